@@ -1,0 +1,120 @@
+#include "core/deflection.h"
+
+#include "core/angleconverter.h"
+#include "core/loadcase.h"
+#include "core/module1.h"
+#include "core/numbertext.h"
+#include "core/validation.h"
+
+#include <cmath>
+
+namespace {
+
+// Empty texts still mean something here (no load, self weight to be worked out); other
+// texts must be numbers.
+bool emptyOrNumber(const QString &text)
+{
+    return text.isEmpty() || NumberText::toNumber(text).has_value();
+}
+
+bool positiveNumber(const QString &text)
+{
+    const auto value = NumberText::toNumber(text);
+    return value && *value > 0;
+}
+
+QString firstFailure(const DeflectionInput &in)
+{
+    if (!LoadCaseFor(in.loadCase))
+        return Messages::LoadCase;
+    if (!emptyOrNumber(in.load))
+        return Messages::Load;
+    if (!positiveNumber(in.span))
+        return Messages::Span;
+    if (!positiveNumber(in.modulus))
+        return Messages::Modulus;
+    if (!(Module1::SectionI > 0))
+        return Messages::SectionI;
+    if (!emptyOrNumber(in.selfWeight))
+        return Messages::SelfWeight;
+    return {};
+}
+
+DeflectionOutput failure(const DeflectionInput &in, const QString &message)
+{
+    DeflectionOutput out;
+    out.message = message;
+    out.selfWeight = in.selfWeight;
+    out.selfWeightMode = in.selfWeightMode;
+    return out;
+}
+
+double number(const QString &text)
+{
+    return NumberText::toNumber(text).value_or(0.0);
+}
+
+} // namespace
+
+QString ComputeSelfWeight(const QString &spanText, const QString &digitsText)
+{
+    DigitCountFromText(digitsText);
+    const auto span = NumberText::toNumber(spanText);
+    if (!span)
+        return {};
+    const double weight = (double(Module1::SectionArea) * *span) * double(Module1::MaterialDensity);
+    if (!std::isfinite(weight))
+        return {};
+    return RoundText(NumberText::fromDouble(weight));
+}
+
+DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConverter &converter)
+{
+    DigitCountFromText(in.digits);
+    if (const QString message = firstFailure(in); !message.isEmpty())
+        return failure(in, message);
+
+    const LoadCaseInfo loadCase = *LoadCaseFor(in.loadCase);
+    const double L = number(in.span);
+    const double E = number(in.modulus);
+    const double I = double(Module1::SectionI);
+    const double W = number(in.load);
+    const double P = (loadCase.distributed ? W * L : W) * Gravity;
+    const double a = L * loadCase.leverFraction;
+
+    const double stiffness = E * I;
+    const double L3 = std::pow(L, 3);
+
+    // The intermediate results pass through their boxes as 15-digit texts, as they are shown.
+    DeflectionOutput out;
+    out.selfWeightMode = in.selfWeightMode;
+    out.selfWeight = in.selfWeight;
+    const double loadDeflection = (loadCase.deflectionCoefficient * P) * L3 / stiffness;
+    QString deflection = NumberText::fromDouble(loadDeflection);
+    double ymax = loadDeflection;
+
+    if (out.selfWeight.isEmpty()) {
+        out.selfWeight = ComputeSelfWeight(in.span, in.digits);
+        out.selfWeightWorkedOut = true;
+        out.selfWeightMode = SelfWeightAdded;
+    }
+    if (out.selfWeightMode == SelfWeightAdded && std::isfinite(ymax)) {
+        const double S = number(out.selfWeight);
+        ymax = number(deflection)
+            + ((loadCase.selfWeightCoefficient * S) * Gravity) * L3 / stiffness;
+        deflection = NumberText::fromDouble(ymax);
+    }
+    if (!std::isfinite(ymax)) {
+        out.message = Messages::OutOfRange;
+        return out;
+    }
+
+    const double theta = std::atan(number(deflection) / a);
+    QString angle = converter.toDegrees(theta).value_or(QString());
+    if (!NumberText::toNumber(angle).value_or(0.0))
+        angle.clear();
+
+    out.deflection = RoundText(deflection);
+    out.angle = RoundText(angle);
+    return out;
+}

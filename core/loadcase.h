@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The six load cases, identified by the exact text of the load-case list.
+enum class LoadCase {
+    CantileverPoint,
+    CantileverUniform,
+    SimplePoint,
+    SimpleUniform,
+    FixedPoint,
+    FixedUniform,
+};
+
+struct LoadCaseInfo {
+    LoadCase loadCase;
+    QString text; // the list entry, e.g. "片持梁集中荷重"
+    double deflectionCoefficient; // k
+    double leverFraction; // a as a fraction of the span: 1 or 1/2
+    double selfWeightCoefficient; // c
+    bool distributed; // the load is given per millimetre
+    QString heading; // caption of Label7
+    QString prefix; // caption of Label8
+    QString unit; // caption of Label9
+};
+
+// All six, in list order.
+const std::array<LoadCaseInfo, 6> &LoadCases();
+
+// The first case whose text equals the given one, character for character.
+std::optional<LoadCaseInfo> LoadCaseFor(const QString &text);

@@ -1,0 +1,138 @@
+#include "core/sections.h"
+
+#include "core/module1.h"
+#include "core/numbertext.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace {
+
+constexpr double Pi = 3.141592;
+constexpr double OneTwelfth = 1.0 / 12;
+
+// Every entry must be a number greater than 0 on its own; an empty or unreadable entry is 0.
+bool allPositive(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!(v > 0))
+            return false;
+    }
+    return true;
+}
+
+double entry(const QString &text)
+{
+    return NumberText::toNumber(text).value_or(0.0);
+}
+
+bool fitsSingle(double value)
+{
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+// The value as a single-precision number, or 0 when it does not fit one.
+double single(double value)
+{
+    return fitsSingle(value) ? double(float(value)) : 0.0;
+}
+
+SectionResult failed(const QString &message)
+{
+    return {message, 0.0, 0.0, true};
+}
+
+// I and A must fit the single-precision shared values they are stored in.
+SectionResult result(double I, double A, bool hasArea = true)
+{
+    if (!fitsSingle(I) || (hasArea && !fitsSingle(A)))
+        return failed(SectionMessages::TooLarge);
+    return {{}, I, A, hasArea};
+}
+
+} // namespace
+
+std::optional<SectionKind> SectionKindFor(const QString &text)
+{
+    if (text == QStringLiteral("角材"))
+        return SectionKind::SolidRectangle;
+    if (text == QStringLiteral("中空角材"))
+        return SectionKind::HollowRectangle;
+    if (text == QStringLiteral("丸棒"))
+        return SectionKind::SolidRound;
+    if (text == QStringLiteral("中空丸棒"))
+        return SectionKind::HollowRound;
+    if (text.isEmpty() || text == QStringLiteral("直接入力"))
+        return SectionKind::DirectInput;
+    return std::nullopt;
+}
+
+SectionResult SolidRectangleSection(const QString &bText, const QString &hText)
+{
+    const double b = entry(bText), h = entry(hText);
+    const double P = single(b * h);
+    if (!allPositive({b, h}) || !(P > 0))
+        return failed(SectionMessages::Positive);
+    return result(b * OneTwelfth * std::pow(h, 3), P);
+}
+
+SectionResult HollowRectangleByInnerSizes(
+    const QString &b1Text, const QString &b2Text, const QString &h1Text, const QString &h2Text)
+{
+    const double b1 = entry(b1Text), b2 = entry(b2Text), h1 = entry(h1Text), h2 = entry(h2Text);
+    if (!allPositive({b1, b2, h1, h2}))
+        return failed(SectionMessages::Positive);
+    if (!(b1 > b2) || !(h1 > h2))
+        return failed(SectionMessages::OuterInner);
+    return result(OneTwelfth * (b1 * std::pow(h1, 3) - b2 * std::pow(h2, 3)), b1 * h1 - b2 * h2);
+}
+
+SectionResult HollowRectangleByThickness(
+    const QString &b1Text, const QString &h1Text, const QString &tText)
+{
+    const double b1 = entry(b1Text), h1 = entry(h1Text), t = entry(tText);
+    if (!allPositive({b1, h1, t}))
+        return failed(SectionMessages::Positive);
+    const double T = single(2 * t);
+    if (!(b1 > T) || !(h1 > T))
+        return failed(SectionMessages::Thickness);
+    const double bi = b1 - 2 * t, hi = h1 - 2 * t;
+    return result(OneTwelfth * (b1 * std::pow(h1, 3) - bi * std::pow(hi, 3)), b1 * h1 - bi * hi);
+}
+
+SectionResult SolidRoundSection(const QString &xText, bool isRadius)
+{
+    const double x = single(entry(xText));
+    if (!(x > 0))
+        return failed(SectionMessages::Positive);
+    if (isRadius)
+        return result(Pi * std::pow(x, 4) / 4, Pi * std::pow(x, 2));
+    return result(Pi * std::pow(x, 4) / 64, Pi * std::pow(x / 2, 2));
+}
+
+SectionResult HollowRoundSection(const QString &d1Text, const QString &d2Text)
+{
+    const double d1 = entry(d1Text), d2 = entry(d2Text);
+    if (!allPositive({d1, d2}))
+        return failed(SectionMessages::Positive);
+    if (!(single(d1 - d2) > 0))
+        return failed(SectionMessages::Diameters);
+    return result((Pi / 64) * (std::pow(d1, 4) - std::pow(d2, 4)),
+        Pi * std::pow(d1 / 2, 2) - Pi * std::pow(d2 / 2, 2));
+}
+
+SectionResult DirectInputSection(const QString &iText)
+{
+    const double x = single(entry(iText));
+    if (!(x > 0))
+        return failed(SectionMessages::Positive);
+    return result(x, 0.0, false);
+}
+
+void StoreSection(const SectionResult &result)
+{
+    Module1::SectionI = float(result.I);
+    if (result.hasArea)
+        Module1::SectionArea = float(result.A);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// The program's message: modal, an OK button only, no icon, "SORVEK" as its title.
+void ShowMessage(QWidget *parent, const QString &text);
