@@ -1,28 +1,58 @@
 #include "core/numbertext.h"
 
-#include <QRegularExpression>
-
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace NumberText {
 
 namespace {
 
-// Full-width forms U+FF10..U+FF19, U+FF0B, U+FF0D, U+FF0E, U+FF45/U+FF25 and the
-// ideographic space map onto their ASCII counterparts; everything else stays.
-QString toHalfWidth(const QString &text)
+// Full-width forms (as a Japanese IME types them) and the ideographic space become ASCII;
+// any other character outside ASCII makes the text no number, which the caller sees as 0.
+char toAscii(QChar c)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        const char16_t u = c.unicode();
-        if (u == u'\u3000')
-            c = u' ';
-        else if (u >= u'\uFF01' && u <= u'\uFF5E')
-            c = QChar(char16_t(u - 0xFEE0));
-        else if (u == u'\u2212') // the minus sign an IME may give for "－"
-            c = u'-';
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return char(u);
+    if (u == u'\u3000')
+        return ' ';
+    if (u >= u'\uFF01' && u <= u'\uFF5E')
+        return char(u - 0xFEE0);
+    if (u == u'\u2212') // the minus sign some IMEs give for "－"
+        return '-';
+    return '\x01';
+}
+
+// Sign, digits with at most one point (at least one digit), then an optional exponent.
+bool isPlainNumber(const std::string &s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9')
+            ++digits;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            break;
     }
-    return out;
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        if (i == start)
+            return false;
+    }
+    return i == s.size();
 }
 
 // digits significant digits; plain notation for exponents from -4 up to plainExponent - 1.
@@ -34,41 +64,58 @@ QString format(double value, int digits, int plainExponent)
         return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
 
     // Round to the significant digits first: the exponent of the rounded value decides the form.
-    // QString::number is locale-independent, unlike printf once the program has set a locale.
-    const QString s = QString::number(std::fabs(value), 'e', digits - 1);
-    const qsizetype ePos = s.indexOf(u'e');
-    const int exponent = s.mid(ePos + 1).toInt();
-    QString mantissa = s.left(ePos).remove(u'.');
-    while (mantissa.size() > 1 && mantissa.endsWith(u'0'))
-        mantissa.chop(1);
+    // to_chars is locale-independent, unlike printf once the program has set a locale.
+    char buf[32];
+    const auto end = std::to_chars(
+        buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1)
+                         .ptr;
+    const std::string s(buf, end); // d.ddddde±xx
+    const size_t ePos = s.find('e');
+    const int exponent = std::stoi(s.substr(ePos + 1));
+    std::string mantissa = s.substr(0, 1) + (ePos > 2 ? s.substr(2, ePos - 2) : std::string());
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
 
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    std::string out = value < 0 ? "-" : "";
+    const int n = int(mantissa.size());
     if (exponent < -4 || exponent >= plainExponent) {
-        QString m = mantissa.left(1);
-        if (mantissa.size() > 1)
-            m += u'.' + mantissa.mid(1);
-        const QString e = QString::number(std::abs(exponent)).rightJustified(2, u'0');
-        return sign + m + u'E' + (exponent < 0 ? u'-' : u'+') + e;
+        out += mantissa.substr(0, 1);
+        if (n > 1)
+            out += '.' + mantissa.substr(1);
+        const int e = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        out += (e < 10 ? "0" : "") + std::to_string(e);
+    } else if (exponent < 0) {
+        out += "0." + std::string(size_t(-exponent - 1), '0') + mantissa;
+    } else if (n <= exponent + 1) {
+        out += mantissa + std::string(size_t(exponent + 1 - n), '0');
+    } else {
+        out += mantissa.substr(0, size_t(exponent + 1)) + '.'
+            + mantissa.substr(size_t(exponent + 1));
     }
-    if (exponent < 0)
-        return sign + QStringLiteral("0.") + QString(-exponent - 1, u'0') + mantissa;
-    if (mantissa.size() <= exponent + 1)
-        return sign + mantissa + QString(exponent + 1 - mantissa.size(), u'0');
-    return sign + mantissa.left(exponent + 1) + u'.' + mantissa.mid(exponent + 1);
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 } // namespace
 
 std::optional<double> toNumber(const QString &text)
 {
-    static const QRegularExpression plain(
-        QStringLiteral(R"(^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$)"));
-    const QString t = toHalfWidth(text).trimmed();
-    if (!plain.match(t).hasMatch())
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text)
+        s += toAscii(c);
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
         return std::nullopt;
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    if (!isPlainNumber(s))
+        return std::nullopt;
+
+    // from_chars takes no leading "+".
+    const char *begin = s.data() + (s[0] == '+' ? 1 : 0);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value);
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

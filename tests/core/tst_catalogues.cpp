@@ -1,0 +1,152 @@
+#include "core/buckling.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
+#include "core/module1.h"
+#include "core/validation.h"
+
+#include <QTest>
+
+// The fixed tables chosen by list text, and the slenderness ratio that uses the end conditions.
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void loadCases_data();
+    void loadCases();
+    void materials_data();
+    void materials();
+    void slenderness_data();
+    void slenderness();
+    void slendernessFailures_data();
+    void slendernessFailures();
+    void lookupsAreExact();
+};
+
+void TestCatalogues::init()
+{
+    Module1::SectionI = 20000.0f;
+    Module1::SectionArea = 600.0f;
+    Module1::EndCoefficient = 0.0;
+    Module1::DigitCount = 3;
+}
+
+void TestCatalogues::loadCases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("lever");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<QString>("unit");
+
+    QTest::newRow("cantilever point") << "片持梁集中荷重" << 1.0 / 3 << 1.0 << 1.0 / 8 << "kg";
+    QTest::newRow("cantilever uniform") << "片持梁等分布荷重" << 1.0 / 8 << 1.0 << 1.0 / 8 << "kg/mm";
+    QTest::newRow("simple point") << "両端支持梁集中荷重" << 1.0 / 48 << 0.5 << 5.0 / 384 << "kg";
+    QTest::newRow("simple uniform") << "両端支持梁等分布荷重" << 5.0 / 384 << 0.5 << 5.0 / 384
+                                    << "kg/mm";
+    QTest::newRow("fixed point") << "両端固定梁集中荷重" << 1.0 / 192 << 0.5 << 1.0 / 384 << "kg";
+    QTest::newRow("fixed uniform") << "両端固定梁等分布荷重" << 1.0 / 384 << 0.5 << 1.0 / 384
+                                   << "kg/mm";
+}
+
+void TestCatalogues::loadCases()
+{
+    QFETCH(QString, text);
+    const auto info = LoadCaseFor(text);
+    QVERIFY(info);
+    QTEST(info->deflectionCoefficient, "k");
+    QTEST(info->leverFraction, "lever");
+    QTEST(info->selfWeightCoefficient, "c");
+    QTEST(info->unit, "unit");
+    QCOMPARE(info->distributed, info->unit == QStringLiteral("kg/mm"));
+    QCOMPARE(info->prefix, info->distributed ? QStringLiteral("w =") : QStringLiteral("W ="));
+}
+
+void TestCatalogues::materials_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<float>("density");
+
+    QTest::newRow("stainless") << "ステンレス鋼" << 200000 << 7.99999998e-6f;
+    QTest::newRow("SS400") << "一般構造用鋼SS400" << 210000 << float(7.9e-6);
+    QTest::newRow("aluminium") << "アルミニウム" << 72000 << float(2.7e-6);
+    QTest::newRow("A2017") << "ジュラルミンA2017" << 69000 << float(2.8e-6);
+    QTest::newRow("A2024") << "超ジュラルミンA2024" << 74000 << float(2.8e-6);
+    QTest::newRow("A7075") << "超々ジュラルミンA7075" << 72000 << float(2.8e-6);
+    QTest::newRow("quartz glass, half-width kana") << "合成石英ｶﾞﾗｽ(20℃)" << 70000
+                                                   << float(2.9e-6);
+}
+
+void TestCatalogues::materials()
+{
+    QFETCH(QString, text);
+    const auto m = MaterialFor(text);
+    QVERIFY(m);
+    QTEST(int(m->modulus), "modulus");
+    QTEST(float(m->density), "density");
+}
+
+void TestCatalogues::slenderness_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("lambda");
+
+    QTest::newRow("回転+回転") << "回転+回転" << "173.205";
+    QTest::newRow("固定+自由") << "固定+自由" << "346.41";
+    QTest::newRow("固定+固定") << "固定+固定" << "86.603";
+    QTest::newRow("回転+固定") << "回転+固定" << "122.474";
+}
+
+void TestCatalogues::slenderness()
+{
+    QFETCH(QString, condition);
+    Module1::EndCoefficient = EndConditionFor(condition)->coefficient;
+    const SlendernessResult r = ComputeSlenderness(QStringLiteral("1000"));
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    QTEST(r.text, "lambda");
+}
+
+void TestCatalogues::slendernessFailures_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<float>("sectionI");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<float>("area");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("span empty") << "" << 20000.0f << 1.0 << 600.0f << Messages::Span;
+    QTest::newRow("span zero") << "0" << 20000.0f << 1.0 << 600.0f << Messages::Span;
+    QTest::newRow("no section") << "1000" << 0.0f << 1.0 << 600.0f << Messages::SectionI;
+    QTest::newRow("no end condition") << "1000" << 20000.0f << 0.0 << 600.0f
+                                      << Messages::EndCondition;
+    QTest::newRow("no area (direct input only)") << "1000" << 20000.0f << 1.0 << 0.0f
+                                                 << Messages::SectionArea;
+}
+
+void TestCatalogues::slendernessFailures()
+{
+    QFETCH(QString, span);
+    QFETCH(float, sectionI);
+    QFETCH(double, n);
+    QFETCH(float, area);
+    Module1::SectionI = sectionI;
+    Module1::EndCoefficient = n;
+    Module1::SectionArea = area;
+    const SlendernessResult r = ComputeSlenderness(span);
+    QTEST(r.message, "message");
+    QVERIFY(r.text.isEmpty());
+}
+
+void TestCatalogues::lookupsAreExact()
+{
+    QVERIFY(!LoadCaseFor(QString()));
+    QVERIFY(!LoadCaseFor(QStringLiteral(" 片持梁集中荷重")));
+    QVERIFY(!MaterialFor(QStringLiteral("合成石英ガラス(20℃)"))); // full-width kana is another text
+    QVERIFY(!EndConditionFor(QStringLiteral("固定＋自由")));       // only the ASCII plus sign
+    QCOMPARE(EndConditionFor(QStringLiteral("固定+固定"))->coefficient, 4.0);
+}
+
+QTEST_GUILESS_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"
