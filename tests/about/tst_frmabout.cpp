@@ -1,0 +1,180 @@
+#include "tests/common/modal.h"
+#include "ui/about/frmabout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using WindowAction = std::function<void(frmAbout *)>;
+Q_DECLARE_METATYPE(WindowAction)
+
+namespace {
+
+frmAbout *OpenAbout()
+{
+    ShowAboutDialog();
+    frmAbout *dialog = CurrentAboutDialog();
+    if (dialog && !QTest::qWaitForWindowActive(dialog))
+        return nullptr;
+    return dialog;
+}
+
+QString LabelText(QWidget *dialog, const char *name)
+{
+    auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QPushButton *Button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensLoaded();
+    void closes_data();
+    void closes();
+    void secondOpeningBringsSameWindow();
+    void mainWindowStaysUsable();
+    void sysInfoUnavailable_data();
+    void sysInfoUnavailable();
+
+private:
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+void TestFrmAbout::init()
+{
+    m_watchdog = std::make_unique<ModalWatchdog>();
+}
+
+void TestFrmAbout::cleanup()
+{
+    if (frmAbout *dialog = CurrentAboutDialog())
+        dialog->close();
+    QTRY_VERIFY(!CurrentAboutDialog());
+    QCOMPARE(m_watchdog->unexpected(), QStringList());
+}
+
+void TestFrmAbout::opensLoaded()
+{
+    frmAbout *dialog = OpenAbout();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("SORVEKのﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(LabelText(dialog, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 3.0.2"));
+    QCOMPARE(LabelText(dialog, "lblTitle"), QStringLiteral("SORVEK"));
+    QCOMPARE(LabelText(dialog, "lblDescription"),
+        QStringLiteral("この製品は梁のたわみを今すぐ知りたいという時に非常に便利です。"));
+    QCOMPARE(QApplication::focusWidget(), Button(dialog, "cmdOK"));
+    QCOMPARE(dialog->geometry(),
+        QRect(dialog->screen()->geometry().topLeft() + QPoint(156, 129), QSize(382, 237)));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QVERIFY(!dialog->parentWidget());
+    QVERIFY(!dialog->isModal());
+}
+
+void TestFrmAbout::closes_data()
+{
+    QTest::addColumn<WindowAction>("action");
+
+    QTest::newRow("OK") << WindowAction(
+        [](frmAbout *d) { QTest::mouseClick(Button(d, "cmdOK"), Qt::LeftButton); });
+    QTest::newRow("Enter") << WindowAction(
+        [](frmAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    QTest::newRow("Esc") << WindowAction(
+        [](frmAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    QTest::newRow("close box") << WindowAction([](frmAbout *d) { d->close(); });
+}
+
+// Closing discards the window: the next opening loads a new one.
+void TestFrmAbout::closes()
+{
+    QFETCH(WindowAction, action);
+
+    QPointer<frmAbout> dialog = OpenAbout();
+    QVERIFY(dialog);
+    action(dialog);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!CurrentAboutDialog());
+}
+
+void TestFrmAbout::secondOpeningBringsSameWindow()
+{
+    QPointer<frmAbout> first = OpenAbout();
+    QVERIFY(first);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    ShowAboutDialog();
+    QVERIFY(first);
+    QCOMPARE(CurrentAboutDialog(), first.data());
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+    QCOMPARE(LabelText(first, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 3.0.2"));
+}
+
+// A stand-in for the main window takes clicks through the window system while the dialog is
+// open; a modal dialog would block them.
+void TestFrmAbout::mainWindowStaysUsable()
+{
+    QWidget main;
+    auto *layout = new QVBoxLayout(&main);
+    auto *button = new QPushButton(QStringLiteral("実行"));
+    layout->addWidget(button);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    QVERIFY(OpenAbout());
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::mouseClick(
+        main.windowHandle(), Qt::LeftButton, {}, button->mapTo(&main, button->rect().center()));
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(CurrentAboutDialog());
+}
+
+void TestFrmAbout::sysInfoUnavailable_data()
+{
+    QTest::addColumn<WindowAction>("press");
+
+    QTest::newRow("click") << WindowAction(
+        [](frmAbout *d) { QTest::mouseClick(Button(d, "cmdSysInfo"), Qt::LeftButton); });
+    QTest::newRow("Alt+S") << WindowAction([](frmAbout *d) {
+        // A button pressed through its access key clicks a moment later.
+        QSignalSpy clicked(Button(d, "cmdSysInfo"), &QPushButton::clicked);
+        QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+        clicked.wait(1000);
+    });
+}
+
+// Without a system registry the button can only say so; the dialog stays open.
+void TestFrmAbout::sysInfoUnavailable()
+{
+    QFETCH(WindowAction, press);
+
+    QPointer<frmAbout> dialog = OpenAbout();
+    QVERIFY(dialog);
+    QCOMPARE(Modal::message([&] { press(dialog); }),
+        QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_frmabout.moc"

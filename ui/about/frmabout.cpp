@@ -1,0 +1,94 @@
+#include "ui/about/frmabout.h"
+
+#include "ui_frmabout.h"
+
+#include "assets/icons.h"
+#include "ui/about/registry.h"
+#include "ui/about/sysinfo.h"
+#include "ui/about/version.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("SORVEK");
+
+// Where the client area's top-left corner always opens, from the screen's top-left corner.
+constexpr QPoint ScreenPlace(156, 129);
+
+QPointer<frmAbout> openDialog;
+
+} // namespace
+
+// A window without an owner gets a taskbar button of its own on Windows and on most X11 window
+// managers; a tool window gets none on either. Its title bar keeps only the close box.
+frmAbout::frmAbout()
+    : QDialog(nullptr,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIcon(AboutIcon());
+    ui->picIcon->setPixmap(ApplicationIcon().pixmap(32, 32));
+    ui->Label1->adjustSize();
+
+    // Enter and Esc both press OK: QDialog presses the default button on Enter and rejects on
+    // Esc, and rejecting closes the dialog as OK does.
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+    Form_Load();
+    setGeometry(QRect(screen()->geometry().topLeft() + ScreenPlace, size()));
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(ApplicationTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    ui->lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+                                .arg(SorvekVersion::Major)
+                                .arg(SorvekVersion::Minor)
+                                .arg(SorvekVersion::Revision));
+    ui->lblTitle->setText(ApplicationTitle);
+    ui->lblTitle->adjustSize();
+}
+
+void frmAbout::cmdOK_Click()
+{
+    close();
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo(this, SystemRegistry(), StartProgram);
+}
+
+// The etched rule above the disclaimer: a grey line with a white line just below it.
+void frmAbout::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(QRect(QPoint(6, 163), QPoint(376, 163)), QColor(128, 128, 128));
+    painter.fillRect(QRect(QPoint(7, 164), QPoint(376, 165)), QColor(255, 255, 255));
+}
+
+void ShowAboutDialog()
+{
+    if (!openDialog) {
+        openDialog = new frmAbout;
+        openDialog->show();
+    }
+    openDialog->raise();
+    openDialog->activateWindow();
+}
+
+frmAbout *CurrentAboutDialog()
+{
+    return openDialog;
+}
