@@ -1,0 +1,415 @@
+#include "core/module1.h"
+#include "core/numbertext.h"
+#include "core/sections.h"
+#include "tests/common/modal.h"
+#include "ui/sections/sectiondialogs.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+Q_DECLARE_METATYPE(SectionKind)
+
+// The section dialogs driven as a user does, against a small window standing for the main
+// window's I display (Label4) and area box (Text7).
+class SectionDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ok_data();
+    void ok();
+    void closingWithoutOk_data();
+    void closingWithoutOk();
+    void hollowRectangleReopensInMethod2();
+    void boxNames_data();
+    void boxNames();
+    void window_data();
+    void window();
+
+private:
+    // Opens the dialog for kind and runs answer on it; fails when no dialog opened or one
+    // was left open.
+    void open(SectionKind kind, const std::function<void(QDialog *)> &answer);
+
+    QWidget m_window;
+    QLabel *m_label4 = new QLabel(&m_window);
+    QLineEdit *m_text7 = new QLineEdit(&m_window);
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+namespace {
+
+// Steps are "Name" for a click on a button and "Name=text" for typing into a box.
+void Perform(QWidget *dialog, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const qsizetype eq = step.indexOf('=');
+        if (eq < 0) {
+            auto *button = dialog->findChild<QAbstractButton *>(step);
+            QVERIFY2(button, qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            auto *box = dialog->findChild<QLineEdit *>(step.left(eq));
+            QVERIFY2(box, qPrintable(step));
+            QTest::keyClicks(box, step.mid(eq + 1));
+        }
+    }
+}
+
+// The entries that the steps leave in the boxes.
+void VerifyEntries(QWidget *dialog, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (const qsizetype eq = step.indexOf('='); eq >= 0)
+            QCOMPARE(dialog->findChild<QLineEdit *>(step.left(eq))->text(), step.mid(eq + 1));
+    }
+}
+
+QPushButton *Button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void SectionDialogs::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void SectionDialogs::init()
+{
+    // An earlier section: I 7 and A 42 stored and shown.
+    Module1::SectionI = 7.0f;
+    Module1::SectionArea = 42.0f;
+    Module1::MaterialDensity = 0.0f;
+    Module1::DigitCount = 3;
+    Module1::EndCoefficient = 0.0;
+    m_label4->setText("7");
+    m_text7->setText("42");
+    m_watchdog = std::make_unique<ModalWatchdog>();
+}
+
+void SectionDialogs::cleanup()
+{
+    QCOMPARE(m_watchdog->unexpected(), QStringList());
+    m_watchdog.reset();
+}
+
+void SectionDialogs::open(SectionKind kind, const std::function<void(QDialog *)> &answer)
+{
+    QPointer<QDialog> opened;
+    const bool answered
+        = Modal::answer([&] { OpenSectionDialog(kind, &m_window, m_label4, m_text7); },
+            [&](QWidget *w) {
+                opened = qobject_cast<QDialog *>(w);
+                QVERIFY(opened);
+                answer(opened);
+            });
+    QVERIFY(answered);
+    QVERIFY2(!opened, "the dialog outlives its closing");
+}
+
+void SectionDialogs::ok_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("label4");
+    QTest::addColumn<QString>("text7");
+
+    using K = SectionKind;
+    const QString positive = SectionMessages::Positive;
+    QTest::newRow("rectangle 30x20")
+        << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << ""
+        << "20000"
+        << "600";
+    QTest::newRow("rectangle 10x10")
+        << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << ""
+        << "833.3333"
+        << "100";
+    QTest::newRow("rectangle two negatives")
+        << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << "7"
+        << "42";
+    QTest::newRow("rectangle zero")
+        << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << "7"
+        << "42";
+    QTest::newRow("rectangle empty height")
+        << K::SolidRectangle << QStringList {"Text1=30"} << positive << "7"
+        << "42";
+
+    QTest::newRow("hollow method 1")
+        << K::HollowRectangle
+        << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << ""
+        << "1373333"
+        << "2800";
+    QTest::newRow("hollow method 2")
+        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << ""
+        << "1373333"
+        << "2800";
+    QTest::newRow("hollow wall too thick")
+        << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"}
+        << SectionMessages::Thickness << "7"
+        << "42";
+    QTest::newRow("hollow equal widths")
+        << K::HollowRectangle
+        << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"}
+        << SectionMessages::OuterInner << "7"
+        << "42";
+    QTest::newRow("hollow hidden boxes ignored")
+        << K::HollowRectangle
+        << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"}
+        << ""
+        << "1373333"
+        << "2800";
+
+    QTest::newRow("round diameter") << K::SolidRound << QStringList {"Text1=10"} << ""
+                                    << "490.8737"
+                                    << "78.54";
+    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2", "Text1=5"} << ""
+                                  << "490.8737"
+                                  << "78.54";
+    QTest::newRow("round entry read as radius after switching")
+        << K::SolidRound << QStringList {"Text1=5", "Option2"} << ""
+        << "490.8737"
+        << "78.54";
+    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << "7"
+                                    << "42";
+
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << ""
+                                  << "7363.106"
+                                  << "235.619";
+    QTest::newRow("hollow round equal") << K::HollowRound << QStringList {"Text1=20", "Text2=20"}
+                                        << SectionMessages::Diameters << "7"
+                                        << "42";
+    QTest::newRow("hollow round inner zero")
+        << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << "7"
+        << "42";
+
+    // Direct input stores I only: the area and its box keep the earlier section's.
+    QTest::newRow("direct") << K::DirectInput << QStringList {"Text1=12345.678"} << ""
+                            << "12345.68"
+                            << "42";
+    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << "7"
+                                  << "42";
+}
+
+void SectionDialogs::ok()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    QFETCH(QString, label4);
+    QFETCH(QString, text7);
+
+    open(kind, [&](QDialog *dialog) {
+        Perform(dialog, steps);
+        const auto clickOk = [&] { QTest::mouseClick(Button(dialog, "Command1"), Qt::LeftButton); };
+        if (message.isEmpty()) {
+            clickOk();
+            QVERIFY(!dialog->isVisible());
+            return;
+        }
+        QCOMPARE(Modal::message(clickOk), message);
+        // A failed test leaves the dialog open with the entries as typed.
+        QVERIFY(dialog->isVisible());
+        VerifyEntries(dialog, steps);
+        dialog->close();
+    });
+    QCOMPARE(m_label4->text(), label4);
+    QCOMPARE(m_text7->text(), text7);
+    // What is shown is what is stored.
+    QCOMPARE(NumberText::fromSingle(Module1::SectionI), label4);
+    QCOMPARE(NumberText::fromDouble(RoundToDigits(Module1::SectionArea)), text7);
+}
+
+void SectionDialogs::closingWithoutOk_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("byCancel");
+    QTest::addColumn<QString>("label4");
+
+    const struct {
+        const char *name;
+        SectionKind kind;
+        QStringList steps;
+    } dialogs[] = {
+        {"rectangle", SectionKind::SolidRectangle, {"Text1=30", "Text2=20"}},
+        {"hollow", SectionKind::HollowRectangle, {"Text5=100", "Text6=60", "Text7=10"}},
+        {"round", SectionKind::SolidRound, {"Text1=10"}},
+        {"hollow round", SectionKind::HollowRound, {"Text1=20", "Text2=10"}},
+        {"direct", SectionKind::DirectInput, {"Text1=12345.678"}},
+    };
+    for (const auto &d : dialogs) {
+        QTest::addRow("%s cancel", d.name) << d.kind << d.steps << true << "";
+        QTest::addRow("%s title bar", d.name) << d.kind << d.steps << false << "7";
+    }
+}
+
+void SectionDialogs::closingWithoutOk()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, byCancel);
+    QFETCH(QString, label4);
+
+    open(kind, [&](QDialog *dialog) {
+        Perform(dialog, steps);
+        // Neither Enter nor Esc answers, in a box or on a button: OK would store the entries.
+        const QString lastBox = steps.constLast().section('=', 0, 0);
+        for (QWidget *target : {static_cast<QWidget *>(dialog->findChild<QLineEdit *>(lastBox)),
+                 static_cast<QWidget *>(Button(dialog, "Command1")),
+                 static_cast<QWidget *>(Button(dialog, "Command2"))}) {
+            target->setFocus();
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(target, key);
+        }
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Modal::active(), dialog);
+        QCOMPARE(m_label4->text(), "7");
+        if (byCancel)
+            QTest::mouseClick(Button(dialog, "Command2"), Qt::LeftButton);
+        else
+            dialog->close();
+    });
+    // Cancel empties the I display only; the stored values stay for the next calculation.
+    QCOMPARE(m_label4->text(), label4);
+    QCOMPARE(m_text7->text(), "42");
+    QCOMPARE(Module1::SectionI, 7.0f);
+    QCOMPARE(Module1::SectionArea, 42.0f);
+}
+
+void SectionDialogs::hollowRectangleReopensInMethod2()
+{
+    const auto widget = [](QWidget *dialog, const char *name) {
+        return dialog->findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    const auto verifyMethod = [&](QWidget *dialog, bool method1) {
+        for (const char *name : {"Frame2", "Frame5"})
+            QVERIFY(widget(dialog, name)->isVisible()); // both frames keep their captions
+        QCOMPARE(widget(dialog, "Frame2")->isEnabled(), method1);
+        QCOMPARE(widget(dialog, "Frame5")->isEnabled(), !method1);
+        for (const char *name : {"Frame3", "Frame4"})
+            QCOMPARE(widget(dialog, name)->isVisible(), method1);
+        for (const char *name : {"Frame6", "Label13", "Text7", "Label14"})
+            QCOMPARE(widget(dialog, name)->isVisible(), !method1);
+    };
+
+    open(SectionKind::HollowRectangle, [&](QDialog *dialog) {
+        verifyMethod(dialog, false);
+        Perform(dialog, {"Text5=100", "Option1", "Text1=100"});
+        verifyMethod(dialog, true);
+        Perform(dialog, {"Option2"});
+        // Hidden boxes keep their text.
+        VerifyEntries(dialog, {"Text5=100", "Text1=100"});
+        Perform(dialog, {"Option1", "Command2"});
+    });
+    open(SectionKind::HollowRectangle, [&](QDialog *dialog) {
+        QVERIFY(dialog->findChild<QRadioButton *>("Option2")->isChecked());
+        QVERIFY(!dialog->findChild<QRadioButton *>("Option1")->isChecked());
+        verifyMethod(dialog, false);
+        for (QLineEdit *box : dialog->findChildren<QLineEdit *>())
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        dialog->close();
+    });
+}
+
+void SectionDialogs::boxNames_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("names");
+
+    using K = SectionKind;
+    QTest::newRow("rectangle") << K::SolidRectangle << QStringList {}
+                               << QStringList {"Text1", "Text2"} << QStringList {"幅 b", "高さ h"};
+    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1"}
+                                     << QStringList {"Text1", "Text2", "Text3", "Text4"}
+                                     << QStringList {"幅 b1", "幅 b2", "高さ h1", "高さ h2"};
+    QTest::newRow("hollow method 2")
+        << K::HollowRectangle << QStringList {} << QStringList {"Text5", "Text6", "Text7"}
+        << QStringList {"幅 b1", "高さ h1", "厚さ t"};
+    QTest::newRow("round diameter")
+        << K::SolidRound << QStringList {} << QStringList {"Text1"} << QStringList {"直径 d"};
+    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2"}
+                                  << QStringList {"Text1"} << QStringList {"半径 r"};
+    QTest::newRow("round back to diameter") << K::SolidRound << QStringList {"Option2", "Option1"}
+                                            << QStringList {"Text1"} << QStringList {"直径 d"};
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {}
+                                  << QStringList {"Text1", "Text2"}
+                                  << QStringList {"外径 d1", "内径 d2"};
+    QTest::newRow("direct") << K::DirectInput << QStringList {} << QStringList {"Text1"}
+                            << QStringList {"断面二次モーメント I"};
+}
+
+void SectionDialogs::boxNames()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, names);
+
+    open(kind, [&](QDialog *dialog) {
+        Perform(dialog, steps);
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            auto *box = dialog->findChild<QLineEdit *>(boxes[i]);
+            QCOMPARE(box->accessibleName(), names[i]);
+            // The caption shown beside the box is its buddy and ends the box's name.
+            const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+            const auto caption = std::find_if(labels.begin(), labels.end(),
+                [&](QLabel *label) { return label->buddy() == box && label->isVisible(); });
+            QVERIFY2(caption != labels.end(), qPrintable(boxes[i]));
+            QVERIFY(names[i].endsWith((*caption)->text().chopped(2)));
+        }
+        dialog->close();
+    });
+}
+
+void SectionDialogs::window_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("rectangle") << SectionKind::SolidRectangle << "角材断面";
+    QTest::newRow("hollow") << SectionKind::HollowRectangle << "中空角材断面";
+    QTest::newRow("round") << SectionKind::SolidRound << "丸棒断面";
+    QTest::newRow("hollow round") << SectionKind::HollowRound << "中空丸棒";
+    QTest::newRow("direct") << SectionKind::DirectInput << "直接入力";
+}
+
+void SectionDialogs::window()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QString, title);
+
+    open(kind, [&](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), title);
+        QVERIFY(dialog->isModal());
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(flags.testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        QVERIFY(dialog->minimumSize() != dialog->maximumSize());
+        for (const char *name : {"Command1", "Command2"}) {
+            QPushButton *button = Button(dialog, name);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        }
+        dialog->close();
+    });
+}
+
+QTEST_MAIN(SectionDialogs)
+#include "tst_sectiondialogs.moc"

@@ -1,0 +1,172 @@
+#include "core/module1.h"
+#include "core/sections.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<SectionKind>)
+
+class SectionFormulas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sections_data();
+    void sections();
+    void directInputKeepsArea();
+    void kindFor_data();
+    void kindFor();
+};
+
+namespace {
+
+// Runs the computation named by shape on the entries as typed.
+SectionResult Compute(const QString &shape, const QStringList &e)
+{
+    if (shape == "rectangle")
+        return SolidRectangleSection(e[0], e[1]);
+    if (shape == "hollow by sizes")
+        return HollowRectangleByInnerSizes(e[0], e[1], e[2], e[3]);
+    if (shape == "hollow by thickness")
+        return HollowRectangleByThickness(e[0], e[1], e[2]);
+    if (shape == "diameter")
+        return SolidRoundSection(e[0], false);
+    if (shape == "radius")
+        return SolidRoundSection(e[0], true);
+    if (shape == "hollow round")
+        return HollowRoundSection(e[0], e[1]);
+    return DirectInputSection(e[0]);
+}
+
+} // namespace
+
+void SectionFormulas::sections_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("I");
+    QTest::addColumn<double>("A");
+
+    const QString positive = SectionMessages::Positive;
+    QTest::newRow("rectangle 30x20")
+        << "rectangle" << QStringList {"30", "20"} << "" << 20000.0 << 600.0;
+    QTest::newRow("rectangle 10x10")
+        << "rectangle" << QStringList {"10", "10"} << "" << 10000.0 / 12 << 100.0;
+    QTest::newRow("rectangle zero")
+        << "rectangle" << QStringList {"0", "20"} << positive << 0.0 << 0.0;
+    QTest::newRow("rectangle empty")
+        << "rectangle" << QStringList {"30", ""} << positive << 0.0 << 0.0;
+    QTest::newRow("rectangle not a number")
+        << "rectangle" << QStringList {"abc", "20"} << positive << 0.0 << 0.0;
+    QTest::newRow("rectangle two negatives")
+        << "rectangle" << QStringList {"-2", "-3"} << positive << 0.0 << 0.0;
+    QTest::newRow("rectangle one negative")
+        << "rectangle" << QStringList {"2", "-3"} << positive << 0.0 << 0.0;
+    QTest::newRow("rectangle area beyond single")
+        << "rectangle" << QStringList {"1e20", "1e20"} << positive << 0.0 << 0.0;
+    QTest::newRow("rectangle I beyond single")
+        << "rectangle" << QStringList {"1", "1e14"} << SectionMessages::TooLarge << 0.0 << 0.0;
+
+    QTest::newRow("hollow by sizes") << "hollow by sizes" << QStringList {"100", "80", "60", "40"}
+                                     << "" << 16480000.0 / 12 << 2800.0;
+    QTest::newRow("hollow equal widths")
+        << "hollow by sizes" << QStringList {"80", "80", "60", "40"} << SectionMessages::OuterInner
+        << 0.0 << 0.0;
+    QTest::newRow("hollow equal heights")
+        << "hollow by sizes" << QStringList {"100", "80", "40", "40"} << SectionMessages::OuterInner
+        << 0.0 << 0.0;
+    QTest::newRow("hollow inner wider")
+        << "hollow by sizes" << QStringList {"80", "100", "60", "40"} << SectionMessages::OuterInner
+        << 0.0 << 0.0;
+    QTest::newRow("hollow two negatives")
+        << "hollow by sizes" << QStringList {"-100", "-80", "60", "40"} << positive << 0.0 << 0.0;
+
+    QTest::newRow("hollow by thickness") << "hollow by thickness" << QStringList {"100", "60", "10"}
+                                         << "" << 16480000.0 / 12 << 2800.0;
+    QTest::newRow("wall as thick as half the width")
+        << "hollow by thickness" << QStringList {"60", "100", "30"} << SectionMessages::Thickness
+        << 0.0 << 0.0;
+    QTest::newRow("wall as thick as half the height")
+        << "hollow by thickness" << QStringList {"100", "60", "30"} << SectionMessages::Thickness
+        << 0.0 << 0.0;
+    QTest::newRow("wall zero") << "hollow by thickness" << QStringList {"100", "60", "0"}
+                               << positive << 0.0 << 0.0;
+
+    // π is 3.141592 in every formula.
+    QTest::newRow("diameter 10") << "diameter" << QStringList {"10"} << "" << 490.87375 << 78.5398;
+    QTest::newRow("radius 5") << "radius" << QStringList {"5"} << "" << 490.87375 << 78.5398;
+    QTest::newRow("diameter negative")
+        << "diameter" << QStringList {"-10"} << positive << 0.0 << 0.0;
+    QTest::newRow("diameter beyond single")
+        << "diameter" << QStringList {"1e39"} << positive << 0.0 << 0.0;
+    QTest::newRow("diameter I beyond single")
+        << "diameter" << QStringList {"1e10"} << SectionMessages::TooLarge << 0.0 << 0.0;
+
+    QTest::newRow("hollow round") << "hollow round" << QStringList {"20", "10"} << "" << 7363.10625
+                                  << 235.6194;
+    QTest::newRow("hollow round equal")
+        << "hollow round" << QStringList {"20", "20"} << SectionMessages::Diameters << 0.0 << 0.0;
+    QTest::newRow("hollow round inner larger")
+        << "hollow round" << QStringList {"10", "20"} << SectionMessages::Diameters << 0.0 << 0.0;
+    QTest::newRow("hollow round difference below single")
+        << "hollow round" << QStringList {"1e-46", "5e-47"} << SectionMessages::Diameters << 0.0
+        << 0.0;
+    QTest::newRow("hollow round inner zero")
+        << "hollow round" << QStringList {"20", "0"} << positive << 0.0 << 0.0;
+
+    QTest::newRow("direct") << "direct" << QStringList {"12345.678"} << "" << double(12345.678f)
+                            << 0.0;
+    QTest::newRow("direct zero") << "direct" << QStringList {"0"} << positive << 0.0 << 0.0;
+    QTest::newRow("direct empty") << "direct" << QStringList {""} << positive << 0.0 << 0.0;
+}
+
+void SectionFormulas::sections()
+{
+    QFETCH(QString, shape);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, message);
+    QFETCH(double, I);
+    QFETCH(double, A);
+
+    const SectionResult result = Compute(shape, entries);
+    QCOMPARE(result.message, message);
+    if (!result.ok())
+        return;
+    QVERIFY2(qAbs(result.I - I) <= 1e-6 * I, qPrintable(QString::number(result.I, 'g', 17)));
+    QVERIFY2(qAbs(result.A - A) <= 1e-4, qPrintable(QString::number(result.A, 'g', 17)));
+    QCOMPARE(result.hasArea, shape != "direct");
+}
+
+void SectionFormulas::directInputKeepsArea()
+{
+    Module1::SectionI = 0;
+    Module1::SectionArea = 0;
+    StoreSection(SolidRectangleSection("30", "20"));
+    StoreSection(DirectInputSection("12345.678"));
+    QCOMPARE(Module1::SectionI, 12345.678f);
+    QCOMPARE(Module1::SectionArea, 600.0f);
+}
+
+void SectionFormulas::kindFor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<SectionKind>>("kind");
+
+    QTest::newRow("角材") << "角材" << std::optional(SectionKind::SolidRectangle);
+    QTest::newRow("中空角材") << "中空角材" << std::optional(SectionKind::HollowRectangle);
+    QTest::newRow("丸棒") << "丸棒" << std::optional(SectionKind::SolidRound);
+    QTest::newRow("中空丸棒") << "中空丸棒" << std::optional(SectionKind::HollowRound);
+    QTest::newRow("直接入力") << "直接入力" << std::optional(SectionKind::DirectInput);
+    QTest::newRow("empty") << "" << std::optional(SectionKind::DirectInput);
+    QTest::newRow("trailing blank") << "角材 " << std::optional<SectionKind>();
+    QTest::newRow("unknown") << "鋼管" << std::optional<SectionKind>();
+}
+
+void SectionFormulas::kindFor()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<SectionKind>, kind);
+    QCOMPARE(SectionKindFor(text), kind);
+}
+
+QTEST_GUILESS_MAIN(SectionFormulas)
+#include "tst_sectionformulas.moc"
