@@ -1,0 +1,439 @@
+#include "io/resultfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(ResultFileContents)
+
+// Shows both sides when a comparison fails.
+char *toString(const ResultFileContents &c)
+{
+    const QStringList texts {c.loadCase, c.load, c.span, c.material, c.modulus, c.section,
+        c.inertia, c.area, c.selfWeight, c.deflection, c.angle};
+    return QTest::toString(texts.join(QStringLiteral(" | ")));
+}
+
+namespace {
+
+const QDateTime WorkedExampleTime(QDate(2004, 3, 15), QTime(9, 30, 5));
+
+ResultFileContents WorkedExample()
+{
+    return {"片持梁集中荷重", "10", "1000", "一般構造用鋼SS400", "210000", "角材", "20000", "600",
+        "4.74", "9.16", "0.525"};
+}
+
+ResultFileContents Filled(const QString &text)
+{
+    return {text, text, text, text, text, text, text, text, text, text, text};
+}
+
+QByteArray Cp932(const QString &text)
+{
+    QStringEncoder encoder("CP932");
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        qFatal("test text outside code page 932");
+    return bytes;
+}
+
+QStringList Lines(const QByteArray &bytes)
+{
+    QStringDecoder decoder("CP932");
+    QStringList lines = QString(decoder.decode(bytes)).split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The text of a file as the program writes it, with the two value lines given as they stand.
+QString FileText(const QString &line5, const QString &line8)
+{
+    return QStringLiteral("\"たわみ計算結果\"\r\n\r\n\"初期条件\"\r\n"
+                          "\"荷重の種類\",\"荷重kg\",\"スパンmm\",\"材質\",\"縦弾性係数N/mm2\","
+                          "\"梁の断面\"\r\n%1\r\n\"計算結果\"\r\n"
+                          "\"断面二次モーメントmm4\",\"梁の断面mm2\",\"自重kg\","
+                          "\"最大全たわみmm\",\"最大たわみ角度°\"\r\n%2\r\n"
+                          "#2004-03-15 09:30:05#\r\n")
+        .arg(line5, line8);
+}
+
+QByteArray FileWith(const QString &line5, const QString &line8)
+{
+    return Cp932(FileText(line5, line8));
+}
+
+} // namespace
+
+class TestResultFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(QStringEncoder("CP932").isValid());
+    }
+
+    void writesWorkedExampleByteForByte()
+    {
+        const EncodedResultFile encoded
+            = EncodeResultFile(WorkedExample(), QStringLiteral("kg"), WorkedExampleTime);
+        QVERIFY(encoded.error.isEmpty());
+        QCOMPARE(
+            encoded.bytes.left(18), QByteArray::fromHex("2282BD82ED82DD8C768E5A8C8B89CA220D0A"));
+        QVERIFY(encoded.bytes.contains(QByteArray::fromHex("818B220D0A")));
+        QCOMPARE(encoded.bytes,
+            Cp932(QStringLiteral(
+                "\"たわみ計算結果\"\r\n"
+                "\r\n"
+                "\"初期条件\"\r\n"
+                "\"荷重の種類\",\"荷重kg\",\"スパンmm\",\"材質\",\"縦弾性係数N/"
+                "mm2\",\"梁の断面\"\r\n"
+                "\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\",\"210000\",\"角材\"\r\n"
+                "\"計算結果\"\r\n"
+                "\"断面二次モーメントmm4\",\"梁の断面mm2\",\"自重kg\",\"最大全たわみmm\","
+                "\"最大たわみ角度°\"\r\n"
+                "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"\r\n"
+                "#2004-03-15 09:30:05#\r\n")));
+    }
+
+    void writesHeadingAndDate_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QDateTime>("savedAt");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("dateLine");
+
+        QTest::newRow("midnight") << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0)) << "荷重kg"
+                                  << "#2004-03-15#";
+        QTest::newRow("one second past midnight")
+            << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0, 1)) << "荷重kg"
+            << "#2004-03-15 00:00:01#";
+        QTest::newRow("distributed, evening")
+            << "kg/mm" << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << "荷重kg/mm"
+            << "#1999-12-31 23:59:59#";
+        QTest::newRow("no unit") << "" << WorkedExampleTime << "荷重"
+                                 << "#2004-03-15 09:30:05#";
+    }
+
+    void writesHeadingAndDate()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QDateTime, savedAt);
+        QFETCH(QString, heading);
+        QFETCH(QString, dateLine);
+
+        const EncodedResultFile encoded = EncodeResultFile({}, unit, savedAt);
+        QVERIFY(encoded.error.isEmpty());
+        const QStringList lines = Lines(encoded.bytes);
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines[3].split(u',')[1], u'"' + heading + u'"');
+        QCOMPARE(lines[4], QStringLiteral("\"\",\"\",\"\",\"\",\"\",\"\""));
+        QCOMPARE(lines[7], QStringLiteral("\"\",\"\",\"\",\"\",\"\""));
+        QCOMPARE(lines[8], dateLine);
+    }
+
+    void roundTrips_data()
+    {
+        QTest::addColumn<ResultFileContents>("contents");
+
+        QTest::newRow("worked example") << WorkedExample();
+        QTest::newRow("empty texts") << ResultFileContents();
+        QTest::newRow("commas") << Filled("1,000,5");
+        QTest::newRow("quotes") << Filled("\"x\" \"\"y\"\" \"");
+        QTest::newRow("only a quote") << Filled("\"");
+        QTest::newRow("half-width katakana") << Filled("合成石英ｶﾞﾗｽ(20℃)");
+        QTest::newRow("spaces kept") << Filled("  10  ");
+        QTest::newRow("line breaks inside") << Filled("a\r\nb\nc\rd");
+        QTest::newRow("number signs") << Filled("#2004-03-15#");
+        QTest::newRow("long") << Filled(QString(5000, u'梁') + QStringLiteral(",\"x"));
+        QTest::newRow("mixed") << ResultFileContents {"両端固定梁等分布荷重", "0.01", "2000",
+            "ｱﾙﾐﾆｳﾑ", "70000", "直接入力", "1.5E+07", "", "-0", "∞", "①～②"};
+    }
+
+    void roundTrips()
+    {
+        QFETCH(ResultFileContents, contents);
+
+        const EncodedResultFile encoded
+            = EncodeResultFile(contents, QStringLiteral("kg/mm"), WorkedExampleTime);
+        QVERIFY2(encoded.error.isEmpty(), qPrintable(encoded.error));
+        const DecodedResultFile decoded = DecodeResultFile(encoded.bytes);
+        QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+        QCOMPARE(decoded.contents, contents);
+    }
+
+    void readsFieldsWhereTheyStand_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ResultFileContents>("contents");
+
+        const ResultFileContents numbers {"片持梁集中荷重", "10", "1000", "一般構造用鋼SS400",
+            "210000", "角材", "20000", "600", "4.74", "9.16", "0.525"};
+        QTest::newRow("unquoted numbers") << FileWith(
+            "\"片持梁集中荷重\",10,1000,\"一般構造用鋼SS400\",210000,\"角材\"",
+            "20000,600,4.74,9.16,0.525") << numbers;
+        QTest::newRow("text after a closing quote is dropped")
+            << FileWith(
+                   "\"片持梁集中荷重\"x,\"10\" ,\"1000\"\"\"?,\"一般構造用鋼SS400\",\"210000\","
+                   "\"角材\"",
+                   "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"")
+            << ResultFileContents {"片持梁集中荷重", "10", "1000\"", "一般構造用鋼SS400", "210000",
+                   "角材", "20000", "600", "4.74", "9.16", "0.525"};
+        QTest::newRow("literals kept as text")
+            << FileWith("#TRUE#,#NULL#,#2004-03-15#,,\"\",\"角材\"", "\"20000\",,,,")
+            << ResultFileContents {
+                   "#TRUE#", "#NULL#", "#2004-03-15#", "", "", "角材", "20000", "", "", "", ""};
+
+        QByteArray lf = FileWith("\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\","
+                                 "\"210000\",\"角材\"",
+            "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"");
+        QTest::newRow("LF line ends") << lf.replace("\r\n", "\n") << numbers;
+        QTest::newRow("CR line ends") << lf.replace('\n', '\r') << numbers;
+
+        // 26 fields on one line, no line end at all: the fields are counted, not the lines.
+        QByteArray oneLine;
+        for (int i = 1; i <= 26; ++i)
+            oneLine += (i > 1 ? "," : "") + QByteArray::number(i);
+        QTest::newRow("one line") << oneLine
+                                  << ResultFileContents {"10", "11", "12", "13", "14", "15", "22",
+                                         "23", "24", "25", "26"};
+
+        // Without the empty second line every later field moves up by one.
+        QTest::newRow("empty line missing")
+            << FileWith("\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\",\"210000\","
+                        "\"角材\"",
+                   "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"")
+                   .replace("\r\n\r\n", "\r\n")
+            << ResultFileContents {"10", "1000", "一般構造用鋼SS400", "210000", "角材", "計算結果",
+                   "600", "4.74", "9.16", "0.525", "#2004-03-15 09:30:05#"};
+
+        // Lines after the 26th field are never read, whatever they hold.
+        QTest::newRow("junk after field 26")
+            << FileWith("1,2,3,4,5,6", "7,8,9,10,11").replace("#2004-03-15 09:30:05#", "\xFF\"")
+            << ResultFileContents {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+
+        QTest::newRow("UTF-8 with byte-order mark")
+            << "\xEF\xBB\xBF"
+                + FileText("\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\",\"210000\","
+                           "\"角材\"",
+                    "\"20000\",\"600\",\"4.74\",\"9.16\",\"😀\"")
+                      .toUtf8()
+            << ResultFileContents {"片持梁集中荷重", "10", "1000", "一般構造用鋼SS400", "210000",
+                   "角材", "20000", "600", "4.74", "9.16", "😀"};
+    }
+
+    void readsFieldsWhereTheyStand()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(ResultFileContents, contents);
+
+        const DecodedResultFile decoded = DecodeResultFile(bytes);
+        QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+        QCOMPARE(decoded.contents, contents);
+    }
+
+    void refusesBrokenFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QByteArray whole
+            = FileWith("\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\","
+                       "\"210000\",\"角材\"",
+                "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ends after line 7") << whole.left(whole.indexOf("\"20000\""));
+        QTest::newRow("25 fields") << whole.left(whole.indexOf(",\"0.525\""));
+        QTest::newRow("quote left open") << whole.left(whole.indexOf("0.525\"") + 5);
+        QTest::newRow("byte outside code page 932")
+            << QByteArray(whole).replace(Cp932("角材"), "\x80\xA0");
+        QTest::newRow("lead byte cut by a quote")
+            << QByteArray(whole).replace("\"10\"", "\"1\x82\"");
+        QTest::newRow("invalid UTF-8 after byte-order mark")
+            << "\xEF\xBB\xBF" + QByteArray(26, ',').replace(12, 1, "\xFF,");
+        QTest::newRow("UTF-8 sequence cut short")
+            << "\xEF\xBB\xBF" + QByteArray(26, ',').replace(12, 1, "\xE3\x81,");
+    }
+
+    void refusesBrokenFiles()
+    {
+        QFETCH(QByteArray, bytes);
+
+        const DecodedResultFile decoded = DecodeResultFile(bytes);
+        QVERIFY(!decoded.error.isEmpty());
+        QCOMPARE(decoded.contents, ResultFileContents());
+    }
+
+    void refusesCharactersOutsideShiftJis_data()
+    {
+        QTest::addColumn<ResultFileContents>("contents");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("codePoint");
+
+        ResultFileContents emoji = WorkedExample();
+        emoji.load = "10😀";
+        QTest::newRow("emoji in the load") << emoji << "荷重"
+                                           << "😀"
+                                           << "U+1F600";
+        ResultFileContents sharpS = WorkedExample();
+        sharpS.material = "ẞ";
+        QTest::newRow("capital sharp s in the material") << sharpS << "材質"
+                                                         << "ẞ"
+                                                         << "U+1E9E";
+        ResultFileContents waveDash = WorkedExample();
+        waveDash.angle = "0〜1";
+        QTest::newRow("wave dash in the angle") << waveDash << "最大たわみ角度 θmax"
+                                                << "〜"
+                                                << "U+301C";
+        // Code page 932 takes this private-use character but reads it back as "№".
+        ResultFileContents oneWay = WorkedExample();
+        oneWay.section = QString(QChar(0xF86F));
+        QTest::newRow("one-way mapping in the section")
+            << oneWay << "梁の断面" << QString(QChar(0xF86F)) << "U+F86F";
+        ResultFileContents loneSurrogate = WorkedExample();
+        loneSurrogate.inertia = QString(QChar(0xD83D));
+        QTest::newRow("lone surrogate in I")
+            << loneSurrogate << "断面二次モーメント I" << QString(QChar(0xD83D)) << "U+D83D";
+    }
+
+    void refusesCharactersOutsideShiftJis()
+    {
+        QFETCH(ResultFileContents, contents);
+        QFETCH(QString, caption);
+        QFETCH(QString, character);
+        QFETCH(QString, codePoint);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.csv");
+        WriteAll(path, "earlier");
+
+        const QString error = SaveResultFile(path, contents, "kg", WorkedExampleTime);
+        QCOMPARE(error,
+            QStringLiteral("「%1」の文字「%2」(%3)はShift_JISで保存できません。")
+                .arg(caption, character, codePoint));
+        QCOMPARE(ReadAll(path), QByteArray("earlier"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"beam1.csv"});
+    }
+
+    void savesAndLoadsThroughFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.csv");
+        WriteAll(path, QByteArray(100000, 'x'));
+
+        QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime), QString());
+        QCOMPARE(ReadAll(path), EncodeResultFile(WorkedExample(), "kg", WorkedExampleTime).bytes);
+        const DecodedResultFile loaded = LoadResultFile(path);
+        QCOMPARE(loaded.error, QString());
+        QCOMPARE(loaded.contents, WorkedExample());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"beam1.csv"});
+    }
+
+    void reportsFailedSaves_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+
+        QTest::newRow("missing folder") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void reportsFailedSaves()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+
+        QTemporaryDir dir;
+        QString path = dir.filePath("missing/beam1.csv");
+        if (readOnlyFolder) {
+            path = dir.filePath("beam1.csv");
+            WriteAll(path, "earlier");
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        }
+
+        const QString error = SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+            readOnlyFolder ? QStringList {"beam1.csv"} : QStringList());
+        if (readOnlyFolder)
+            QCOMPARE(ReadAll(path), QByteArray("earlier"));
+    }
+
+    void reportsFailedLoads_data()
+    {
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("missing file") << "missing.csv";
+        QTest::newRow("folder") << ".";
+    }
+
+    void reportsFailedLoads()
+    {
+        QFETCH(QString, name);
+
+        QTemporaryDir dir;
+        const DecodedResultFile loaded = LoadResultFile(dir.filePath(name));
+        QVERIFY(!loaded.error.isEmpty());
+        QCOMPARE(loaded.contents, ResultFileContents());
+    }
+
+    void appendsCsvOnlyWhenMissing_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("plain name") << "/tmp/beam1"
+                                    << "/tmp/beam1.csv";
+        QTest::newRow("lower case") << "/tmp/beam1.csv"
+                                    << "/tmp/beam1.csv";
+        QTest::newRow("upper case") << "/tmp/BEAM1.CSV"
+                                    << "/tmp/BEAM1.CSV";
+        QTest::newRow("other extension") << "/tmp/beam1.txt"
+                                         << "/tmp/beam1.txt.csv";
+        QTest::newRow("csv in the folder only") << "/tmp/a.csv/beam1"
+                                                << "/tmp/a.csv/beam1.csv";
+    }
+
+    void appendsCsvOnlyWhenMissing()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, path);
+
+        QCOMPARE(ResultFilePath(chosen), path);
+    }
+
+    void buildsFailureMessages()
+    {
+        QCOMPARE(ResultFileSaveFailedMessage("/tmp/beam1.csv", "Permission denied"),
+            QStringLiteral("ファイルを保存できませんでした。\n/tmp/beam1.csv\nPermission denied"));
+        QCOMPARE(ResultFileLoadFailedMessage("/tmp/beam1.csv", "No such file or directory"),
+            QStringLiteral(
+                "ファイルを読み込めませんでした。\n/tmp/beam1.csv\nNo such file or directory"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultFile)
+#include "tst_resultfile.moc"
