@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <QRectF>
 
-PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
+PictureBox::PictureBox(QWidget *parent)
+    : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
@@ -23,14 +25,26 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (!m_picture)
         return;
-    const QRect extent = m_picture->boundingRect();
-    const QRect box = contentsRect();
-    if (extent.isEmpty() || box.isEmpty())
-        return;
     QPainter painter(this);
-    painter.setClipRect(box);
-    painter.translate(box.topLeft());
-    painter.scale(double(box.width()) / extent.width(), double(box.height()) / extent.height());
+    DrawStretched(painter, *m_picture, contentsRect());
+}
+
+void DrawStretched(QPainter &painter, const QPicture &picture, const QRectF &target)
+{
+    const QRect extent = picture.boundingRect();
+    if (extent.isEmpty() || target.isEmpty())
+        return;
+    // Playing a picture scales it by the device's logical dpi over the picture's own (that of
+    // the primary screen); undo it so the extent fills the box on every screen.
+    const QPaintDevice *device = painter.device();
+    const double dpiX = double(picture.logicalDpiX()) / device->logicalDpiX();
+    const double dpiY = double(picture.logicalDpiY()) / device->logicalDpiY();
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / extent.width(), target.height() / extent.height());
     painter.translate(-extent.topLeft());
-    painter.drawPicture(0, 0, *m_picture);
+    painter.scale(dpiX, dpiY);
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
 }
