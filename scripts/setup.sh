@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing SORVEK need, when missing.
+# Installs the Debian 12 packages that building and running SORVEK need, when missing;
+# with --test also those its tests and checks need.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
     fonts-ipafont-gothic
-    xvfb xauth
-    clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file
 )
+if [ "${1:-}" = "--test" ]; then
+    packages+=(
+        xvfb xauth                                   # screenshots and the package's start check
+        clang libclang-rt-14-dev                     # the result-file fuzzer
+        g++-mingw-w64-x86-64                         # the Windows registry backend
+        desktop-file-utils appstream dpkg-dev file   # the package checks
+        python3
+    )
+    # The result file read by a real spreadsheet; any installed LibreOffice serves.
+    command -v soffice >/dev/null || packages+=(libreoffice-calc-nogui)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

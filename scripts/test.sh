@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Set-up, build and run every test headless: once as released, once under ASan and UBSan.
+# Set-up, build and run every test headless: the checks that need more than CTest (the
+# installed package, the Windows registry backend, the result file in a real spreadsheet, a
+# short fuzzing run of its reader), then all tests as released and under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --test
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
-for preset in default sanitize; do
-    echo "== build: $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    echo "== test: $preset"
-    ctest --preset "$preset"
-done
+build() {
+    echo "== build: $1"
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1"
+}
+
+build default
+echo "== package"
+bash scripts/check-package.sh build/default
+echo "== Windows registry backend"
+bash scripts/check-windows.sh
+echo "== result file in LibreOffice Calc"
+bash tests/io/check-libreoffice.sh build/default
+echo "== result file reader fuzzing"
+bash scripts/check-fuzz.sh 30
+
+echo "== test: default"
+ctest --preset default
+build sanitize
+echo "== test: sanitize"
+ctest --preset sanitize

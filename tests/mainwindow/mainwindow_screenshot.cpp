@@ -1,0 +1,29 @@
+// Saves a picture of the maximised main window: mainwindow_screenshot <file.png>
+#include "ui/common/fonts.h"
+#include "ui/mainwindow/form1.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    InstallJapaneseFonts();
+    Form1 form;
+    form.show();
+    int result = 1;
+    QTimer::singleShot(500, [&] {
+        // Without a window manager (as under Xvfb) nobody carries out the maximise.
+        if (form.geometry() != form.screen()->availableGeometry())
+            form.setGeometry(form.screen()->availableGeometry());
+        QTimer::singleShot(300, [&] {
+            result = form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+            app.quit();
+        });
+    });
+    app.exec();
+    return result;
+}

@@ -1,0 +1,779 @@
+#include "ui/mainwindow/form1.h"
+
+#include "assets/diagramcatalogue.h"
+#include "core/angleconverter.h"
+#include "core/loadcase.h"
+#include "core/module1.h"
+#include "core/validation.h"
+#include "tests/common/modal.h"
+#include "tests/mainwindow/driving.h"
+#include "ui/common/fonts.h"
+#include "ui/mainwindow/form10.h"
+#include "ui_form1.h"
+#include "ui_form10.h"
+
+#include <QAccessible>
+#include <QInputMethodEvent>
+#include <QtTest>
+
+namespace {
+
+// Records whether "実行" could be pressed while the angle was being converted.
+class RecordingConverter : public AngleConverter {
+public:
+    explicit RecordingConverter(const QPushButton *button)
+        : m_button(button)
+    {
+    }
+
+    std::optional<QString> toDegrees(double radians) const override
+    {
+        enabledDuring << m_button->isEnabled();
+        return AngleConverter::toDegrees(radians);
+    }
+
+    mutable QList<bool> enabledDuring;
+
+private:
+    const QPushButton *m_button;
+};
+
+// What Form10 is answered with when a distributed load case opens it.
+void answerLoadAndSpan(QWidget *w, const QString &total, const QString &span)
+{
+    auto *dialog = qobject_cast<Form10 *>(w);
+    QVERIFY(dialog);
+    Drive::type(dialog->ui().Text1, total);
+    Drive::type(dialog->ui().Text2, span);
+    Drive::click(dialog->ui().Command1);
+}
+
+void cancelLoadAndSpan(QWidget *w)
+{
+    auto *dialog = qobject_cast<Form10 *>(w);
+    QVERIFY(dialog);
+    Drive::click(dialog->ui().Command2);
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<Form1> m_window;
+
+    Ui::Form1 &ui() { return m_window->ui(); }
+
+    QAction *menuItem(const QString &name) { return m_window->findChild<QAction *>(name); }
+
+    // A 30 × 20 mm rectangle, as its section dialog stores it.
+    static void useRectangle()
+    {
+        Module1::SectionI = 20000;
+        Module1::SectionArea = 600;
+    }
+
+    // The first worked case: a cantilever of SS400 with 10 kg at its end, 1000 mm long.
+    void enterCantilever()
+    {
+        useRectangle();
+        Drive::pick(ui().Combo1, QStringLiteral("片持梁集中荷重"));
+        Drive::type(ui().Text1, QStringLiteral("10"));
+        Drive::type(ui().Text2, QStringLiteral("1000"));
+        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
+    }
+
+    void calculate() { Drive::click(ui().Command1); }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        InstallJapaneseFonts();
+    }
+
+    void init()
+    {
+        Module1::SectionI = 0;
+        Module1::SectionArea = 0;
+        Module1::MaterialDensity = 0;
+        Module1::DigitCount = 0;
+        Module1::EndCoefficient = 0;
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_window = std::make_unique<Form1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCOMPARE(m_watchdog->unexpected(), QStringList());
+    }
+
+    void startUp()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("SORVEK"));
+        QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(ui().Combo1->hasFocus());
+
+        QVERIFY(ui().Option1->isChecked());
+        QCOMPARE(m_window->selfWeightMode(), qint16(0));
+        QVERIFY(ui().Text6->isEnabled());
+        QCOMPARE(Module1::DigitCount, qint16(3));
+        for (QLineEdit *box : m_window->findChildren<QLineEdit *>(QRegularExpression("^Text")))
+            QCOMPARE(box->text(), QString());
+        for (QLabel *annotation : {ui().Label35, ui().Label36, ui().Label37})
+            QCOMPARE(annotation->text(), QString());
+
+        const std::pair<QComboBox *, QStringList> lists[] {
+            {ui().Combo1,
+                {"片持梁集中荷重", "片持梁等分布荷重", "両端支持梁集中荷重", "両端支持梁等分布荷重",
+                    "両端固定梁集中荷重", "両端固定梁等分布荷重"}},
+            {ui().Combo2, {"角材", "中空角材", "丸棒", "中空丸棒", "直接入力"}},
+            {ui().Combo3,
+                {"ステンレス鋼", "一般構造用鋼SS400", "アルミニウム", "ジュラルミンA2017",
+                    "超ジュラルミンA2024", "超々ジュラルミンA7075", "合成石英ｶﾞﾗｽ(20℃)"}},
+            {ui().Combo4,
+                {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"}},
+            {ui().Combo5, {"固定+自由", "回転+回転", "回転+固定", "固定+固定"}},
+        };
+        for (const auto &[list, entries] : lists) {
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+            QCOMPARE(shown, entries);
+            QCOMPARE(list->currentIndex(), -1);
+            QCOMPARE(
+                list->currentText(), list == ui().Combo4 ? QStringLiteral("0.000") : QString());
+        }
+    }
+
+    void focusOrder()
+    {
+        const QStringList expected {"Combo1", "Command2", "Combo2", "Text1", "Text2", "Combo3",
+            "Text3", "Command1", "Command3", "Text4", "Text5", "Option1", "Option2", "Text6",
+            "Command4", "Combo4", "Text7", "Combo5", "Command5", "Command6"};
+        QStringList order;
+        QWidget *w = ui().Combo1;
+        do {
+            if (expected.contains(w->objectName()) && !order.contains(w->objectName()))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != ui().Combo1);
+        QCOMPARE(order, expected);
+    }
+
+    void calculation_data()
+    {
+        QTest::addColumn<QString>("loadCase");
+        QTest::addColumn<QString>("load"); // typed into the window, or the dialog's total load
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<bool>("selfWeight");
+        QTest::addColumn<QString>("shownLoad");
+        QTest::addColumn<QString>("shownSelfWeight");
+        QTest::addColumn<QString>("deflection");
+        QTest::addColumn<QString>("angle");
+
+        QTest::newRow("cantilever, point load") << "片持梁集中荷重"
+                                                << "10"
+                                                << "1000" << true << "10"
+                                                << "4.74"
+                                                << "9.16"
+                                                << "0.525";
+        QTest::newRow("simple supports, load over the span") << "両端支持梁等分布荷重"
+                                                             << "20"
+                                                             << "2000" << true << "0.01"
+                                                             << "9.48"
+                                                             << "7.165"
+                                                             << "0.411";
+        QTest::newRow("cantilever, point load, 無") << "片持梁集中荷重"
+                                                    << "10"
+                                                    << "1000" << false << "10"
+                                                    << "0"
+                                                    << "7.778"
+                                                    << "0.446";
+    }
+
+    void calculation()
+    {
+        QFETCH(QString, loadCase);
+        QFETCH(QString, load);
+        QFETCH(QString, span);
+        QFETCH(bool, selfWeight);
+
+        useRectangle();
+        if (LoadCaseFor(loadCase)->distributed) {
+            QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, loadCase); },
+                [&](QWidget *w) { answerLoadAndSpan(w, load, span); }));
+        } else {
+            Drive::pick(ui().Combo1, loadCase);
+            Drive::type(ui().Text1, load);
+            Drive::type(ui().Text2, span);
+        }
+        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
+        if (!selfWeight)
+            Drive::click(ui().Option2);
+        calculate();
+
+        QTEST(ui().Text1->text(), "shownLoad");
+        QTEST(ui().Text6->text(), "shownSelfWeight");
+        QTEST(ui().Text4->text(), "deflection");
+        QTEST(ui().Text5->text(), "angle");
+        QVERIFY(ui().Command1->isEnabled());
+    }
+
+    void calculationRuns_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("実行") << "Command1";
+        QTest::newRow("計算") << "Command6";
+        QTest::newRow("計算実行") << "メニュー計算";
+    }
+
+    void calculationRuns()
+    {
+        QFETCH(QString, control);
+        enterCantilever();
+        if (QAction *item = menuItem(control))
+            item->trigger();
+        else
+            Drive::click(m_window->findChild<QAbstractButton *>(control));
+        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+    }
+
+    void validationMessages_data()
+    {
+        QTest::addColumn<QString>("loadCase");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("modulus");
+        QTest::addColumn<QString>("selfWeight");
+        QTest::addColumn<float>("sectionI");
+        QTest::addColumn<QString>("message");
+
+        const QString c = QStringLiteral("片持梁集中荷重");
+        QTest::newRow("no load case") << ""
+                                      << "10"
+                                      << "1000"
+                                      << "210000"
+                                      << "" << 20000.f << Messages::LoadCase;
+        QTest::newRow("load not a number") << c << "ten"
+                                           << "1000"
+                                           << "210000"
+                                           << "" << 20000.f << Messages::Load;
+        QTest::newRow("no span") << c << "10"
+                                 << ""
+                                 << "210000"
+                                 << "" << 20000.f << Messages::Span;
+        QTest::newRow("zero span") << c << "10"
+                                   << "0"
+                                   << "210000"
+                                   << "" << 20000.f << Messages::Span;
+        QTest::newRow("no modulus") << c << "10"
+                                    << "1000"
+                                    << ""
+                                    << "" << 20000.f << Messages::Modulus;
+        QTest::newRow("no section") << c << "10"
+                                    << "1000"
+                                    << "210000"
+                                    << "" << 0.f << Messages::SectionI;
+        QTest::newRow("self weight not a number") << c << "10"
+                                                  << "1000"
+                                                  << "210000"
+                                                  << "x" << 20000.f << Messages::SelfWeight;
+    }
+
+    void validationMessages()
+    {
+        QFETCH(QString, loadCase);
+        QFETCH(QString, load);
+        QFETCH(QString, span);
+        QFETCH(QString, modulus);
+        QFETCH(QString, selfWeight);
+        QFETCH(float, sectionI);
+
+        Module1::SectionI = sectionI;
+        if (!loadCase.isEmpty())
+            Drive::pick(ui().Combo1, loadCase);
+        Drive::type(ui().Text1, load);
+        Drive::type(ui().Text2, span);
+        Drive::type(ui().Text3, modulus);
+        Drive::type(ui().Text6, selfWeight);
+        // Results of an earlier run.
+        Drive::type(ui().Text4, QStringLiteral("1"));
+        Drive::type(ui().Text5, QStringLiteral("2"));
+
+        QTEST(Modal::message([&] { calculate(); }), "message");
+        QCOMPARE(ui().Text4->text(), QString());
+        QCOMPARE(ui().Text5->text(), QString());
+        QCOMPARE(ui().Text6->text(), selfWeight);
+        QVERIFY(ui().Command1->isEnabled());
+    }
+
+    void command1DisabledDuringConversion()
+    {
+        auto converter = std::make_unique<RecordingConverter>(ui().Command1);
+        const RecordingConverter *recorder = converter.get();
+        m_window->setAngleConverter(std::move(converter));
+        enterCantilever();
+        calculate();
+        QCOMPARE(recorder->enabledDuring, QList<bool> {false});
+        QVERIFY(ui().Command1->isEnabled());
+        QCOMPARE(ui().Text5->text(), QStringLiteral("0.525"));
+    }
+
+    void unavailableConverterLeavesNoAngle()
+    {
+        m_window->setAngleConverter(std::make_unique<UnavailableAngleConverter>());
+        enterCantilever();
+        calculate();
+        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+        QCOMPARE(ui().Text5->text(), QString());
+        QVERIFY(ui().Command1->isEnabled());
+    }
+
+    void selfWeightOptions()
+    {
+        enterCantilever();
+        Drive::click(ui().Option2);
+        QVERIFY(!ui().Text6->isEnabled());
+        QCOMPARE(ui().Text6->text(), QStringLiteral("0"));
+        QCOMPARE(m_window->selfWeightMode(), qint16(1));
+
+        // A weight in the box (as a result file leaves it) adds nothing while 無 is selected.
+        ui().Text6->setText(QStringLiteral("4.74"));
+        calculate();
+        QCOMPARE(ui().Text4->text(), QStringLiteral("7.778"));
+
+        Drive::click(ui().Option1);
+        QVERIFY(ui().Text6->isEnabled());
+        QCOMPARE(ui().Text6->text(), QStringLiteral("4.74"));
+        QCOMPARE(m_window->selfWeightMode(), qint16(0));
+        calculate();
+        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+    }
+
+    void selfWeightWorkedOutAfterClearAll()
+    {
+        enterCantilever();
+        Drive::click(ui().Option2);
+        Drive::click(ui().Command4);
+        QCOMPARE(ui().Text6->text(), QString());
+        QVERIFY(!ui().Text6->isEnabled());
+
+        enterCantilever();
+        calculate();
+        QCOMPARE(ui().Text6->text(), QStringLiteral("4.74"));
+        QVERIFY(ui().Text6->isEnabled());
+        QCOMPARE(m_window->selfWeightMode(), qint16(0));
+        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+    }
+
+    void clearAll()
+    {
+        enterCantilever();
+        Drive::pick(ui().Combo2, QStringLiteral("角材"));
+        Drive::pick(ui().Combo4, QStringLiteral("0.0000"));
+        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
+        Drive::click(ui().Command5);
+        ui().Label4->setText(QStringLiteral("20000"));
+        ui().Text7->setText(QStringLiteral("600"));
+        calculate();
+
+        Drive::click(ui().Command4);
+
+        for (QComboBox *list : {ui().Combo1, ui().Combo2, ui().Combo3}) {
+            QCOMPARE(list->currentText(), QString());
+            QCOMPARE(list->currentIndex(), -1);
+        }
+        QCOMPARE(ui().Label4->text(), QString());
+        for (QLineEdit *box : m_window->findChildren<QLineEdit *>(QRegularExpression("^Text")))
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(ui().Combo4->currentText(), QStringLiteral("0.0000"));
+        QCOMPARE(ui().Combo5->currentText(), QStringLiteral("回転+回転"));
+        QCOMPARE(ui().Label33->text(), QStringLiteral("173.2051"));
+        QCOMPARE(ui().Label7->text(), QStringLiteral("荷重 W"));
+        QVERIFY(ui().Text6->isEnabled());
+        QCOMPARE(Module1::SectionI, 20000.f);
+        QCOMPARE(Module1::MaterialDensity, float(7.9e-6));
+        QCOMPARE(Module1::DigitCount, qint16(4));
+        QCOMPARE(Module1::EndCoefficient, 1.0);
+    }
+
+    void exits_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("終了 button") << "Command3";
+        QTest::newRow("終了 menu item") << "メニュー終了";
+        QTest::newRow("Ctrl+Q") << "";
+    }
+
+    void exits()
+    {
+        QFETCH(QString, how);
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        if (how.isEmpty())
+            QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
+        else if (QAction *item = menuItem(how))
+            item->trigger();
+        else
+            Drive::click(m_window->findChild<QAbstractButton *>(how));
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void loadCaseFromMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("loadCase");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("asksLoadAndSpan");
+
+        const QString point = QStringLiteral("荷重 W");
+        const QString uniform = QStringLiteral("単位長さ当たりの荷重 w");
+        QTest::newRow("片集") << "メニュー片集"
+                              << "片持梁集中荷重" << point << "W ="
+                              << "kg" << false;
+        QTest::newRow("片等") << "メニュー片等"
+                              << "片持梁等分布荷重" << uniform << "w ="
+                              << "kg/mm" << true;
+        QTest::newRow("両支集") << "メニュー両支集"
+                                << "両端支持梁集中荷重" << point << "W ="
+                                << "kg" << false;
+        QTest::newRow("両支等") << "メニュー両支等"
+                                << "両端支持梁等分布荷重" << uniform << "w ="
+                                << "kg/mm" << true;
+        QTest::newRow("両固集") << "メニュー両固集"
+                                << "両端固定梁集中荷重" << point << "W ="
+                                << "kg" << false;
+        QTest::newRow("両固等") << "メニュー両固等"
+                                << "両端固定梁等分布荷重" << uniform << "w ="
+                                << "kg/mm" << true;
+    }
+
+    // The menu item and the list entry do the same; a distributed case asks every time.
+    void loadCaseFromMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, loadCase);
+        QFETCH(bool, asksLoadAndSpan);
+
+        for (const bool fromMenu : {true, false, true}) {
+            const auto choose = [&] {
+                if (fromMenu)
+                    menuItem(item)->trigger();
+                else
+                    Drive::pick(ui().Combo1, loadCase);
+            };
+            if (asksLoadAndSpan)
+                QVERIFY(Modal::answer(choose, cancelLoadAndSpan));
+            else
+                choose();
+            QCOMPARE(ui().Combo1->currentText(), loadCase);
+            QTEST(ui().Label7->text(), "heading");
+            QTEST(ui().Label8->text(), "prefix");
+            QTEST(ui().Label9->text(), "unit");
+            QCOMPARE(ui().Image1->picture(), DiagramCatalogue::LoadDiagramFor(loadCase));
+        }
+    }
+
+    void loadAndSpanDialog()
+    {
+        Drive::type(ui().Text1, QStringLiteral("5"));
+        Drive::type(ui().Text2, QStringLiteral("300"));
+        QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, QStringLiteral("片持梁等分布荷重")); },
+            [](QWidget *w) {
+                QCOMPARE(w->windowTitle(), QStringLiteral("荷重とスパンの設定"));
+                QVERIFY(w->isModal());
+                cancelLoadAndSpan(w);
+            }));
+        QCOMPARE(ui().Text1->text(), QStringLiteral("5"));
+        QCOMPARE(ui().Text2->text(), QStringLiteral("300"));
+
+        QVERIFY(Modal::answer([&] { menuItem(QStringLiteral("メニュー片等"))->trigger(); },
+            [](QWidget *w) {
+                answerLoadAndSpan(w, QStringLiteral("20"), QStringLiteral("2000"));
+            }));
+        QCOMPARE(ui().Text1->text(), QStringLiteral("0.01"));
+        QCOMPARE(ui().Text2->text(), QStringLiteral("2000"));
+
+        // A fresh dialog each time, and a point load keeps the load as it stands.
+        QVERIFY(Modal::answer([&] { menuItem(QStringLiteral("メニュー片等"))->trigger(); },
+            [](QWidget *w) {
+                auto *dialog = qobject_cast<Form10 *>(w);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->ui().Text1->text(), QString());
+                QCOMPARE(dialog->ui().Text2->text(), QString());
+                cancelLoadAndSpan(w);
+            }));
+        Drive::pick(ui().Combo1, QStringLiteral("両端支持梁集中荷重"));
+        QCOMPARE(ui().Label9->text(), QStringLiteral("kg"));
+        QCOMPARE(ui().Text1->text(), QStringLiteral("0.01"));
+    }
+
+    void sectionChoice_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("角材") << "メニュー角材"
+                              << "角材";
+        QTest::newRow("中空角材") << "メニュー中空角材"
+                                  << "中空角材";
+        QTest::newRow("丸棒") << "メニュー丸棒"
+                              << "丸棒";
+        QTest::newRow("中空丸棒") << "メニュー中空丸棒"
+                                  << "中空丸棒";
+    }
+
+    // No section dialog opens: that is "条件入力".
+    void sectionChoice()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, section);
+        menuItem(item)->trigger();
+        QCOMPARE(ui().Combo2->currentText(), section);
+        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(section));
+
+        Drive::pick(ui().Combo2, QStringLiteral("直接入力"));
+        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(section));
+        Drive::pick(ui().Combo2, section);
+        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(section));
+    }
+
+    void digitsMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("digits");
+        const QStringList captions {
+            "0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"};
+        for (int i = 0; i < captions.size(); ++i) {
+            const QString item = QStringLiteral("メニュー") + QString(i + 1, u'0');
+            QTest::newRow(qPrintable(captions[i])) << item << captions[i] << i;
+        }
+    }
+
+    void digitsMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, digits);
+        Module1::DigitCount = 9;
+        menuItem(item)->trigger();
+        QTEST(ui().Combo4->currentText(), "caption");
+        QCOMPARE(Module1::DigitCount, qint16(digits));
+    }
+
+    // However its text changes, the box sets the digits; the next calculation rounds with them.
+    void digitsBoxFollowsText()
+    {
+        Drive::pick(ui().Combo4, QStringLiteral("0.00000"));
+        QCOMPARE(Module1::DigitCount, qint16(5));
+        Drive::type(ui().Combo4->lineEdit(), QStringLiteral("0.0"));
+        QCOMPARE(Module1::DigitCount, qint16(1));
+        Drive::type(ui().Combo4->lineEdit(), QStringLiteral("1.5"));
+        QCOMPARE(Module1::DigitCount, qint16(1));
+        QCOMPARE(ui().Combo4->count(), 8);
+
+        Drive::type(ui().Combo4->lineEdit(), QStringLiteral("0.0"));
+        enterCantilever();
+        calculate();
+        QCOMPARE(ui().Text6->text(), QStringLiteral("4.7"));
+        QCOMPARE(ui().Text4->text(), QStringLiteral("9.1"));
+        QCOMPARE(ui().Text5->text(), QStringLiteral("0.5"));
+    }
+
+    // Text set by program or typed is no choice from the list, also when the focus moves on.
+    void changeIsNoClick()
+    {
+        const std::pair<QComboBox *, QString> lists[] {{ui().Combo1, "片持梁等分布荷重"},
+            {ui().Combo2, "丸棒"}, {ui().Combo3, "アルミニウム"}, {ui().Combo5, "固定+固定"}};
+        for (const auto &[list, entry] : lists) {
+            list->setFocus();
+            list->setEditText(entry);
+            QTest::keyClick(list, Qt::Key_Tab);
+        }
+        for (const auto &[list, entry] : lists) {
+            list->setFocus();
+            list->clearEditText();
+            QInputMethodEvent typed; // as a Japanese input method enters the text
+            typed.setCommitString(entry);
+            QApplication::sendEvent(list->lineEdit(), &typed);
+            QCOMPARE(list->currentText(), entry);
+            QTest::keyClick(list, Qt::Key_Return);
+            QTest::keyClick(list, Qt::Key_Tab);
+        }
+        Drive::type(ui().Combo2->lineEdit(), QStringLiteral("box"));
+        QTest::keyClick(ui().Combo2, Qt::Key_Return);
+
+        QCOMPARE(ui().Label7->text(), QStringLiteral("荷重"));
+        QCOMPARE(ui().Text3->text(), QString());
+        QCOMPARE(Module1::MaterialDensity, 0.f);
+        QCOMPARE(ui().Label35->text(), QString());
+        QCOMPARE(Module1::EndCoefficient, 0.0);
+        QCOMPARE(ui().Combo2->count(), 5);
+    }
+
+    void materials_data()
+    {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("modulus");
+        QTest::addColumn<float>("density");
+        QTest::newRow("アルミニウム") << "アルミニウム"
+                                      << "72000" << float(2.7e-6);
+        QTest::newRow("超々ジュラルミンA7075") << "超々ジュラルミンA7075"
+                                               << "72000" << float(2.8e-6);
+        QTest::newRow("ステンレス鋼") << "ステンレス鋼"
+                                      << "200000" << float(8.0e-6);
+    }
+
+    void materials()
+    {
+        QFETCH(QString, material);
+        QFETCH(float, density);
+        Drive::pick(ui().Combo3, material);
+        QTEST(ui().Text3->text(), "modulus");
+        QCOMPARE(Module1::MaterialDensity, density);
+
+        // A modulus typed afterwards keeps the material's density.
+        Drive::type(ui().Text3, QStringLiteral("100000"));
+        QCOMPARE(Module1::MaterialDensity, density);
+    }
+
+    void slenderness_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<QString>("lambda");
+        QTest::newRow("回転+回転") << "回転+回転" << 1.0 << "173.205";
+        QTest::newRow("固定+自由") << "固定+自由" << 0.25 << "346.41";
+        QTest::newRow("固定+固定") << "固定+固定" << 4.0 << "86.603";
+    }
+
+    void slenderness()
+    {
+        QFETCH(QString, condition);
+        QFETCH(double, coefficient);
+
+        useRectangle();
+        Drive::type(ui().Text2, QStringLiteral("1000"));
+        Drive::pick(ui().Combo5, condition);
+        QCOMPARE(Module1::EndCoefficient, coefficient);
+        QCOMPARE(ui().Image3->picture(), DiagramCatalogue::EndConditionPictureFor(condition));
+        const QColor titleText = m_window->palette().color(QPalette::HighlightedText);
+        const std::pair<QLabel *, QString> annotations[] {
+            {ui().Label35, "P (N)"}, {ui().Label36, "σ (N/mm2)"}, {ui().Label37, "L"}};
+        for (const auto &[label, text] : annotations) {
+            QCOMPARE(label->text(), text);
+            QVERIFY(label->autoFillBackground());
+            QCOMPARE(label->palette().color(QPalette::Window), titleText);
+            QVERIFY(label->width() >= label->sizeHint().width());
+        }
+
+        Drive::click(ui().Command5);
+        QTEST(ui().Label33->text(), "lambda");
+    }
+
+    void slendernessWithoutEndCondition()
+    {
+        useRectangle();
+        Drive::type(ui().Text2, QStringLiteral("1000"));
+        ui().Label33->setText(QStringLiteral("5"));
+        QCOMPARE(Modal::message([&] { Drive::click(ui().Command5); }), Messages::EndCondition);
+        QCOMPARE(ui().Label33->text(), QStringLiteral("5"));
+    }
+
+    // A longer caption grows its label instead of being cut off.
+    void captionsFitTheirText()
+    {
+        QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, QStringLiteral("片持梁等分布荷重")); },
+            cancelLoadAndSpan));
+        for (QLabel *label : m_window->centralWidget()->findChildren<QLabel *>()) {
+            if (label->frameShape() == QFrame::NoFrame)
+                QVERIFY2(
+                    label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        }
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Text1") << "Text1"
+                               << "荷重"
+                               << "Label8";
+        QTest::newRow("Text2") << "Text2"
+                               << "スパン L"
+                               << "Label11";
+        QTest::newRow("Text3") << "Text3"
+                               << "縦弾性係数 E"
+                               << "Label15";
+        QTest::newRow("Text4") << "Text4"
+                               << "最大たわみ Ymax"
+                               << "Label19";
+        QTest::newRow("Text5") << "Text5"
+                               << "最大たわみ角度 θmax"
+                               << "Label22";
+        QTest::newRow("Text6") << "Text6"
+                               << "自重"
+                               << "Label26";
+        QTest::newRow("Text7") << "Text7"
+                               << "断面積"
+                               << "Label32";
+        QTest::newRow("Combo1") << "Combo1"
+                                << "荷重の種類"
+                                << "Label1";
+        QTest::newRow("Combo2") << "Combo2"
+                                << "梁の断面"
+                                << "Label2";
+        QTest::newRow("Combo3") << "Combo3"
+                                << "材質"
+                                << "Label13";
+        QTest::newRow("Combo4") << "Combo4"
+                                << "計算値の有効桁数"
+                                << "";
+        QTest::newRow("Combo5") << "Combo5"
+                                << "末端条件"
+                                << "Label28";
+        QTest::newRow("Form10 Text1") << "Form10/Text1"
+                                      << "総荷重"
+                                      << "Label1";
+        QTest::newRow("Form10 Text2") << "Form10/Text2"
+                                      << "スパン"
+                                      << "Label3";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, label);
+        Form10 dialog;
+        QWidget *form = control.startsWith(QStringLiteral("Form10/"))
+            ? static_cast<QWidget *>(&dialog)
+            : m_window.get();
+        const QString name = control.section(u'/', -1);
+        auto *widget = form->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QTEST(widget->accessibleName(), "name");
+        if (!label.isEmpty())
+            QCOMPARE(form->findChild<QLabel *>(label)->buddy(), widget);
+    }
+
+    // A display is read by its text, not by a name of its own.
+    void displaysReadTheirText()
+    {
+        for (QLabel *display : {ui().Label4, ui().Label33, ui().Label40, ui().Label41}) {
+            QCOMPARE(display->accessibleName(), QString());
+            display->setText(QStringLiteral("12.5"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(display)->text(QAccessible::Name),
+                QStringLiteral("12.5"));
+        }
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,158 @@
+#include "ui/mainwindow/form10.h"
+
+#include "tests/common/modal.h"
+#include "tests/mainwindow/driving.h"
+#include "ui_form10.h"
+
+#include <QtTest>
+
+// The load-and-span dialog on its own: what its OK accepts, what it refuses, which keys it ignores.
+class TestForm10 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<Form10> m_dialog;
+
+    Ui::Form10 &ui() { return m_dialog->ui(); }
+
+    void enter(const QString &total, const QString &span)
+    {
+        Drive::type(ui().Text1, total);
+        Drive::type(ui().Text2, span);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_dialog = std::make_unique<Form10>();
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        QCOMPARE(m_watchdog->unexpected(), QStringList());
+    }
+
+    void acceptsLoadAndSpan_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("loadPerLength");
+
+        QTest::newRow("20 kg over 2000 mm") << "20"
+                                            << "2000"
+                                            << "0.01";
+        QTest::newRow("span kept as typed") << "20"
+                                            << "2e3"
+                                            << "0.01";
+        QTest::newRow("unrounded") << "10"
+                                   << "3"
+                                   << "3.33333333333333";
+        QTest::newRow("no load") << "0"
+                                 << "2000"
+                                 << "0";
+    }
+
+    void acceptsLoadAndSpan()
+    {
+        QFETCH(QString, total);
+        QFETCH(QString, span);
+        QFETCH(QString, loadPerLength);
+
+        enter(total, span);
+        Drive::click(ui().Command1);
+
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->loadPerLength(), loadPerLength);
+        QCOMPARE(m_dialog->span(), span);
+    }
+
+    void refusesEntriesThatGiveNoLoad_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("span");
+
+        QTest::newRow("total not a number") << "abc"
+                                            << "2000";
+        QTest::newRow("total empty") << ""
+                                     << "2000";
+        QTest::newRow("span empty") << "20"
+                                    << "";
+        QTest::newRow("span not a number") << "20"
+                                           << "2000mm";
+        QTest::newRow("span zero") << "20"
+                                   << "0";
+        QTest::newRow("span negative") << "20"
+                                       << "-5";
+        QTest::newRow("quotient beyond range") << "1e300"
+                                               << "1e-300";
+    }
+
+    void refusesEntriesThatGiveNoLoad()
+    {
+        QFETCH(QString, total);
+        QFETCH(QString, span);
+
+        enter(total, span);
+        QCOMPARE(Modal::message([&] { Drive::click(ui().Command1); }),
+            QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(ui().Text1->text(), total);
+        QCOMPARE(ui().Text2->text(), span);
+    }
+
+    void enterAndEscDoNotClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "Text1";
+        QTest::newRow("Enter in a box") << int(Qt::Key_Return) << "Text2";
+        QTest::newRow("Enter on OK") << int(Qt::Key_Return) << "Command1";
+        QTest::newRow("Enter on Cancel") << int(Qt::Key_Return) << "Command2";
+    }
+
+    void enterAndEscDoNotClose()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+
+        enter(QStringLiteral("20"), QStringLiteral("2000"));
+        auto *target = m_dialog->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->loadPerLength(), QString());
+    }
+
+    void cancelCloses()
+    {
+        enter(QStringLiteral("20"), QStringLiteral("2000"));
+        Drive::click(ui().Command2);
+        QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!m_dialog->isVisible());
+    }
+
+    void focusOrder()
+    {
+        QStringList order;
+        QWidget *w = ui().Text1;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != ui().Text1);
+        QCOMPARE(order, (QStringList {"Text1", "Text2", "Command1", "Command2"}));
+    }
+};
+
+QTEST_MAIN(TestForm10)
+#include "tst_form10.moc"

@@ -1,0 +1,465 @@
+#include "ui/mainwindow/form1.h"
+
+#include "ui_form1.h"
+
+#include "assets/diagramcatalogue.h"
+#include "assets/icons.h"
+#include "core/angleconverter.h"
+#include "core/buckling.h"
+#include "core/deflection.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
+#include "core/module1.h"
+#include "core/sections.h"
+#include "io/resultfile.h"
+#include "ui/about/frmabout.h"
+#include "ui/common/messagebox.h"
+#include "ui/mainwindow/captions.h"
+#include "ui/mainwindow/form10.h"
+#include "ui/sections/sectiondialogs.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QStyleFactory>
+
+namespace {
+
+QStringList TextsOf(const auto &catalogue)
+{
+    QStringList texts;
+    for (const auto &entry : catalogue)
+        texts << entry.text;
+    return texts;
+}
+
+// Twips of the design to pixels at 96 dpi.
+constexpr int Px(int twips)
+{
+    return twips / 15;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::Form1>())
+    , m_angleConverter(std::make_unique<AngleConverter>())
+    , m_commonDialog1(new QFileDialog(this))
+{
+    m_ui->setupUi(this);
+    m_commonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
+    setWindowIcon(ApplicationIcon());
+    setUpFonts();
+    setUpCaptions();
+    createStatusBar();
+    connectControls();
+    connectMenus();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::setAngleConverter(std::unique_ptr<AngleConverter> converter)
+{
+    m_angleConverter = std::move(converter);
+}
+
+// Designer stores whole points only; these faces are sized in quarter points.
+void Form1::setUpFonts()
+{
+    for (QLabel *superscript : {m_ui->Label31, m_ui->Label6, m_ui->Label17, m_ui->Label43}) {
+        QFont font = superscript->font();
+        font.setPointSizeF(5.25);
+        superscript->setFont(font);
+    }
+    QFont credit = m_ui->Label46->font();
+    credit.setPointSizeF(14.25);
+    m_ui->Label46->setFont(credit);
+}
+
+void Form1::setUpCaptions()
+{
+    // The design draws a frame's line through the middle of its caption, which leaves room for
+    // the first row of controls; the plain Windows style draws frames that way.
+    if (QStyle *frameStyle = QStyleFactory::create(QStringLiteral("Windows"))) {
+        frameStyle->setParent(this);
+        for (QGroupBox *frame :
+            {m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4, m_ui->Frame5})
+            frame->setStyle(frameStyle);
+    }
+    const QList<QLabel *> displays {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41};
+    for (QLabel *label : m_ui->centralwidget->findChildren<QLabel *>()) {
+        if (!displays.contains(label))
+            FitCaption(label, label == m_ui->Label7 || label == m_ui->Label46);
+    }
+}
+
+void Form1::createStatusBar()
+{
+    auto *text = new QLabel(m_ui->StatusBar1);
+    text->setObjectName(QStringLiteral("StatusBar1Text"));
+    m_ui->StatusBar1->addWidget(text, 1);
+    m_datePanel = new QLabel(m_ui->StatusBar1);
+    m_datePanel->setObjectName(QStringLiteral("StatusBar1Date"));
+    m_timePanel = new QLabel(m_ui->StatusBar1);
+    m_timePanel->setObjectName(QStringLiteral("StatusBar1Time"));
+    for (QLabel *panel : {m_datePanel, m_timePanel}) {
+        panel->setMinimumWidth(Px(1440));
+        panel->setAlignment(Qt::AlignCenter);
+        m_ui->StatusBar1->addPermanentWidget(panel);
+    }
+    StatusBar1_Tick();
+    connect(&m_clock, &QTimer::timeout, this, &Form1::StatusBar1_Tick);
+    m_clock.start(1000);
+}
+
+void Form1::connectControls()
+{
+    // Only an entry picked from the drop-down is a Click: Qt would also pick the entry that
+    // matches text typed or set by program once the focus leaves the box.
+    for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3, m_ui->Combo4, m_ui->Combo5})
+        disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    connect(m_ui->Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    connect(m_ui->Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
+    connect(m_ui->Combo3, &QComboBox::activated, this, &Form1::Combo3_Click);
+    connect(m_ui->Combo4, &QComboBox::editTextChanged, this, &Form1::Combo4_Change);
+    connect(m_ui->Combo5, &QComboBox::activated, this, &Form1::Combo5_Click);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(m_ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(m_ui->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(m_ui->Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(m_ui->Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(m_ui->Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(m_ui->Option1, &QRadioButton::clicked, this, &Form1::Option1_Click);
+    connect(m_ui->Option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
+}
+
+void Form1::connectMenus()
+{
+    connect(m_ui->メニュー読込み, &QAction::triggered, this, &Form1::メニュー読込み_Click);
+    connect(m_ui->メニュー保存, &QAction::triggered, this, &Form1::メニュー保存_Click);
+    connect(m_ui->メニュー計算, &QAction::triggered, this, &Form1::メニュー計算_Click);
+    connect(m_ui->メニュー終了, &QAction::triggered, this, &Form1::メニュー終了_Click);
+    connect(m_ui->メニューバージョン, &QAction::triggered, this, &Form1::メニューバージョン_Click);
+    // Each item of these three menus does what its caption says.
+    const std::pair<QMenu *, void (Form1::*)(const QAction *)> families[] {
+        {m_ui->メニュー荷重, &Form1::メニュー荷重_Click},
+        {m_ui->メニュー梁, &Form1::メニュー梁_Click},
+        {m_ui->メニュー有効桁数, &Form1::メニュー有効桁数_Click},
+    };
+    for (const auto &[menu, handler] : families) {
+        for (QAction *item : menu->actions())
+            connect(
+                item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+    }
+}
+
+void Form1::Form_Load()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // Selecting 有 by program runs its Click behaviour, as a user's click does.
+    m_ui->Option1->setChecked(true);
+    Option1_Click();
+    fillList(m_ui->Combo1, TextsOf(LoadCases()));
+    fillList(m_ui->Combo2,
+        {QStringLiteral("角材"), QStringLiteral("中空角材"), QStringLiteral("丸棒"),
+            QStringLiteral("中空丸棒"), QStringLiteral("直接入力")});
+    fillList(m_ui->Combo3, TextsOf(Materials()));
+    fillList(m_ui->Combo4,
+        {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"),
+            QStringLiteral("0.000"), QStringLiteral("0.0000"), QStringLiteral("0.00000"),
+            QStringLiteral("0.000000"), QStringLiteral("0.0000000")});
+    fillList(m_ui->Combo5, TextsOf(EndConditions()));
+    for (QLabel *annotation : {m_ui->Label35, m_ui->Label36, m_ui->Label37})
+        setCaption(annotation, {});
+    m_ui->Combo1->setFocus();
+}
+
+void Form1::setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    FitCaption(label, label == m_ui->Label7);
+}
+
+// Filling a list leaves it with no current entry and its text as it was.
+void Form1::fillList(QComboBox *list, const QStringList &entries)
+{
+    const QString text = list->currentText();
+    const QSignalBlocker quiet(list); // adding the first entry would make it current
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    list->setEditText(text);
+}
+
+// Setting a list's text by program runs none of its Click behaviour.
+void Form1::setListText(QComboBox *list, const QString &text)
+{
+    list->setCurrentIndex(-1);
+    list->setEditText(text);
+}
+
+// The captions and the load diagram of the case in Combo1; an unknown text changes nothing.
+std::optional<LoadCaseInfo> Form1::showLoadCase()
+{
+    const auto loadCase = LoadCaseFor(m_ui->Combo1->currentText());
+    if (loadCase) {
+        setCaption(m_ui->Label7, loadCase->heading);
+        setCaption(m_ui->Label8, loadCase->prefix);
+        setCaption(m_ui->Label9, loadCase->unit);
+        m_ui->Image1->setPicture(DiagramCatalogue::LoadDiagramFor(loadCase->text));
+    }
+    return loadCase;
+}
+
+void Form1::showLoadAndSpan()
+{
+    Form10 dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ui->Text1->setText(dialog.loadPerLength());
+    m_ui->Text2->setText(dialog.span());
+}
+
+void Form1::Combo1_Click()
+{
+    const auto loadCase = showLoadCase();
+    if (loadCase && loadCase->distributed)
+        showLoadAndSpan();
+}
+
+void Form1::Combo2_Click()
+{
+    m_ui->Image2->setPicture(DiagramCatalogue::SectionPictureFor(m_ui->Combo2->currentText()));
+}
+
+void Form1::Combo3_Click()
+{
+    const auto material = MaterialFor(m_ui->Combo3->currentText());
+    if (!material)
+        return;
+    m_ui->Text3->setText(QString::number(material->modulus));
+    Module1::MaterialDensity = float(material->density);
+}
+
+void Form1::Combo4_Change(const QString &text)
+{
+    DigitCountFromText(text);
+}
+
+void Form1::Combo5_Click()
+{
+    const auto condition = EndConditionFor(m_ui->Combo5->currentText());
+    if (!condition)
+        return;
+    m_ui->Image3->setPicture(DiagramCatalogue::EndConditionPictureFor(condition->text));
+    const std::pair<QLabel *, QString> annotations[] {
+        {m_ui->Label35, QStringLiteral("P (N)")},
+        {m_ui->Label36, QStringLiteral("σ (N/mm2)")},
+        {m_ui->Label37, QStringLiteral("L")},
+    };
+    for (const auto &[label, text] : annotations) {
+        setCaption(label, text);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
+        label->setPalette(colours);
+        label->setAutoFillBackground(true);
+    }
+    Module1::EndCoefficient = condition->coefficient;
+}
+
+void Form1::Command1_Click()
+{
+    const DeflectionInput input {m_ui->Combo1->currentText(), m_ui->Text1->text(),
+        m_ui->Text2->text(), m_ui->Text3->text(), m_ui->Text6->text(), m_ui->Combo4->currentText(),
+        m_selfWeightMode};
+    // No second run may start while the angle conversion is outstanding.
+    m_ui->Command1->setEnabled(false);
+    const DeflectionOutput output = CalculateDeflection(input, *m_angleConverter);
+    m_ui->Command1->setEnabled(true);
+
+    m_ui->Text6->setText(output.selfWeight);
+    if (output.selfWeightWorkedOut) {
+        m_ui->Text6->setEnabled(true);
+        m_selfWeightMode = output.selfWeightMode;
+    }
+    if (!output.message.isEmpty()) {
+        m_ui->Text4->clear();
+        m_ui->Text5->clear();
+        ShowMessage(this, output.message);
+        return;
+    }
+    m_ui->Text4->setText(output.deflection);
+    m_ui->Text5->setText(output.angle);
+}
+
+void Form1::Command2_Click()
+{
+    if (const auto kind = SectionKindFor(m_ui->Combo2->currentText()))
+        OpenSectionDialog(*kind, this, m_ui->Label4, m_ui->Text7);
+}
+
+void Form1::Command3_Click()
+{
+    close();
+}
+
+void Form1::Command4_Click()
+{
+    for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3})
+        setListText(list, {});
+    m_ui->Label4->clear();
+    for (QLineEdit *box :
+        {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4, m_ui->Text5, m_ui->Text6, m_ui->Text7})
+        box->clear();
+}
+
+void Form1::Command5_Click()
+{
+    Combo5_Click();
+    const SlendernessResult result = ComputeSlenderness(m_ui->Text2->text());
+    if (!result.message.isEmpty()) {
+        ShowMessage(this, result.message);
+        return;
+    }
+    m_ui->Label33->setText(result.text);
+}
+
+void Form1::Command6_Click()
+{
+    Command1_Click();
+}
+
+void Form1::Option1_Click()
+{
+    m_selfWeightMode = SelfWeightAdded;
+    m_ui->Text6->setEnabled(true);
+    m_ui->Text6->setText(ComputeSelfWeight(m_ui->Text2->text(), m_ui->Combo4->currentText()));
+}
+
+void Form1::Option2_Click()
+{
+    m_selfWeightMode = SelfWeightIgnored;
+    m_ui->Text6->setEnabled(false);
+    m_ui->Text6->setText(QStringLiteral("0"));
+}
+
+void Form1::StatusBar1_Tick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale = QLocale::system();
+    m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+// The file dialog offers the name chosen last in either command; cancelling gives nothing.
+QString Form1::chooseResultFile(QFileDialog::AcceptMode mode)
+{
+    m_commonDialog1->setAcceptMode(mode); // a save dialog asks before replacing the name chosen
+    m_commonDialog1->setFileMode(
+        mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    m_commonDialog1->setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+    if (m_commonDialog1->exec() != QDialog::Accepted || m_commonDialog1->selectedFiles().isEmpty())
+        return {};
+    return m_commonDialog1->selectedFiles().constFirst();
+}
+
+void Form1::メニュー読込み_Click()
+{
+    const QString path = chooseResultFile(QFileDialog::AcceptOpen);
+    if (path.isEmpty())
+        return;
+    // The whole file is read before any control changes.
+    const DecodedResultFile loaded = LoadResultFile(path);
+    if (!loaded.error.isEmpty()) {
+        ShowMessage(this, ResultFileLoadFailedMessage(path, loaded.error));
+        return;
+    }
+    const ResultFileContents &c = loaded.contents;
+    setListText(m_ui->Combo1, c.loadCase);
+    m_ui->Text1->setText(c.load);
+    m_ui->Text2->setText(c.span);
+    setListText(m_ui->Combo3, c.material);
+    m_ui->Text3->setText(c.modulus);
+    setListText(m_ui->Combo2, c.section);
+    m_ui->Label4->setText(c.inertia);
+    m_ui->Text7->setText(c.area);
+    m_ui->Text6->setText(c.selfWeight);
+    m_ui->Text4->setText(c.deflection);
+    m_ui->Text5->setText(c.angle);
+    showLoadCase(); // captions and diagram only: the load-and-span dialog is not opened here
+    Combo2_Click();
+}
+
+void Form1::メニュー保存_Click()
+{
+    const QString chosen = chooseResultFile(QFileDialog::AcceptSave);
+    if (chosen.isEmpty())
+        return;
+    const QString path = ResultFilePath(chosen);
+    // The dialog asked about the name chosen; the name with ".csv" added is asked about here.
+    if (path != chosen && QFileInfo::exists(path)) {
+        QMessageBox question(QMessageBox::NoIcon, QStringLiteral("SORVEK"),
+            QStringLiteral("%1 は既に存在します。\n置き換えますか?")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, this);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    const ResultFileContents contents {m_ui->Combo1->currentText(), m_ui->Text1->text(),
+        m_ui->Text2->text(), m_ui->Combo3->currentText(), m_ui->Text3->text(),
+        m_ui->Combo2->currentText(), m_ui->Label4->text(), m_ui->Text7->text(), m_ui->Text6->text(),
+        m_ui->Text4->text(), m_ui->Text5->text()};
+    const QString reason
+        = SaveResultFile(path, contents, m_ui->Label9->text(), QDateTime::currentDateTime());
+    if (!reason.isEmpty()) {
+        ShowMessage(this, ResultFileSaveFailedMessage(path, reason));
+        return;
+    }
+    m_commonDialog1->selectFile(path); // the name offered next time is the file written
+}
+
+void Form1::メニュー計算_Click()
+{
+    Command1_Click();
+}
+
+void Form1::メニュー終了_Click()
+{
+    close();
+}
+
+void Form1::メニュー荷重_Click(const QAction *item)
+{
+    m_ui->Combo1->setEditText(item->text());
+    Combo1_Click();
+}
+
+void Form1::メニュー梁_Click(const QAction *item)
+{
+    m_ui->Combo2->setEditText(item->text());
+    Combo2_Click();
+}
+
+void Form1::メニュー有効桁数_Click(const QAction *item)
+{
+    m_ui->Combo4->setEditText(item->text());
+    // The box gives no Change when it already shows this text.
+    DigitCountFromText(item->text());
+}
+
+void Form1::メニューバージョン_Click()
+{
+    ShowAboutDialog();
+}
+
+// Closing the main window ends the program, whatever other windows are open.
+void Form1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}

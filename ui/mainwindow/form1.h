@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/loadcase.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class AngleConverter;
+class QAction;
+class QComboBox;
+class QLabel;
+
+namespace Ui {
+class Form1;
+}
+
+// The main window: every input and result box, the three pictures and all menus.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    Ui::Form1 &ui() { return *m_ui; }
+
+    // 0 while the self-weight deflection is added, 1 after "無".
+    qint16 selfWeightMode() const { return m_selfWeightMode; }
+
+    // The service that turns the deflection angle into degrees.
+    void setAngleConverter(std::unique_ptr<AngleConverter> converter);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setUpFonts();
+    void setUpCaptions();
+    void createStatusBar();
+    void connectControls();
+    void connectMenus();
+    void Form_Load();
+
+    void setCaption(QLabel *label, const QString &text);
+    void fillList(QComboBox *list, const QStringList &entries);
+    void setListText(QComboBox *list, const QString &text);
+    std::optional<LoadCaseInfo> showLoadCase();
+    void showLoadAndSpan();
+    QString chooseResultFile(QFileDialog::AcceptMode mode);
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo4_Change(const QString &text);
+    void Combo5_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void StatusBar1_Tick();
+
+    void メニュー読込み_Click();
+    void メニュー保存_Click();
+    void メニュー計算_Click();
+    void メニュー終了_Click();
+    void メニュー荷重_Click(const QAction *item);
+    void メニュー梁_Click(const QAction *item);
+    void メニュー有効桁数_Click(const QAction *item);
+    void メニューバージョン_Click();
+
+    std::unique_ptr<Ui::Form1> m_ui;
+    std::unique_ptr<AngleConverter> m_angleConverter;
+    qint16 m_selfWeightMode = 0;
+    QLabel *m_datePanel = nullptr;
+    QLabel *m_timePanel = nullptr;
+    QTimer m_clock;
+    QFileDialog *m_commonDialog1 = nullptr; // CommonDialog1: one dialog for the window's life
+};

@@ -1,0 +1,57 @@
+#include "ui/mainwindow/form10.h"
+
+#include "ui_form10.h"
+
+#include "assets/icons.h"
+#include "core/numbertext.h"
+#include "ui/common/messagebox.h"
+#include "ui/mainwindow/captions.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <cmath>
+
+Form10::Form10(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::Form10>())
+{
+    m_ui->setupUi(this);
+    setWindowIcon(DialogIcon());
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    for (QLabel *label : findChildren<QLabel *>())
+        FitCaption(label);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
+    connect(m_ui->Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
+}
+
+Form10::~Form10() = default;
+
+void Form10::keyPressEvent(QKeyEvent *event)
+{
+    // Only the buttons close the dialog: Esc is not a Cancel here.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form10::Command1_Click()
+{
+    const auto total = NumberText::toNumber(m_ui->Text1->text());
+    const auto span = NumberText::toNumber(m_ui->Text2->text());
+    // Closing on a bad entry would look as if the load had been set while the old one stays.
+    if (!total || !span || !(*span > 0) || !std::isfinite(*total / *span)) {
+        ShowMessage(this, QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+        return;
+    }
+    m_loadPerLength = NumberText::fromDouble(*total / *span);
+    m_span = m_ui->Text2->text();
+    accept();
+}
+
+void Form10::Command2_Click()
+{
+    reject();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class Form10;
+}
+
+// The load-and-span dialog: turns a total load and a span into a load per millimetre.
+class Form10 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form10(QWidget *parent = nullptr);
+    ~Form10() override;
+
+    Ui::Form10 &ui() { return *m_ui; }
+
+    // After OK: the load per millimetre, unrounded, and the span as typed.
+    QString loadPerLength() const { return m_loadPerLength; }
+    QString span() const { return m_span; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+
+    std::unique_ptr<Ui::Form10> m_ui;
+    QString m_loadPerLength;
+    QString m_span;
+};

@@ -1,0 +1,16 @@
+#include "ui/common/fonts.h"
+#include "ui/mainwindow/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("SORVEK"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvek.Sorvek"));
+    InstallJapaneseFonts(); // before any window, so the layout is measured in the right face
+    Form1 form;
+    form.show();
+    return app.exec();
+}
