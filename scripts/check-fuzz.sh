@@ -37,5 +37,11 @@ cat >"$work/dict" <<'DICT'
 "\x82\xa0"
 DICT
 
-"$work/fuzz_resultfile" -max_total_time="$seconds" \
-    -max_len=8192 -timeout=10 -print_final_stats=1 -dict="$work/dict" "$@" "$work/corpus"
+# libFuzzer reports every new input it finds: keep that in a log, and show it whole only on failure.
+if ! "$work/fuzz_resultfile" -max_total_time="$seconds" \
+    -max_len=8192 -timeout=10 -print_final_stats=1 -dict="$work/dict" "$@" "$work/corpus" \
+    >"$work/fuzz.log" 2>&1; then
+    cat "$work/fuzz.log"
+    exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/fuzz.log"
