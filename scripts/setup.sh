@@ -17,7 +17,7 @@ if [ "${1:-}" = "--test" ]; then
         python3
     )
     # The result file read by a real spreadsheet; any installed LibreOffice serves.
-    command -v soffice >/dev/null || packages+=(libreoffice-calc-nogui)
+    command -v soffice >/dev/null || packages+=(libreoffice-calc)
 fi
 
 missing=()
