@@ -1,0 +1,601 @@
+#include "ui/mainwindow/form1.h"
+
+#include "assets/diagramcatalogue.h"
+#include "core/loadcase.h"
+#include "core/module1.h"
+#include "core/validation.h"
+#include "tests/common/modal.h"
+#include "tests/mainwindow/driving.h"
+#include "ui/about/frmabout.h"
+#include "ui/common/fonts.h"
+#include "ui_form1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QPicture>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Whole sessions with the main window: choices, section dialogs, calculation, the result file,
+// the pictures and the About window, each driven as a user does.
+namespace {
+
+using Answer = std::function<void(QWidget *)>;
+
+void Dismiss(QWidget *w)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(w))
+        dialog->reject();
+    else
+        w->close();
+}
+
+// Runs action and answers the modal widgets it opens, one after another, with answers in turn.
+// Returns what went wrong: a dialog that did not open, or one that nothing expected (closed at
+// once), or one left open; an empty text when every answer was used.
+QString AnswerInTurn(const std::function<void()> &action, const QList<Answer> &answers)
+{
+    QString problem;
+    qsizetype next = 0;
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *w = Modal::active();
+        if (!w || w == answered || !w->isVisible())
+            return;
+        answered = w;
+        if (next < answers.size()) {
+            answers[next++](w);
+            return;
+        }
+        problem = QStringLiteral("unexpected %1 \"%2\"")
+                      .arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
+        Dismiss(w);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    if (QWidget *w = Modal::active()) {
+        problem = QStringLiteral("left open: %1").arg(w->windowTitle());
+        Dismiss(w);
+    }
+    if (problem.isEmpty() && next < answers.size())
+        problem = QStringLiteral("%1 of %2 dialogs opened").arg(next).arg(answers.size());
+    return problem;
+}
+
+QFileDialog *FileDialog(QWidget *w)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(w);
+    return dialog && dialog->objectName() == QStringLiteral("CommonDialog1") ? dialog : nullptr;
+}
+
+Answer Press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QVERIFY(box->button(button));
+        box->button(button)->click();
+    };
+}
+
+// Chooses path in the file dialog. replace answers the dialog's own question about an
+// existing file; with No the dialog stays open and is then cancelled.
+Answer Choose(const QString &path, QMessageBox::StandardButton replace = QMessageBox::NoButton)
+{
+    return [=](QWidget *w) {
+        QFileDialog *dialog = FileDialog(w);
+        QVERIFY(dialog);
+        // The name box takes the name only while it has no focus.
+        if (QWidget *focus = dialog->focusWidget())
+            focus->clearFocus();
+        dialog->selectFile(path);
+        QCOMPARE(dialog->selectedFiles(), QStringList {path});
+        QDialog *asDialog = dialog; // accept() is public only as the dialog's
+        if (replace == QMessageBox::NoButton) {
+            asDialog->accept();
+            QVERIFY(!dialog->isVisible());
+            return;
+        }
+        QVERIFY(Modal::answer([&] { asDialog->accept(); }, Press(replace)));
+        if (dialog->isVisible())
+            dialog->reject();
+    };
+}
+
+Answer CancelFileDialog()
+{
+    return [](QWidget *w) {
+        QFileDialog *dialog = FileDialog(w);
+        QVERIFY(dialog);
+        dialog->reject();
+    };
+}
+
+// Notes the name the file dialog offers and cancels it.
+Answer Offered(QString &name)
+{
+    return [&name](QWidget *w) {
+        QFileDialog *dialog = FileDialog(w);
+        QVERIFY(dialog);
+        name = dialog->selectedFiles().value(0);
+        dialog->reject();
+    };
+}
+
+// Notes the text of the program's message box and presses its OK.
+Answer Read(QString &text)
+{
+    return [&text](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+// Typed text as a Japanese input method enters it: committed whole.
+void TypeJapanese(QLineEdit *box, const QString &text)
+{
+    Drive::type(box, QString());
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(box, &typed);
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The texts of the worked cantilever, in the order of the result file.
+const QStringList WorkedExample {"片持梁集中荷重", "10", "1000", "一般構造用鋼SS400", "210000",
+    "角材", "20000", "600", "4.74", "9.16", "0.525"};
+
+// A file in the layout the program writes, with ASCII texts only.
+QByteArray HandWrittenFile(int lines, const QByteArray &firstValue = "\"1\"")
+{
+    const QList<QByteArray> all {"\"x\"", "", "\"x\"", "\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"",
+        firstValue + ",\"2\",\"3\",\"4\",\"5\",\"6\"", "\"x\"", "\"a\",\"b\",\"c\",\"d\",\"e\"",
+        "\"7\",\"8\",\"9\",\"10\",\"11\"", "#2004-03-15 09:30:05#"};
+    QByteArray bytes;
+    for (int i = 0; i < lines; ++i)
+        bytes += all[i] + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class TestWorkflows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    Ui::Form1 &ui() { return m_window->ui(); }
+    QAction *menuItem(const char *name) { return m_window->findChild<QAction *>(name); }
+    QString file(const QString &name) const { return m_dir->filePath(name); }
+    QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden); }
+
+    void openWindow()
+    {
+        m_window.reset();
+        m_window = std::make_unique<Form1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    // The file commands through their shortcuts, which need the window active. The offscreen
+    // platform leaves a closed dialog active; a window manager would give the main window back.
+    std::function<void()> shortcut(Qt::Key key)
+    {
+        return [this, key] {
+            m_window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+            QTest::keyClick(m_window.get(), key, Qt::ControlModifier);
+        };
+    }
+    std::function<void()> save() { return shortcut(Qt::Key_S); }
+    std::function<void()> load() { return shortcut(Qt::Key_O); }
+
+    // The eleven texts a result file holds, set as an earlier session would have left them.
+    void fill(const QStringList &texts)
+    {
+        ui().Combo1->setEditText(texts[0]);
+        ui().Text1->setText(texts[1]);
+        ui().Text2->setText(texts[2]);
+        ui().Combo3->setEditText(texts[3]);
+        ui().Text3->setText(texts[4]);
+        ui().Combo2->setEditText(texts[5]);
+        ui().Label4->setText(texts[6]);
+        ui().Text7->setText(texts[7]);
+        ui().Text6->setText(texts[8]);
+        ui().Text4->setText(texts[9]);
+        ui().Text5->setText(texts[10]);
+    }
+
+    QStringList shown()
+    {
+        return {ui().Combo1->currentText(), ui().Text1->text(), ui().Text2->text(),
+            ui().Combo3->currentText(), ui().Text3->text(), ui().Combo2->currentText(),
+            ui().Label4->text(), ui().Text7->text(), ui().Text6->text(), ui().Text4->text(),
+            ui().Text5->text()};
+    }
+
+    QStringList captions()
+    {
+        return {ui().Label7->text(), ui().Label8->text(), ui().Label9->text()};
+    }
+
+    QList<const QPicture *> pictures()
+    {
+        return {ui().Image1->picture(), ui().Image2->picture(), ui().Image3->picture()};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        InstallJapaneseFonts();
+    }
+
+    void init()
+    {
+        Module1::SectionI = 0;
+        Module1::SectionArea = 0;
+        Module1::MaterialDensity = 0;
+        Module1::DigitCount = 0;
+        Module1::EndCoefficient = 0;
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        openWindow();
+    }
+
+    void cleanup()
+    {
+        if (frmAbout *about = CurrentAboutDialog())
+            about->close();
+        QTRY_VERIFY(!CurrentAboutDialog());
+        m_window.reset();
+        QCOMPARE(m_watchdog->unexpected(), QStringList());
+    }
+
+    void calculationFromEmptyWindow()
+    {
+        Drive::pick(ui().Combo1, QStringLiteral("片持梁集中荷重"));
+        Drive::type(ui().Text1, QStringLiteral("10"));
+        Drive::type(ui().Text2, QStringLiteral("1000"));
+        Drive::pick(ui().Combo2, QStringLiteral("角材"));
+        const Answer rectangle = [](QWidget *w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("角材断面"));
+            Drive::type(w->findChild<QLineEdit *>("Text1"), QStringLiteral("30"));
+            Drive::type(w->findChild<QLineEdit *>("Text2"), QStringLiteral("20"));
+            Drive::click(w->findChild<QPushButton *>("Command1"));
+        };
+        QCOMPARE(AnswerInTurn([&] { Drive::click(ui().Command2); }, {rectangle}), QString());
+        QCOMPARE(ui().Label4->text(), QStringLiteral("20000"));
+        QCOMPARE(ui().Text7->text(), QStringLiteral("600"));
+        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
+        Drive::click(ui().Command1);
+
+        QCOMPARE(shown(), WorkedExample);
+        QVERIFY(ui().Image1->picture());
+        QCOMPARE(ui().Image1->picture(), DiagramCatalogue::LoadDiagramFor(WorkedExample[0]));
+        QVERIFY(ui().Image2->picture());
+        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(WorkedExample[5]));
+
+        // Cancel empties the I display; the calculation goes on with the I stored before.
+        const Answer cancel
+            = [](QWidget *w) { Drive::click(w->findChild<QPushButton *>("Command2")); };
+        QCOMPARE(AnswerInTurn([&] { Drive::click(ui().Command2); }, {cancel}), QString());
+        QCOMPARE(ui().Label4->text(), QString());
+        QCOMPARE(ui().Text7->text(), QStringLiteral("600"));
+        Drive::type(ui().Text4, QString());
+        Drive::click(ui().Command1);
+        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+    }
+
+    void sectionDialogForText_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("title"); // empty: no dialog opens
+
+        QTest::newRow("角材") << "角材" << false << "角材断面";
+        QTest::newRow("中空角材") << "中空角材" << false << "中空角材断面";
+        QTest::newRow("丸棒") << "丸棒" << false << "丸棒断面";
+        QTest::newRow("中空丸棒") << "中空丸棒" << false << "中空丸棒";
+        QTest::newRow("直接入力") << "直接入力" << false << "直接入力";
+        QTest::newRow("empty") << "" << false << "直接入力";
+        QTest::newRow("typed 丸棒") << "丸棒" << true << "丸棒断面";
+        QTest::newRow("typed unknown") << "丸太" << true << "";
+    }
+
+    void sectionDialogForText()
+    {
+        QFETCH(QString, section);
+        QFETCH(bool, typed);
+        QFETCH(QString, title);
+
+        ui().Label4->setText(QStringLiteral("20000"));
+        if (typed)
+            TypeJapanese(ui().Combo2->lineEdit(), section);
+        else if (!section.isEmpty())
+            Drive::pick(ui().Combo2, section);
+        QList<Answer> answers;
+        if (!title.isEmpty()) {
+            answers << [&](QWidget *w) {
+                QCOMPARE(w->windowTitle(), title);
+                QVERIFY(w->isModal());
+                Drive::click(w->findChild<QPushButton *>("Command2"));
+            };
+        }
+        QCOMPARE(AnswerInTurn([&] { Drive::click(ui().Command2); }, answers), QString());
+        QCOMPARE(ui().Label4->text(), title.isEmpty() ? QStringLiteral("20000") : QString());
+    }
+
+    void resultFileRoundTrip_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+
+        QTest::newRow("worked example") << WorkedExample;
+        QTest::newRow("distributed load, half-width katakana")
+            << QStringList {"両端支持梁等分布荷重", "0.01", "2000", "合成石英ｶﾞﾗｽ(20℃)", "72000",
+                   "丸棒", "490.8737", "78.54", "9.48", "7.165", "0.411"};
+        QTest::newRow("commas and quotes") << QStringList {"片持梁,\"特製\"", "1,5", "\"1000\"",
+            "a,b,,c", "\"\"", "中空\"角材", "1,2", ",", "\"", "x\",\"y", ",\""};
+        QTest::newRow("empty texts") << QStringList(11, QString());
+        QStringList longTexts;
+        for (int i = 0; i < 11; ++i)
+            longTexts << QString(400 + i, QChar(u'あ' + i));
+        QTest::newRow("long texts") << longTexts;
+    }
+
+    // The file holds the window's texts; reading it brings back the captions and pictures
+    // that go with them, and none of the stored section, material or digits.
+    void resultFileRoundTrip()
+    {
+        QFETCH(QStringList, texts);
+        const QString path = file(QStringLiteral("beam 1.csv"));
+        fill(texts);
+        QCOMPARE(AnswerInTurn(save(), {Choose(path)}), QString());
+        QCOMPARE(files(), QStringList {"beam 1.csv"});
+
+        openWindow();
+        const QStringList captionsBefore = captions();
+        const QList<const QPicture *> picturesBefore = pictures();
+        Module1::SectionI = 123.5f;
+        Module1::SectionArea = 45.25f;
+        Module1::MaterialDensity = 2.7e-6f;
+        Module1::DigitCount = 2;
+        Module1::EndCoefficient = 0.25;
+
+        QCOMPARE(AnswerInTurn(load(), {Choose(path)}), QString());
+
+        QCOMPARE(shown(), texts);
+        const auto loadCase = LoadCaseFor(texts[0]);
+        const QStringList captionsAfter = loadCase
+            ? QStringList {loadCase->heading, loadCase->prefix, loadCase->unit}
+            : captionsBefore;
+        QCOMPARE(captions(), captionsAfter);
+        const QPicture *diagram = DiagramCatalogue::LoadDiagramFor(texts[0]);
+        const QPicture *section = DiagramCatalogue::SectionPictureFor(texts[5]);
+        QCOMPARE(pictures(),
+            (QList<const QPicture *> {diagram ? diagram : picturesBefore[0],
+                section ? section : picturesBefore[1], picturesBefore[2]}));
+        QCOMPARE(Module1::SectionI, 123.5f);
+        QCOMPARE(Module1::SectionArea, 45.25f);
+        QCOMPARE(Module1::MaterialDensity, 2.7e-6f);
+        QCOMPARE(Module1::DigitCount, qint16(2));
+        QCOMPARE(Module1::EndCoefficient, 0.25);
+
+        QString offered;
+        QCOMPARE(AnswerInTurn(save(), {Offered(offered)}), QString());
+        QCOMPARE(offered, path);
+    }
+
+    void savedName_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("dialogAsks"); // the file dialog's answer about replacing
+        QTest::addColumn<int>("windowAsks"); // the window's answer for the name with .csv added
+        QTest::addColumn<bool>("written");
+
+        const int none = QMessageBox::NoButton;
+        const int yes = QMessageBox::Yes;
+        const int no = QMessageBox::No;
+        QTest::newRow("beam1") << false << "beam1" << none << none << true;
+        QTest::newRow("beam1.csv") << false << "beam1.csv" << none << none << true;
+        QTest::newRow("existing beam1.csv replaced") << true << "beam1.csv" << yes << none << true;
+        QTest::newRow("existing beam1.csv kept") << true << "beam1.csv" << no << none << false;
+        QTest::newRow("beam1 over beam1.csv replaced") << true << "beam1" << none << yes << true;
+        QTest::newRow("beam1 over beam1.csv kept") << true << "beam1" << none << no << false;
+    }
+
+    void savedName()
+    {
+        QFETCH(bool, existing);
+        QFETCH(QString, chosen);
+        QFETCH(int, dialogAsks);
+        QFETCH(int, windowAsks);
+        QFETCH(bool, written);
+
+        const QString target = file(QStringLiteral("beam1.csv"));
+        const QByteArray earlier = HandWrittenFile(9);
+        if (existing)
+            Write(target, earlier);
+        fill(WorkedExample);
+        QList<Answer> answers {Choose(file(chosen), QMessageBox::StandardButton(dialogAsks))};
+        if (windowAsks != QMessageBox::NoButton)
+            answers << Press(QMessageBox::StandardButton(windowAsks));
+        QCOMPARE(AnswerInTurn(save(), answers), QString());
+
+        QCOMPARE(files(), QStringList {"beam1.csv"});
+        const QByteArray bytes = Contents(target);
+        QCOMPARE(bytes.contains("\"1000\""), written);
+        if (!written) {
+            QCOMPARE(bytes, earlier);
+            return;
+        }
+        QString offered;
+        QCOMPARE(AnswerInTurn(save(), {Offered(offered)}), QString());
+        QCOMPARE(offered, target);
+    }
+
+    void failedLoad_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("vanishes"); // removed after it was chosen, before it is read
+
+        QTest::newRow("file gone") << HandWrittenFile(9) << true;
+        QTest::newRow("ends after line 7") << HandWrittenFile(7) << false;
+        QTest::newRow("not Shift_JIS") << HandWrittenFile(9, "\"\x81 \"") << false;
+    }
+
+    void failedLoad()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, vanishes);
+
+        const QString path = file(QStringLiteral("beam1.csv"));
+        Write(path, bytes);
+        menuItem("メニュー片集")->trigger();
+        menuItem("メニュー角材")->trigger();
+        fill(WorkedExample);
+        const QStringList textsBefore = shown();
+        const QStringList captionsBefore = captions();
+        const QList<const QPicture *> picturesBefore = pictures();
+
+        const Answer choose = [&](QWidget *w) {
+            Choose(path)(w);
+            if (vanishes)
+                QVERIFY(QFile::remove(path));
+        };
+        QString message;
+        QCOMPARE(AnswerInTurn(load(), {choose, Read(message)}), QString());
+
+        QVERIFY2(message.startsWith(QStringLiteral("ファイルを読み込めませんでした。")),
+            qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QCOMPARE(shown(), textsBefore);
+        QCOMPARE(captions(), captionsBefore);
+        QCOMPARE(pictures(), picturesBefore);
+    }
+
+    void unsavableCharacterKeepsEarlierFile()
+    {
+        const QString path = file(QStringLiteral("beam1.csv"));
+        const QByteArray earlier = HandWrittenFile(9);
+        Write(path, earlier);
+        fill(WorkedExample);
+        ui().Text1->setText(QStringLiteral("10😀"));
+
+        QString message;
+        QCOMPARE(AnswerInTurn(save(), {Choose(path, QMessageBox::Yes), Read(message)}), QString());
+
+        QVERIFY2(message.startsWith(QStringLiteral("ファイルを保存できませんでした。")),
+            qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QCOMPARE(Contents(path), earlier);
+        QCOMPARE(files(), QStringList {"beam1.csv"});
+    }
+
+    // Cancel writes nothing and reads nothing, also though a name was chosen before.
+    void cancelledFileDialogs()
+    {
+        const QString path = file(QStringLiteral("beam1.csv"));
+        fill(WorkedExample);
+        QCOMPARE(AnswerInTurn(save(), {Choose(path)}), QString());
+        const QByteArray saved = Contents(path);
+
+        menuItem("メニュー両支集")->trigger();
+        fill(QStringList(11, QStringLiteral("7")));
+        const QStringList textsBefore = shown();
+        const QStringList captionsBefore = captions();
+        const QList<const QPicture *> picturesBefore = pictures();
+
+        QCOMPARE(AnswerInTurn(save(), {CancelFileDialog()}), QString());
+        QCOMPARE(Contents(path), saved);
+        QCOMPARE(files(), QStringList {"beam1.csv"});
+        QCOMPARE(AnswerInTurn(load(), {CancelFileDialog()}), QString());
+        QCOMPARE(shown(), textsBefore);
+        QCOMPARE(captions(), captionsBefore);
+        QCOMPARE(pictures(), picturesBefore);
+    }
+
+    void picturesFollowChoices()
+    {
+        Drive::pick(ui().Combo1, QStringLiteral("片持梁集中荷重"));
+        Drive::pick(ui().Combo2, QStringLiteral("角材"));
+        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
+        const QList<const QPicture *> chosen {
+            DiagramCatalogue::LoadDiagramFor(QStringLiteral("片持梁集中荷重")),
+            DiagramCatalogue::SectionPictureFor(QStringLiteral("角材")),
+            DiagramCatalogue::EndConditionPictureFor(QStringLiteral("回転+回転"))};
+        QVERIFY(!chosen.contains(nullptr));
+        QCOMPARE(pictures(), chosen);
+
+        Drive::click(ui().Command4);
+        QCOMPARE(pictures(), chosen);
+        Drive::pick(ui().Combo2, QStringLiteral("直接入力"));
+        QCOMPARE(pictures(), chosen);
+
+        // The section menu shows the section; its sizes are asked for by "条件入力" only.
+        QCOMPARE(AnswerInTurn([&] { menuItem("メニュー中空丸棒")->trigger(); }, {}), QString());
+        QVERIFY(ui().Image2->picture());
+        QCOMPARE(ui().Image2->picture(),
+            DiagramCatalogue::SectionPictureFor(QStringLiteral("中空丸棒")));
+    }
+
+    // The About window leaves the main window working; a second opening brings the same one.
+    void aboutFromMenu()
+    {
+        menuItem("メニューバージョン")->trigger();
+        QPointer<frmAbout> about = CurrentAboutDialog();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        menuItem("メニューバージョン")->trigger();
+        QCOMPARE(CurrentAboutDialog(), about.data());
+        QVERIFY(!Modal::active());
+
+        // The offscreen screen is narrower than the desktop the window is laid out for.
+        m_window->setWindowState(Qt::WindowNoState);
+        m_window->setGeometry(0, 0, 1024, 768);
+        const QPoint button = ui().Command1->mapTo(m_window.get(), ui().Command1->rect().center());
+        QCOMPARE(Modal::message([&] {
+            QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, button);
+        }),
+            Messages::LoadCase);
+        QVERIFY(about);
+
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!about);
+        QVERIFY(!CurrentAboutDialog());
+    }
+};
+
+QTEST_MAIN(TestWorkflows)
+#include "tst_workflows.moc"
