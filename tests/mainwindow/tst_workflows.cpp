@@ -329,6 +329,7 @@ private slots:
         QTest::newRow("empty") << "" << false << "直接入力";
         QTest::newRow("typed 丸棒") << "丸棒" << true << "丸棒断面";
         QTest::newRow("typed unknown") << "丸太" << true << "";
+        QTest::newRow("typed start of an entry is not completed") << "丸" << true << "";
     }
 
     void sectionDialogForText()

@@ -13,8 +13,8 @@
 #include "core/sections.h"
 #include "io/resultfile.h"
 #include "ui/about/frmabout.h"
+#include "ui/common/captions.h"
 #include "ui/common/messagebox.h"
-#include "ui/mainwindow/captions.h"
 #include "ui/mainwindow/form10.h"
 #include "ui/sections/sectiondialogs.h"
 
@@ -49,10 +49,8 @@ Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::Form1>())
     , m_angleConverter(std::make_unique<AngleConverter>())
-    , m_commonDialog1(new QFileDialog(this))
 {
     m_ui->setupUi(this);
-    m_commonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
     setWindowIcon(ApplicationIcon());
     setUpFonts();
     setUpCaptions();
@@ -95,7 +93,7 @@ void Form1::setUpCaptions()
     const QList<QLabel *> displays {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41};
     for (QLabel *label : m_ui->centralwidget->findChildren<QLabel *>()) {
         if (!displays.contains(label))
-            FitCaption(label, label == m_ui->Label7 || label == m_ui->Label46);
+            FitCaption(label, captionFit(label));
     }
 }
 
@@ -121,9 +119,12 @@ void Form1::createStatusBar()
 void Form1::connectControls()
 {
     // Only an entry picked from the drop-down is a Click: Qt would also pick the entry that
-    // matches text typed or set by program once the focus leaves the box.
-    for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3, m_ui->Combo4, m_ui->Combo5})
+    // matches text typed or set by program once the focus leaves the box. A typed text stays
+    // as typed: completing "丸" to "丸棒" would open a dialog the user did not name.
+    for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3, m_ui->Combo4, m_ui->Combo5}) {
         disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+        list->setCompleter(nullptr);
+    }
     connect(m_ui->Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
     connect(m_ui->Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
     connect(m_ui->Combo3, &QComboBox::activated, this, &Form1::Combo3_Click);
@@ -180,10 +181,17 @@ void Form1::Form_Load()
     m_ui->Combo1->setFocus();
 }
 
+// The olive heading and the credit line have a size of their own in the layout.
+CaptionFit Form1::captionFit(const QLabel *label) const
+{
+    return label == m_ui->Label7 || label == m_ui->Label46 ? CaptionFit::GrowOnly
+                                                           : CaptionFit::Text;
+}
+
 void Form1::setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
-    FitCaption(label, label == m_ui->Label7);
+    FitCaption(label, captionFit(label));
 }
 
 // Filling a list leaves it with no current entry and its text as it was.
@@ -356,16 +364,27 @@ void Form1::StatusBar1_Tick()
     m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
+// Made on first use, as it is slow to build, and kept, so that it offers the name chosen last.
+QFileDialog *Form1::commonDialog1()
+{
+    if (!m_commonDialog1) {
+        m_commonDialog1 = new QFileDialog(this);
+        m_commonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
+    }
+    return m_commonDialog1;
+}
+
 // The file dialog offers the name chosen last in either command; cancelling gives nothing.
 QString Form1::chooseResultFile(QFileDialog::AcceptMode mode)
 {
-    m_commonDialog1->setAcceptMode(mode); // a save dialog asks before replacing the name chosen
-    m_commonDialog1->setFileMode(
+    QFileDialog *dialog = commonDialog1();
+    dialog->setAcceptMode(mode); // a save dialog asks before replacing the name chosen
+    dialog->setFileMode(
         mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    m_commonDialog1->setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
-    if (m_commonDialog1->exec() != QDialog::Accepted || m_commonDialog1->selectedFiles().isEmpty())
+    dialog->setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return m_commonDialog1->selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 void Form1::メニュー読込み_Click()
@@ -420,7 +439,7 @@ void Form1::メニュー保存_Click()
         ShowMessage(this, ResultFileSaveFailedMessage(path, reason));
         return;
     }
-    m_commonDialog1->selectFile(path); // the name offered next time is the file written
+    commonDialog1()->selectFile(path); // the name offered next time is the file written
 }
 
 void Form1::メニュー計算_Click()

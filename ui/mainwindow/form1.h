@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/loadcase.h"
+#include "ui/common/captions.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
@@ -45,11 +46,13 @@ private:
     void connectMenus();
     void Form_Load();
 
+    CaptionFit captionFit(const QLabel *label) const;
     void setCaption(QLabel *label, const QString &text);
     void fillList(QComboBox *list, const QStringList &entries);
     void setListText(QComboBox *list, const QString &text);
     std::optional<LoadCaseInfo> showLoadCase();
     void showLoadAndSpan();
+    QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
 
     void Combo1_Click();
@@ -82,5 +85,6 @@ private:
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
     QTimer m_clock;
-    QFileDialog *m_commonDialog1 = nullptr; // CommonDialog1: one dialog for the window's life
+    // CommonDialog1: made on first use and kept for the window's life.
+    QFileDialog *m_commonDialog1 = nullptr;
 };

@@ -2,23 +2,19 @@
 
 #include "ui_form10.h"
 
-#include "assets/icons.h"
 #include "core/numbertext.h"
+#include "ui/common/captions.h"
 #include "ui/common/messagebox.h"
-#include "ui/mainwindow/captions.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 #include <cmath>
 
 Form10::Form10(QWidget *parent)
-    : QDialog(parent)
+    : PlainDialog(parent)
     , m_ui(std::make_unique<Ui::Form10>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(DialogIcon());
-    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     for (QLabel *label : findChildren<QLabel *>())
         FitCaption(label);
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
@@ -26,16 +22,6 @@ Form10::Form10(QWidget *parent)
 }
 
 Form10::~Form10() = default;
-
-void Form10::keyPressEvent(QKeyEvent *event)
-{
-    // Only the buttons close the dialog: Esc is not a Cancel here.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 void Form10::Command1_Click()
 {

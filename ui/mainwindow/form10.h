@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/common/plaindialog.h"
+
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,7 @@ class Form10;
 }
 
 // The load-and-span dialog: turns a total load and a span into a load per millimetre.
-class Form10 : public QDialog {
+class Form10 : public PlainDialog {
     Q_OBJECT
 
 public:
@@ -22,9 +23,6 @@ public:
     // After OK: the load per millimetre, unrounded, and the span as typed.
     QString loadPerLength() const { return m_loadPerLength; }
     QString span() const { return m_span; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Command1_Click();

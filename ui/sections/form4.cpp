@@ -1,5 +1,7 @@
 #include "ui/sections/form4.h"
 
+#include "ui/common/captions.h"
+
 namespace {
 const QString DiameterCaption = QStringLiteral("直径 d =");
 const QString RadiusCaption = QStringLiteral("半径 r =");
@@ -13,7 +15,7 @@ Form4::Form4(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7)
     connect(ui.Option2, &QRadioButton::clicked, this, &Form4::Option2_Click);
     finishSetUp(ui.Command1, ui.Command2);
     // The caption's size does not follow its text: it is sized once for both captions.
-    GrowToFit(ui.Label1, {DiameterCaption, RadiusCaption});
+    FitCaption(ui.Label1, CaptionFit::GrowOnly, {DiameterCaption, RadiusCaption});
     Form_Load();
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/sections.h"
+#include "ui/common/plaindialog.h"
 
-#include <QDialog>
-
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What the five section dialogs share: their window, the keys they leave alone, and OK and
-// Cancel, which write to the main window's I display and area box.
-class SectionDialogBase : public QDialog {
+// What the five section dialogs share: OK and Cancel, which write to the main window's I display
+// and area box.
+class SectionDialogBase : public PlainDialog {
     Q_OBJECT
 
 public:
@@ -23,8 +21,6 @@ protected:
     // The dialog's tests and formulas for the entries as they stand.
     virtual SectionResult compute() const = 0;
 
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void Command1_Click();
     void Command2_Click();
@@ -32,6 +28,3 @@ private:
     QLabel *m_mainLabel4;
     QLineEdit *m_mainText7;
 };
-
-// Grows a label to fit the widest of texts, never shrinking it below its designed size.
-void GrowToFit(QLabel *label, const QStringList &texts);
