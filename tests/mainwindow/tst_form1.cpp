@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/validation.h"
 #include "tests/common/modal.h"
+#include "tests/common/sharedvalues.h"
 #include "tests/mainwindow/driving.h"
 #include "ui/common/fonts.h"
 #include "ui/mainwindow/form10.h"
@@ -95,11 +96,7 @@ private slots:
 
     void init()
     {
-        Module1::SectionI = 0;
-        Module1::SectionArea = 0;
-        Module1::MaterialDensity = 0;
-        Module1::DigitCount = 0;
-        Module1::EndCoefficient = 0;
+        ResetSharedValues();
         m_watchdog = std::make_unique<ModalWatchdog>();
         m_window = std::make_unique<Form1>();
         m_window->show();

@@ -2,6 +2,7 @@
 #include "core/numbertext.h"
 #include "core/sections.h"
 #include "tests/common/modal.h"
+#include "tests/common/sharedvalues.h"
 #include "ui/sections/sectiondialogs.h"
 
 #include <QDialog>
@@ -92,11 +93,10 @@ void SectionDialogs::initTestCase()
 void SectionDialogs::init()
 {
     // An earlier section: I 7 and A 42 stored and shown.
+    ResetSharedValues();
     Module1::SectionI = 7.0f;
     Module1::SectionArea = 42.0f;
-    Module1::MaterialDensity = 0.0f;
     Module1::DigitCount = 3;
-    Module1::EndCoefficient = 0.0;
     m_label4->setText("7");
     m_text7->setText("42");
     m_watchdog = std::make_unique<ModalWatchdog>();
