@@ -680,7 +680,7 @@ private slots:
         Drive::type(ui().Text2, QStringLiteral("1000"));
         ui().Label33->setText(QStringLiteral("5"));
         QCOMPARE(Modal::message([&] { Drive::click(ui().Command5); }), Messages::EndCondition);
-        QCOMPARE(ui().Label33->text(), QStringLiteral("5"));
+        QCOMPARE(ui().Label33->text(), QString()); // the earlier λ is not left standing
     }
 
     // A longer caption grows its label instead of being cut off.

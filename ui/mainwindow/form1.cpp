@@ -330,11 +330,10 @@ void Form1::Command5_Click()
 {
     Combo5_Click();
     const SlendernessResult result = ComputeSlenderness(m_ui->Text2->text());
-    if (!result.message.isEmpty()) {
-        ShowMessage(this, result.message);
-        return;
-    }
+    // A failure empties the display: an earlier λ would pass for this member's.
     m_ui->Label33->setText(result.text);
+    if (!result.message.isEmpty())
+        ShowMessage(this, result.message);
 }
 
 void Form1::Command6_Click()
