@@ -5,8 +5,7 @@
 #include <QTest>
 
 // One whole calculation from the window's input texts to the texts it shows.
-class BenchCalculation : public QObject
-{
+class BenchCalculation : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,11 +27,12 @@ void BenchCalculation::wholeCalculation()
     Module1::SectionArea = 600.0f;
     Module1::MaterialDensity = float(7.9e-6);
     const AngleConverter converter;
-    const DeflectionInput input{QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
-                                QStringLiteral("1000"), QStringLiteral("210000"), selfWeight,
-                                QStringLiteral("0.000"), SelfWeightAdded};
+    const DeflectionInput input {QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
+        QStringLiteral("1000"), QStringLiteral("210000"), selfWeight, QStringLiteral("0.000"),
+        SelfWeightAdded};
     DeflectionOutput out;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         out = CalculateDeflection(input, converter);
     }
     QCOMPARE(out.deflection, QStringLiteral("9.16"));

@@ -7,8 +7,7 @@
 #include <QTest>
 
 // The fixed tables chosen by list text, and the slenderness ratio that uses the end conditions.
-class TestCatalogues : public QObject
-{
+class TestCatalogues : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,13 +40,14 @@ void TestCatalogues::loadCases_data()
     QTest::addColumn<QString>("unit");
 
     QTest::newRow("cantilever point") << "片持梁集中荷重" << 1.0 / 3 << 1.0 << 1.0 / 8 << "kg";
-    QTest::newRow("cantilever uniform") << "片持梁等分布荷重" << 1.0 / 8 << 1.0 << 1.0 / 8 << "kg/mm";
+    QTest::newRow("cantilever uniform")
+        << "片持梁等分布荷重" << 1.0 / 8 << 1.0 << 1.0 / 8 << "kg/mm";
     QTest::newRow("simple point") << "両端支持梁集中荷重" << 1.0 / 48 << 0.5 << 5.0 / 384 << "kg";
-    QTest::newRow("simple uniform") << "両端支持梁等分布荷重" << 5.0 / 384 << 0.5 << 5.0 / 384
-                                    << "kg/mm";
+    QTest::newRow("simple uniform")
+        << "両端支持梁等分布荷重" << 5.0 / 384 << 0.5 << 5.0 / 384 << "kg/mm";
     QTest::newRow("fixed point") << "両端固定梁集中荷重" << 1.0 / 192 << 0.5 << 1.0 / 384 << "kg";
-    QTest::newRow("fixed uniform") << "両端固定梁等分布荷重" << 1.0 / 384 << 0.5 << 1.0 / 384
-                                   << "kg/mm";
+    QTest::newRow("fixed uniform")
+        << "両端固定梁等分布荷重" << 1.0 / 384 << 0.5 << 1.0 / 384 << "kg/mm";
 }
 
 void TestCatalogues::loadCases()
@@ -75,8 +75,7 @@ void TestCatalogues::materials_data()
     QTest::newRow("A2017") << "ジュラルミンA2017" << 69000 << float(2.8e-6);
     QTest::newRow("A2024") << "超ジュラルミンA2024" << 74000 << float(2.8e-6);
     QTest::newRow("A7075") << "超々ジュラルミンA7075" << 72000 << float(2.8e-6);
-    QTest::newRow("quartz glass, half-width kana") << "合成石英ｶﾞﾗｽ(20℃)" << 70000
-                                                   << float(2.9e-6);
+    QTest::newRow("quartz glass, half-width kana") << "合成石英ｶﾞﾗｽ(20℃)" << 70000 << float(2.9e-6);
 }
 
 void TestCatalogues::materials()
@@ -93,10 +92,14 @@ void TestCatalogues::slenderness_data()
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QString>("lambda");
 
-    QTest::newRow("回転+回転") << "回転+回転" << "173.205";
-    QTest::newRow("固定+自由") << "固定+自由" << "346.41";
-    QTest::newRow("固定+固定") << "固定+固定" << "86.603";
-    QTest::newRow("回転+固定") << "回転+固定" << "122.474";
+    QTest::newRow("回転+回転") << "回転+回転"
+                               << "173.205";
+    QTest::newRow("固定+自由") << "固定+自由"
+                               << "346.41";
+    QTest::newRow("固定+固定") << "固定+固定"
+                               << "86.603";
+    QTest::newRow("回転+固定") << "回転+固定"
+                               << "122.474";
 }
 
 void TestCatalogues::slenderness()
@@ -119,10 +122,10 @@ void TestCatalogues::slendernessFailures_data()
     QTest::newRow("span empty") << "" << 20000.0f << 1.0 << 600.0f << Messages::Span;
     QTest::newRow("span zero") << "0" << 20000.0f << 1.0 << 600.0f << Messages::Span;
     QTest::newRow("no section") << "1000" << 0.0f << 1.0 << 600.0f << Messages::SectionI;
-    QTest::newRow("no end condition") << "1000" << 20000.0f << 0.0 << 600.0f
-                                      << Messages::EndCondition;
-    QTest::newRow("no area (direct input only)") << "1000" << 20000.0f << 1.0 << 0.0f
-                                                 << Messages::SectionArea;
+    QTest::newRow("no end condition")
+        << "1000" << 20000.0f << 0.0 << 600.0f << Messages::EndCondition;
+    QTest::newRow("no area (direct input only)")
+        << "1000" << 20000.0f << 1.0 << 0.0f << Messages::SectionArea;
 }
 
 void TestCatalogues::slendernessFailures()
@@ -144,7 +147,7 @@ void TestCatalogues::lookupsAreExact()
     QVERIFY(!LoadCaseFor(QString()));
     QVERIFY(!LoadCaseFor(QStringLiteral(" 片持梁集中荷重")));
     QVERIFY(!MaterialFor(QStringLiteral("合成石英ガラス(20℃)"))); // full-width kana is another text
-    QVERIFY(!EndConditionFor(QStringLiteral("固定＋自由")));       // only the ASCII plus sign
+    QVERIFY(!EndConditionFor(QStringLiteral("固定＋自由"))); // only the ASCII plus sign
     QCOMPARE(EndConditionFor(QStringLiteral("固定+固定"))->coefficient, 4.0);
 }
 

@@ -8,8 +8,7 @@
 namespace {
 
 // Remembers the angle it was asked to convert, so a test can see the conversion happened.
-class RecordingConverter : public AngleConverter
-{
+class RecordingConverter : public AngleConverter {
 public:
     std::optional<QString> toDegrees(double radians) const override
     {
@@ -22,8 +21,7 @@ public:
 } // namespace
 
 // The deflection calculation from the window's texts, with a 30 × 20 mm steel bar as the section.
-class TestDeflection : public QObject
-{
+class TestDeflection : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,35 +58,56 @@ void TestDeflection::calculation_data()
 
     const QString cantilever = QStringLiteral("片持梁集中荷重");
     const QString simpleUniform = QStringLiteral("両端支持梁等分布荷重");
-    QTest::newRow("cantilever, self weight worked out")
-        << cantilever << "10" << "1000" << "" << int(SelfWeightAdded) << "9.16" << "0.525"
-        << "4.74" << true;
-    QTest::newRow("simple uniform, self weight worked out")
-        << simpleUniform << "0.01" << "2000" << "" << int(SelfWeightAdded) << "7.165" << "0.411"
-        << "9.48" << true;
-    QTest::newRow("無: no self-weight term")
-        << cantilever << "10" << "1000" << "0" << int(SelfWeightIgnored) << "7.778" << "0.446"
-        << "0" << false;
-    QTest::newRow("無 with a weight in the box")
-        << cantilever << "10" << "1000" << "4.74" << int(SelfWeightIgnored) << "7.778" << "0.446"
-        << "4.74" << false;
-    QTest::newRow("無 with an empty box works it out")
-        << cantilever << "10" << "1000" << "" << int(SelfWeightIgnored) << "9.16" << "0.525"
-        << "4.74" << true;
-    QTest::newRow("stale weight is not recomputed")
-        << simpleUniform << "0.01" << "2000" << "4.74" << int(SelfWeightAdded) << "6.013"
-        << "0.345" << "4.74" << false;
-    QTest::newRow("empty load: self weight only")
-        << cantilever << "" << "1000" << "" << int(SelfWeightAdded) << "1.383" << "0.079"
-        << "4.74" << true;
-    QTest::newRow("no load and no weight: angle empty")
-        << cantilever << "" << "1000" << "0" << int(SelfWeightAdded) << "0" << "" << "0" << false;
-    QTest::newRow("fixed point")
-        << QStringLiteral("両端固定梁集中荷重") << "10" << "1000" << "0" << int(SelfWeightIgnored)
-        << "0.122" << "0.014" << "0" << false;
-    QTest::newRow("full-width input")
-        << cantilever << "１０" << "１０００" << "0" << int(SelfWeightIgnored) << "7.778"
-        << "0.446" << "0" << false;
+    QTest::newRow("cantilever, self weight worked out") << cantilever << "10"
+                                                        << "1000"
+                                                        << "" << int(SelfWeightAdded) << "9.16"
+                                                        << "0.525"
+                                                        << "4.74" << true;
+    QTest::newRow("simple uniform, self weight worked out") << simpleUniform << "0.01"
+                                                            << "2000"
+                                                            << "" << int(SelfWeightAdded) << "7.165"
+                                                            << "0.411"
+                                                            << "9.48" << true;
+    QTest::newRow("無: no self-weight term") << cantilever << "10"
+                                             << "1000"
+                                             << "0" << int(SelfWeightIgnored) << "7.778"
+                                             << "0.446"
+                                             << "0" << false;
+    QTest::newRow("無 with a weight in the box") << cantilever << "10"
+                                                 << "1000"
+                                                 << "4.74" << int(SelfWeightIgnored) << "7.778"
+                                                 << "0.446"
+                                                 << "4.74" << false;
+    QTest::newRow("無 with an empty box works it out") << cantilever << "10"
+                                                       << "1000"
+                                                       << "" << int(SelfWeightIgnored) << "9.16"
+                                                       << "0.525"
+                                                       << "4.74" << true;
+    QTest::newRow("stale weight is not recomputed") << simpleUniform << "0.01"
+                                                    << "2000"
+                                                    << "4.74" << int(SelfWeightAdded) << "6.013"
+                                                    << "0.345"
+                                                    << "4.74" << false;
+    QTest::newRow("empty load: self weight only") << cantilever << ""
+                                                  << "1000"
+                                                  << "" << int(SelfWeightAdded) << "1.383"
+                                                  << "0.079"
+                                                  << "4.74" << true;
+    QTest::newRow("no load and no weight: angle empty") << cantilever << ""
+                                                        << "1000"
+                                                        << "0" << int(SelfWeightAdded) << "0"
+                                                        << ""
+                                                        << "0" << false;
+    QTest::newRow("fixed point") << QStringLiteral("両端固定梁集中荷重") << "10"
+                                 << "1000"
+                                 << "0" << int(SelfWeightIgnored) << "0.122"
+                                 << "0.014"
+                                 << "0" << false;
+    QTest::newRow("full-width input") << cantilever << "１０"
+                                      << "１０００"
+                                      << "0" << int(SelfWeightIgnored) << "7.778"
+                                      << "0.446"
+                                      << "0" << false;
 }
 
 void TestDeflection::calculation()
@@ -100,10 +119,10 @@ void TestDeflection::calculation()
     QFETCH(int, mode);
 
     RecordingConverter converter;
-    const DeflectionOutput out = CalculateDeflection(
-        {loadCase, load, span, QStringLiteral("210000"), selfWeight, QStringLiteral("0.000"),
-         qint16(mode)},
-        converter);
+    const DeflectionOutput out
+        = CalculateDeflection({loadCase, load, span, QStringLiteral("210000"), selfWeight,
+                                  QStringLiteral("0.000"), qint16(mode)},
+            converter);
 
     QVERIFY2(out.message.isEmpty(), qPrintable(out.message));
     QTEST(out.deflection, "deflection");
@@ -129,28 +148,56 @@ void TestDeflection::invalidInputs_data()
     QTest::addColumn<QString>("message");
 
     const QString c = QStringLiteral("片持梁集中荷重");
-    QTest::newRow("no load case") << "" << "10" << "1000" << "210000" << "" << 20000.0f
-                                  << Messages::LoadCase;
-    QTest::newRow("typed load case") << "片持梁" << "10" << "1000" << "210000" << "" << 20000.0f
-                                     << Messages::LoadCase;
-    QTest::newRow("load not a number") << c << "10kg" << "1000" << "210000" << "" << 20000.0f
-                                       << Messages::Load;
-    QTest::newRow("span empty") << c << "10" << "" << "210000" << "" << 20000.0f << Messages::Span;
-    QTest::newRow("span zero") << c << "10" << "0" << "210000" << "" << 20000.0f << Messages::Span;
-    QTest::newRow("span negative") << c << "10" << "-5" << "210000" << "" << 20000.0f
-                                   << Messages::Span;
-    QTest::newRow("modulus empty") << c << "10" << "1000" << "" << "" << 20000.0f
-                                   << Messages::Modulus;
-    QTest::newRow("modulus zero") << c << "10" << "1000" << "0" << "" << 20000.0f
-                                  << Messages::Modulus;
-    QTest::newRow("no section") << c << "10" << "1000" << "210000" << "" << 0.0f
-                                << Messages::SectionI;
-    QTest::newRow("self weight not a number") << c << "10" << "1000" << "210000" << "x" << 20000.0f
-                                              << Messages::SelfWeight;
-    QTest::newRow("load checked before span") << c << "abc" << "" << "" << "" << 0.0f
-                                              << Messages::Load;
-    QTest::newRow("result out of range") << c << "1e300" << "1e200" << "210000" << "0" << 20000.0f
-                                         << Messages::OutOfRange;
+    QTest::newRow("no load case") << ""
+                                  << "10"
+                                  << "1000"
+                                  << "210000"
+                                  << "" << 20000.0f << Messages::LoadCase;
+    QTest::newRow("typed load case") << "片持梁"
+                                     << "10"
+                                     << "1000"
+                                     << "210000"
+                                     << "" << 20000.0f << Messages::LoadCase;
+    QTest::newRow("load not a number") << c << "10kg"
+                                       << "1000"
+                                       << "210000"
+                                       << "" << 20000.0f << Messages::Load;
+    QTest::newRow("span empty") << c << "10"
+                                << ""
+                                << "210000"
+                                << "" << 20000.0f << Messages::Span;
+    QTest::newRow("span zero") << c << "10"
+                               << "0"
+                               << "210000"
+                               << "" << 20000.0f << Messages::Span;
+    QTest::newRow("span negative") << c << "10"
+                                   << "-5"
+                                   << "210000"
+                                   << "" << 20000.0f << Messages::Span;
+    QTest::newRow("modulus empty") << c << "10"
+                                   << "1000"
+                                   << ""
+                                   << "" << 20000.0f << Messages::Modulus;
+    QTest::newRow("modulus zero") << c << "10"
+                                  << "1000"
+                                  << "0"
+                                  << "" << 20000.0f << Messages::Modulus;
+    QTest::newRow("no section") << c << "10"
+                                << "1000"
+                                << "210000"
+                                << "" << 0.0f << Messages::SectionI;
+    QTest::newRow("self weight not a number") << c << "10"
+                                              << "1000"
+                                              << "210000"
+                                              << "x" << 20000.0f << Messages::SelfWeight;
+    QTest::newRow("load checked before span") << c << "abc"
+                                              << ""
+                                              << ""
+                                              << "" << 0.0f << Messages::Load;
+    QTest::newRow("result out of range") << c << "1e300"
+                                         << "1e200"
+                                         << "210000"
+                                         << "0" << 20000.0f << Messages::OutOfRange;
 }
 
 void TestDeflection::invalidInputs()
@@ -176,7 +223,7 @@ void TestDeflection::unavailableConverterEmptiesAngle()
 {
     const DeflectionOutput out = CalculateDeflection(
         {QStringLiteral("片持梁集中荷重"), QStringLiteral("10"), QStringLiteral("1000"),
-         QStringLiteral("210000"), QString(), QStringLiteral("0.000"), SelfWeightAdded},
+            QStringLiteral("210000"), QString(), QStringLiteral("0.000"), SelfWeightAdded},
         UnavailableAngleConverter());
     QVERIFY(out.message.isEmpty());
     QCOMPARE(out.deflection, QStringLiteral("9.16"));
@@ -186,10 +233,11 @@ void TestDeflection::unavailableConverterEmptiesAngle()
 void TestDeflection::digitsTextDecidesTheDecimals()
 {
     Module1::DigitCount = 7;
-    const DeflectionOutput out = CalculateDeflection(
-        {QStringLiteral("片持梁集中荷重"), QStringLiteral("10"), QStringLiteral("1000"),
-         QStringLiteral("210000"), QStringLiteral("0"), QStringLiteral("0.0"), SelfWeightIgnored},
-        AngleConverter());
+    const DeflectionOutput out
+        = CalculateDeflection({QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
+                                  QStringLiteral("1000"), QStringLiteral("210000"),
+                                  QStringLiteral("0"), QStringLiteral("0.0"), SelfWeightIgnored},
+            AngleConverter());
     QCOMPARE(out.deflection, QStringLiteral("7.8"));
     QCOMPARE(out.angle, QStringLiteral("0.4"));
     QCOMPARE(Module1::DigitCount, qint16(1));

@@ -6,8 +6,7 @@
 #include <limits>
 
 // Rounding, the digits setting and the number-text conversions every box goes through.
-class TestNumbers : public QObject
-{
+class TestNumbers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,8 +68,8 @@ void TestNumbers::digitCountForText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits"); // -1: not a digits text
 
-    const QStringList entries{"0",       "0.0",      "0.00",      "0.000",
-                              "0.0000",  "0.00000",  "0.000000",  "0.0000000"};
+    const QStringList entries {
+        "0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"};
     for (int i = 0; i < entries.size(); ++i)
         QTest::addRow("%s", qPrintable(entries[i])) << entries[i] << i;
     QTest::newRow("empty") << "" << -1;
