@@ -39,15 +39,16 @@ void TestCatalogues::loadCases_data()
     QTest::addColumn<double>("c");
     QTest::addColumn<QString>("unit");
 
+    // clang-format off
     QTest::newRow("cantilever point") << "片持梁集中荷重" << 1.0 / 3 << 1.0 << 1.0 / 8 << "kg";
-    QTest::newRow("cantilever uniform")
-        << "片持梁等分布荷重" << 1.0 / 8 << 1.0 << 1.0 / 8 << "kg/mm";
+    QTest::newRow("cantilever uniform") << "片持梁等分布荷重" << 1.0 / 8 << 1.0 << 1.0 / 8 << "kg/mm";
     QTest::newRow("simple point") << "両端支持梁集中荷重" << 1.0 / 48 << 0.5 << 5.0 / 384 << "kg";
-    QTest::newRow("simple uniform")
-        << "両端支持梁等分布荷重" << 5.0 / 384 << 0.5 << 5.0 / 384 << "kg/mm";
+    QTest::newRow("simple uniform") << "両端支持梁等分布荷重" << 5.0 / 384 << 0.5 << 5.0 / 384
+                                    << "kg/mm";
     QTest::newRow("fixed point") << "両端固定梁集中荷重" << 1.0 / 192 << 0.5 << 1.0 / 384 << "kg";
-    QTest::newRow("fixed uniform")
-        << "両端固定梁等分布荷重" << 1.0 / 384 << 0.5 << 1.0 / 384 << "kg/mm";
+    QTest::newRow("fixed uniform") << "両端固定梁等分布荷重" << 1.0 / 384 << 0.5 << 1.0 / 384
+                                   << "kg/mm";
+    // clang-format on
 }
 
 void TestCatalogues::loadCases()
@@ -69,13 +70,16 @@ void TestCatalogues::materials_data()
     QTest::addColumn<int>("modulus");
     QTest::addColumn<float>("density");
 
+    // clang-format off
     QTest::newRow("stainless") << "ステンレス鋼" << 200000 << 7.99999998e-6f;
     QTest::newRow("SS400") << "一般構造用鋼SS400" << 210000 << float(7.9e-6);
     QTest::newRow("aluminium") << "アルミニウム" << 72000 << float(2.7e-6);
     QTest::newRow("A2017") << "ジュラルミンA2017" << 69000 << float(2.8e-6);
     QTest::newRow("A2024") << "超ジュラルミンA2024" << 74000 << float(2.8e-6);
     QTest::newRow("A7075") << "超々ジュラルミンA7075" << 72000 << float(2.8e-6);
-    QTest::newRow("quartz glass, half-width kana") << "合成石英ｶﾞﾗｽ(20℃)" << 70000 << float(2.9e-6);
+    QTest::newRow("quartz glass, half-width kana") << "合成石英ｶﾞﾗｽ(20℃)" << 70000
+                                                   << float(2.9e-6);
+    // clang-format on
 }
 
 void TestCatalogues::materials()
@@ -92,14 +96,12 @@ void TestCatalogues::slenderness_data()
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QString>("lambda");
 
-    QTest::newRow("回転+回転") << "回転+回転"
-                               << "173.205";
-    QTest::newRow("固定+自由") << "固定+自由"
-                               << "346.41";
-    QTest::newRow("固定+固定") << "固定+固定"
-                               << "86.603";
-    QTest::newRow("回転+固定") << "回転+固定"
-                               << "122.474";
+    // clang-format off
+    QTest::newRow("回転+回転") << "回転+回転" << "173.205";
+    QTest::newRow("固定+自由") << "固定+自由" << "346.41";
+    QTest::newRow("固定+固定") << "固定+固定" << "86.603";
+    QTest::newRow("回転+固定") << "回転+固定" << "122.474";
+    // clang-format on
 }
 
 void TestCatalogues::slenderness()
@@ -119,13 +121,15 @@ void TestCatalogues::slendernessFailures_data()
     QTest::addColumn<float>("area");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("span empty") << "" << 20000.0f << 1.0 << 600.0f << Messages::Span;
     QTest::newRow("span zero") << "0" << 20000.0f << 1.0 << 600.0f << Messages::Span;
     QTest::newRow("no section") << "1000" << 0.0f << 1.0 << 600.0f << Messages::SectionI;
-    QTest::newRow("no end condition")
-        << "1000" << 20000.0f << 0.0 << 600.0f << Messages::EndCondition;
-    QTest::newRow("no area (direct input only)")
-        << "1000" << 20000.0f << 1.0 << 0.0f << Messages::SectionArea;
+    QTest::newRow("no end condition") << "1000" << 20000.0f << 0.0 << 600.0f
+                                      << Messages::EndCondition;
+    QTest::newRow("no area (direct input only)") << "1000" << 20000.0f << 1.0 << 0.0f
+                                                 << Messages::SectionArea;
+    // clang-format on
 }
 
 void TestCatalogues::slendernessFailures()

@@ -58,56 +58,37 @@ void TestDeflection::calculation_data()
 
     const QString cantilever = QStringLiteral("片持梁集中荷重");
     const QString simpleUniform = QStringLiteral("両端支持梁等分布荷重");
-    QTest::newRow("cantilever, self weight worked out") << cantilever << "10"
-                                                        << "1000"
-                                                        << "" << int(SelfWeightAdded) << "9.16"
-                                                        << "0.525"
-                                                        << "4.74" << true;
-    QTest::newRow("simple uniform, self weight worked out") << simpleUniform << "0.01"
-                                                            << "2000"
-                                                            << "" << int(SelfWeightAdded) << "7.165"
-                                                            << "0.411"
-                                                            << "9.48" << true;
-    QTest::newRow("無: no self-weight term") << cantilever << "10"
-                                             << "1000"
-                                             << "0" << int(SelfWeightIgnored) << "7.778"
-                                             << "0.446"
-                                             << "0" << false;
-    QTest::newRow("無 with a weight in the box") << cantilever << "10"
-                                                 << "1000"
-                                                 << "4.74" << int(SelfWeightIgnored) << "7.778"
-                                                 << "0.446"
-                                                 << "4.74" << false;
-    QTest::newRow("無 with an empty box works it out") << cantilever << "10"
-                                                       << "1000"
-                                                       << "" << int(SelfWeightIgnored) << "9.16"
-                                                       << "0.525"
-                                                       << "4.74" << true;
-    QTest::newRow("stale weight is not recomputed") << simpleUniform << "0.01"
-                                                    << "2000"
-                                                    << "4.74" << int(SelfWeightAdded) << "6.013"
-                                                    << "0.345"
-                                                    << "4.74" << false;
-    QTest::newRow("empty load: self weight only") << cantilever << ""
-                                                  << "1000"
-                                                  << "" << int(SelfWeightAdded) << "1.383"
-                                                  << "0.079"
-                                                  << "4.74" << true;
-    QTest::newRow("no load and no weight: angle empty") << cantilever << ""
-                                                        << "1000"
-                                                        << "0" << int(SelfWeightAdded) << "0"
-                                                        << ""
-                                                        << "0" << false;
-    QTest::newRow("fixed point") << QStringLiteral("両端固定梁集中荷重") << "10"
-                                 << "1000"
-                                 << "0" << int(SelfWeightIgnored) << "0.122"
-                                 << "0.014"
-                                 << "0" << false;
-    QTest::newRow("full-width input") << cantilever << "１０"
-                                      << "１０００"
-                                      << "0" << int(SelfWeightIgnored) << "7.778"
-                                      << "0.446"
-                                      << "0" << false;
+    // clang-format off
+    QTest::newRow("cantilever, self weight worked out")
+        << cantilever << "10" << "1000" << "" << int(SelfWeightAdded) << "9.16" << "0.525"
+        << "4.74" << true;
+    QTest::newRow("simple uniform, self weight worked out")
+        << simpleUniform << "0.01" << "2000" << "" << int(SelfWeightAdded) << "7.165" << "0.411"
+        << "9.48" << true;
+    QTest::newRow("無: no self-weight term")
+        << cantilever << "10" << "1000" << "0" << int(SelfWeightIgnored) << "7.778" << "0.446"
+        << "0" << false;
+    QTest::newRow("無 with a weight in the box")
+        << cantilever << "10" << "1000" << "4.74" << int(SelfWeightIgnored) << "7.778" << "0.446"
+        << "4.74" << false;
+    QTest::newRow("無 with an empty box works it out")
+        << cantilever << "10" << "1000" << "" << int(SelfWeightIgnored) << "9.16" << "0.525"
+        << "4.74" << true;
+    QTest::newRow("stale weight is not recomputed")
+        << simpleUniform << "0.01" << "2000" << "4.74" << int(SelfWeightAdded) << "6.013"
+        << "0.345" << "4.74" << false;
+    QTest::newRow("empty load: self weight only")
+        << cantilever << "" << "1000" << "" << int(SelfWeightAdded) << "1.383" << "0.079"
+        << "4.74" << true;
+    QTest::newRow("no load and no weight: angle empty")
+        << cantilever << "" << "1000" << "0" << int(SelfWeightAdded) << "0" << "" << "0" << false;
+    QTest::newRow("fixed point")
+        << QStringLiteral("両端固定梁集中荷重") << "10" << "1000" << "0" << int(SelfWeightIgnored)
+        << "0.122" << "0.014" << "0" << false;
+    QTest::newRow("full-width input")
+        << cantilever << "１０" << "１０００" << "0" << int(SelfWeightIgnored) << "7.778"
+        << "0.446" << "0" << false;
+    // clang-format on
 }
 
 void TestDeflection::calculation()
@@ -148,56 +129,30 @@ void TestDeflection::invalidInputs_data()
     QTest::addColumn<QString>("message");
 
     const QString c = QStringLiteral("片持梁集中荷重");
-    QTest::newRow("no load case") << ""
-                                  << "10"
-                                  << "1000"
-                                  << "210000"
-                                  << "" << 20000.0f << Messages::LoadCase;
-    QTest::newRow("typed load case") << "片持梁"
-                                     << "10"
-                                     << "1000"
-                                     << "210000"
-                                     << "" << 20000.0f << Messages::LoadCase;
-    QTest::newRow("load not a number") << c << "10kg"
-                                       << "1000"
-                                       << "210000"
-                                       << "" << 20000.0f << Messages::Load;
-    QTest::newRow("span empty") << c << "10"
-                                << ""
-                                << "210000"
-                                << "" << 20000.0f << Messages::Span;
-    QTest::newRow("span zero") << c << "10"
-                               << "0"
-                               << "210000"
-                               << "" << 20000.0f << Messages::Span;
-    QTest::newRow("span negative") << c << "10"
-                                   << "-5"
-                                   << "210000"
-                                   << "" << 20000.0f << Messages::Span;
-    QTest::newRow("modulus empty") << c << "10"
-                                   << "1000"
-                                   << ""
-                                   << "" << 20000.0f << Messages::Modulus;
-    QTest::newRow("modulus zero") << c << "10"
-                                  << "1000"
-                                  << "0"
-                                  << "" << 20000.0f << Messages::Modulus;
-    QTest::newRow("no section") << c << "10"
-                                << "1000"
-                                << "210000"
-                                << "" << 0.0f << Messages::SectionI;
-    QTest::newRow("self weight not a number") << c << "10"
-                                              << "1000"
-                                              << "210000"
-                                              << "x" << 20000.0f << Messages::SelfWeight;
-    QTest::newRow("load checked before span") << c << "abc"
-                                              << ""
-                                              << ""
-                                              << "" << 0.0f << Messages::Load;
-    QTest::newRow("result out of range") << c << "1e300"
-                                         << "1e200"
-                                         << "210000"
-                                         << "0" << 20000.0f << Messages::OutOfRange;
+    // clang-format off
+    QTest::newRow("no load case") << "" << "10" << "1000" << "210000" << "" << 20000.0f
+                                  << Messages::LoadCase;
+    QTest::newRow("typed load case") << "片持梁" << "10" << "1000" << "210000" << "" << 20000.0f
+                                     << Messages::LoadCase;
+    QTest::newRow("load not a number") << c << "10kg" << "1000" << "210000" << "" << 20000.0f
+                                       << Messages::Load;
+    QTest::newRow("span empty") << c << "10" << "" << "210000" << "" << 20000.0f << Messages::Span;
+    QTest::newRow("span zero") << c << "10" << "0" << "210000" << "" << 20000.0f << Messages::Span;
+    QTest::newRow("span negative") << c << "10" << "-5" << "210000" << "" << 20000.0f
+                                   << Messages::Span;
+    QTest::newRow("modulus empty") << c << "10" << "1000" << "" << "" << 20000.0f
+                                   << Messages::Modulus;
+    QTest::newRow("modulus zero") << c << "10" << "1000" << "0" << "" << 20000.0f
+                                  << Messages::Modulus;
+    QTest::newRow("no section") << c << "10" << "1000" << "210000" << "" << 0.0f
+                                << Messages::SectionI;
+    QTest::newRow("self weight not a number") << c << "10" << "1000" << "210000" << "x" << 20000.0f
+                                              << Messages::SelfWeight;
+    QTest::newRow("load checked before span") << c << "abc" << "" << "" << "" << 0.0f
+                                              << Messages::Load;
+    QTest::newRow("result out of range") << c << "1e300" << "1e200" << "210000" << "0" << 20000.0f
+                                         << Messages::OutOfRange;
+    // clang-format on
 }
 
 void TestDeflection::invalidInputs()
@@ -249,11 +204,13 @@ void TestDeflection::selfWeight_data()
     QTest::addColumn<float>("density");
     QTest::addColumn<QString>("weight");
 
+    // clang-format off
     QTest::newRow("1000 mm of steel") << "1000" << float(7.9e-6) << "4.74";
     QTest::newRow("2000 mm of steel") << "2000" << float(7.9e-6) << "9.48";
     QTest::newRow("no material yet") << "1000" << 0.0f << "0";
     QTest::newRow("empty span") << "" << float(7.9e-6) << "";
     QTest::newRow("span not a number") << "abc" << float(7.9e-6) << "";
+    // clang-format on
 }
 
 void TestDeflection::selfWeight()

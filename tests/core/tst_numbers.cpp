@@ -31,6 +31,7 @@ void TestNumbers::roundToDigits_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("half up") << 15.55555 << 3 << "15.556";
     QTest::newRow("small to zero") << 0.0004 << 3 << "0";
     QTest::newRow("negative half away") << -0.0005 << 3 << "-0.001";
@@ -45,6 +46,7 @@ void TestNumbers::roundToDigits_data()
     QTest::newRow("n 7 negative") << -3.14159265 << 7 << "-3.1415927";
     QTest::newRow("zero") << 0.0 << 3 << "0";
     QTest::newRow("huge stays") << 1e300 << 7 << "1E+300";
+    // clang-format on
 }
 
 void TestNumbers::roundToDigits()
@@ -70,6 +72,7 @@ void TestNumbers::digitCountForText_data()
 
     const QStringList entries {
         "0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"};
+    // clang-format off
     for (int i = 0; i < entries.size(); ++i)
         QTest::addRow("%s", qPrintable(entries[i])) << entries[i] << i;
     QTest::newRow("empty") << "" << -1;
@@ -78,6 +81,7 @@ void TestNumbers::digitCountForText_data()
     QTest::newRow("other digit") << "0.001" << -1;
     QTest::newRow("blank around") << " 0.00" << -1;
     QTest::newRow("word") << "abc" << -1;
+    // clang-format on
 }
 
 void TestNumbers::digitCountForText()
@@ -105,6 +109,7 @@ void TestNumbers::toNumber_data()
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<double>("value");
 
+    // clang-format off
     QTest::newRow("integer") << "10" << true << 10.0;
     QTest::newRow("decimal") << "0.01" << true << 0.01;
     QTest::newRow("leading point") << ".5" << true << 0.5;
@@ -128,6 +133,7 @@ void TestNumbers::toNumber_data()
     QTest::newRow("hex") << "0x10" << false << 0.0;
     QTest::newRow("infinity word") << "inf" << false << 0.0;
     QTest::newRow("beyond double") << "1e999" << false << 0.0;
+    // clang-format on
 }
 
 void TestNumbers::toNumber()
@@ -146,6 +152,7 @@ void TestNumbers::fromDouble_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("integer") << 20000.0 << "20000";
     QTest::newRow("fraction") << 0.525 << "0.525";
     QTest::newRow("15 digits") << 7.77777777777778 << "7.77777777777778";
@@ -162,6 +169,7 @@ void TestNumbers::fromDouble_data()
     QTest::newRow("huge exponent") << 1.25e300 << "1.25E+300";
     QTest::newRow("negative exponent form") << -2e-7 << "-2E-07";
     QTest::newRow("rounding reaches 1E+15") << 999999999999999.9 << "1E+15";
+    // clang-format on
 }
 
 void TestNumbers::fromDouble()
@@ -176,6 +184,7 @@ void TestNumbers::fromSingle_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("833.3333") << float(10 * (1.0 / 12) * 1000) << "833.3333";
     QTest::newRow("1373333") << float((100.0 * 216000 - 80.0 * 64000) / 12) << "1373333";
     QTest::newRow("12345.68") << 12345.678f << "12345.68";
@@ -185,6 +194,7 @@ void TestNumbers::fromSingle_data()
     QTest::newRow("below 1E+07") << 9999999.0f << "9999999";
     QTest::newRow("large mantissa") << 12345678.0f << "1.234568E+07";
     QTest::newRow("negative zero") << -0.0f << "0";
+    // clang-format on
 }
 
 void TestNumbers::fromSingle()
