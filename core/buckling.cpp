@@ -9,10 +9,10 @@
 const std::array<EndConditionInfo, 4> &EndConditions()
 {
     static const std::array<EndConditionInfo, 4> conditions {{
-        {EndCondition::FixedFree, QStringLiteral("固定+自由"), 0.25},
-        {EndCondition::PinnedPinned, QStringLiteral("回転+回転"), 1.0},
-        {EndCondition::PinnedFixed, QStringLiteral("回転+固定"), 2.0},
-        {EndCondition::FixedFixed, QStringLiteral("固定+固定"), 4.0},
+        {QStringLiteral("固定+自由"), 0.25},
+        {QStringLiteral("回転+回転"), 1.0},
+        {QStringLiteral("回転+固定"), 2.0},
+        {QStringLiteral("固定+固定"), 4.0},
     }};
     return conditions;
 }

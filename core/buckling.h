@@ -5,16 +5,9 @@
 #include <array>
 #include <optional>
 
-// The four end conditions of a column, identified by the exact text of the end-condition list.
-enum class EndCondition {
-    FixedFree,
-    PinnedPinned,
-    PinnedFixed,
-    FixedFixed,
-};
-
+// One of the four end conditions of a column, identified by the exact text of the
+// end-condition list.
 struct EndConditionInfo {
-    EndCondition condition;
     QString text; // the list entry, e.g. "固定+自由"
     double coefficient; // n
 };

@@ -5,18 +5,8 @@
 #include <array>
 #include <optional>
 
-// The six load cases, identified by the exact text of the load-case list.
-enum class LoadCase {
-    CantileverPoint,
-    CantileverUniform,
-    SimplePoint,
-    SimpleUniform,
-    FixedPoint,
-    FixedUniform,
-};
-
+// One of the six load cases, identified by the exact text of the load-case list.
 struct LoadCaseInfo {
-    LoadCase loadCase;
     QString text; // the list entry, e.g. "片持梁集中荷重"
     double deflectionCoefficient; // k
     double leverFraction; // a as a fraction of the span: 1 or 1/2

@@ -53,18 +53,27 @@ SectionResult result(double I, double A, bool hasArea = true)
 
 } // namespace
 
+const std::array<SectionChoice, 5> &SectionChoices()
+{
+    static const std::array<SectionChoice, 5> choices {{
+        {QStringLiteral("角材"), SectionKind::SolidRectangle},
+        {QStringLiteral("中空角材"), SectionKind::HollowRectangle},
+        {QStringLiteral("丸棒"), SectionKind::SolidRound},
+        {QStringLiteral("中空丸棒"), SectionKind::HollowRound},
+        {QStringLiteral("直接入力"), SectionKind::DirectInput},
+    }};
+    return choices;
+}
+
 std::optional<SectionKind> SectionKindFor(const QString &text)
 {
-    if (text == QStringLiteral("角材"))
-        return SectionKind::SolidRectangle;
-    if (text == QStringLiteral("中空角材"))
-        return SectionKind::HollowRectangle;
-    if (text == QStringLiteral("丸棒"))
-        return SectionKind::SolidRound;
-    if (text == QStringLiteral("中空丸棒"))
-        return SectionKind::HollowRound;
-    if (text.isEmpty() || text == QStringLiteral("直接入力"))
+    // An empty list, as after start-up, asks for I directly.
+    if (text.isEmpty())
         return SectionKind::DirectInput;
+    for (const SectionChoice &choice : SectionChoices()) {
+        if (choice.text == text)
+            return choice.kind;
+    }
     return std::nullopt;
 }
 

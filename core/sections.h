@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The five section choices, identified by the exact text of the section list.
@@ -12,6 +13,14 @@ enum class SectionKind {
     HollowRound, // "中空丸棒"
     DirectInput, // "直接入力", or the empty text
 };
+
+struct SectionChoice {
+    QString text; // the list entry, e.g. "角材"
+    SectionKind kind;
+};
+
+// The five entries of the section list, in list order.
+const std::array<SectionChoice, 5> &SectionChoices();
 
 // The section whose dialog "条件入力" opens for a section-list text; nothing for any other text.
 std::optional<SectionKind> SectionKindFor(const QString &text);

@@ -167,9 +167,7 @@ void Form1::Form_Load()
     m_ui->Option1->setChecked(true);
     Option1_Click();
     fillList(m_ui->Combo1, TextsOf(LoadCases()));
-    fillList(m_ui->Combo2,
-        {QStringLiteral("角材"), QStringLiteral("中空角材"), QStringLiteral("丸棒"),
-            QStringLiteral("中空丸棒"), QStringLiteral("直接入力")});
+    fillList(m_ui->Combo2, TextsOf(SectionChoices()));
     fillList(m_ui->Combo3, TextsOf(Materials()));
     fillList(m_ui->Combo4,
         {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"),
