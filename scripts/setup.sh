@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+    qt6-charts-dev                                   # the curves of the beam analysis
+    qt6-translations-l10n                            # Qt's own dialogs in Japanese
     fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then
@@ -14,6 +16,7 @@ if [ "${1:-}" = "--test" ]; then
         clang libclang-rt-14-dev                     # the result-file fuzzer
         g++-mingw-w64-x86-64                         # the Windows registry backend
         desktop-file-utils appstream dpkg-dev file   # the package checks
+        poppler-utils                                # the calculation sheet read back from PDF
         python3
     )
     # The result file read by a real spreadsheet; any installed LibreOffice serves.
