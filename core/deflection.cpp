@@ -85,36 +85,34 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
     const double stiffness = E * I;
     const double L3 = std::pow(L, 3);
 
-    // The intermediate results pass through their boxes as 15-digit texts, as they are shown.
+    // The steps keep full doubles between them; only the shown values are rounded to text.
     DeflectionOutput out;
     out.selfWeightMode = in.selfWeightMode;
     out.selfWeight = in.selfWeight;
-    const double loadDeflection = (loadCase.deflectionCoefficient * P) * L3 / stiffness;
-    QString deflection = NumberText::fromDouble(loadDeflection);
-    double ymax = loadDeflection;
+    double ymax = (loadCase.deflectionCoefficient * P) * L3 / stiffness;
 
     if (out.selfWeight.isEmpty()) {
         out.selfWeight = ComputeSelfWeight(in.span, in.digits);
         out.selfWeightWorkedOut = true;
         out.selfWeightMode = SelfWeightAdded;
     }
-    if (out.selfWeightMode == SelfWeightAdded && std::isfinite(ymax)) {
+    if (out.selfWeightMode == SelfWeightAdded) {
         const double S = number(out.selfWeight);
-        ymax = number(deflection)
-            + ((loadCase.selfWeightCoefficient * S) * Gravity) * L3 / stiffness;
-        deflection = NumberText::fromDouble(ymax);
+        ymax += ((loadCase.selfWeightCoefficient * S) * Gravity) * L3 / stiffness;
     }
-    if (!std::isfinite(ymax)) {
+    const QString deflection = NumberText::fromDouble(RoundToDigits(ymax));
+    // A value whose 15-digit text lies beyond double range would read back as no number.
+    if (!std::isfinite(ymax) || !NumberText::toNumber(deflection)) {
         out.message = Messages::OutOfRange;
         return out;
     }
 
-    const double theta = std::atan(number(deflection) / a);
+    const double theta = std::atan(ymax / a);
     QString angle = converter.toDegrees(theta).value_or(QString());
     if (!NumberText::toNumber(angle).value_or(0.0))
         angle.clear();
 
-    out.deflection = RoundText(deflection);
+    out.deflection = deflection;
     out.angle = RoundText(angle);
     return out;
 }

@@ -43,11 +43,14 @@ SectionResult failed(const QString &message)
     return {message, 0.0, 0.0, true};
 }
 
-// I and A must fit the single-precision shared values they are stored in.
+// I and A must fit the single-precision shared values they are stored in, and stay greater than 0
+// there: a stored 0 would read as "no section set" at the next calculation.
 SectionResult result(double I, double A, bool hasArea = true)
 {
     if (!fitsSingle(I) || (hasArea && !fitsSingle(A)))
         return failed(SectionMessages::TooLarge);
+    if (!(float(I) > 0) || (hasArea && !(float(A) > 0)))
+        return failed(SectionMessages::TooSmall);
     return {{}, I, A, hasArea};
 }
 

@@ -40,6 +40,7 @@ inline const QString OuterInner = QStringLiteral("外寸を内寸より大きい
 inline const QString Thickness = QStringLiteral("厚さが幅又は高さを越えています。");
 inline const QString Diameters = QStringLiteral("内径が外径を越えています。");
 inline const QString TooLarge = QStringLiteral("寸法が大きすぎて断面性能を計算できません。");
+inline const QString TooSmall = QStringLiteral("寸法が小さすぎて断面性能を計算できません。");
 } // namespace SectionMessages
 
 // Each takes the boxes' texts as typed.

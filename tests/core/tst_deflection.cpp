@@ -152,6 +152,13 @@ void TestDeflection::invalidInputs_data()
                                               << Messages::Load;
     QTest::newRow("result out of range") << c << "1e300" << "1e200" << "210000" << "0" << 20000.0f
                                          << Messages::OutOfRange;
+    // Ymax is just below the largest double; its 15-digit text lies beyond it.
+    QTest::newRow("result just below the largest double")
+        << c << "3.0612244897959184e298" << "1" << "5.5626846462680048e-10" << "0" << 1.0f
+        << Messages::OutOfRange;
+    QTest::newRow("near the largest double with self weight")
+        << c << "3.0612244897959184e298" << "1" << "5.5626846462680048e-10" << "1" << 1.0f
+        << Messages::OutOfRange;
     // clang-format on
 }
 

@@ -65,6 +65,9 @@ void SectionFormulas::sections_data()
         << "rectangle" << QStringList {"1e20", "1e20"} << positive << 0.0 << 0.0;
     QTest::newRow("rectangle I beyond single")
         << "rectangle" << QStringList {"1", "1e14"} << SectionMessages::TooLarge << 0.0 << 0.0;
+    // I = 30 · 1e-90 / 12 is 0 once stored in single precision; A would be too.
+    QTest::newRow("rectangle too thin to store")
+        << "rectangle" << QStringList {"30", "1e-30"} << SectionMessages::TooSmall << 0.0 << 0.0;
 
     QTest::newRow("hollow by sizes") << "hollow by sizes" << QStringList {"100", "80", "60", "40"}
                                      << "" << 16480000.0 / 12 << 2800.0;
@@ -90,6 +93,10 @@ void SectionFormulas::sections_data()
         << 0.0 << 0.0;
     QTest::newRow("wall zero") << "hollow by thickness" << QStringList {"100", "60", "0"}
                                << positive << 0.0 << 0.0;
+    // b1 − 2t equals b1 in double precision: the wall has no area at all.
+    QTest::newRow("wall thinner than precision")
+        << "hollow by thickness" << QStringList {"100", "60", "1e-30"} << SectionMessages::TooSmall
+        << 0.0 << 0.0;
 
     // π is 3.141592 in every formula.
     QTest::newRow("diameter 10") << "diameter" << QStringList {"10"} << "" << 490.87375 << 78.5398;
@@ -100,6 +107,8 @@ void SectionFormulas::sections_data()
         << "diameter" << QStringList {"1e39"} << positive << 0.0 << 0.0;
     QTest::newRow("diameter I beyond single")
         << "diameter" << QStringList {"1e10"} << SectionMessages::TooLarge << 0.0 << 0.0;
+    QTest::newRow("diameter too small to store")
+        << "diameter" << QStringList {"1e-30"} << SectionMessages::TooSmall << 0.0 << 0.0;
 
     QTest::newRow("hollow round") << "hollow round" << QStringList {"20", "10"} << "" << 7363.10625
                                   << 235.6194;
