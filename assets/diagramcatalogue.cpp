@@ -1,10 +1,13 @@
 #include "assets/diagramcatalogue.h"
 
 #include "assets/pictures.h"
+#include "core/buckling.h"
+#include "core/choices.h"
+#include "core/loadcase.h"
+#include "core/sections.h"
 
-#include <QStringView>
-
-#include <span>
+#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -15,42 +18,43 @@ template<auto Make, auto... Arguments> const QPicture *MadeOnce()
     return &picture;
 }
 
-struct Row {
-    QStringView key;
-    const QPicture *(*picture)();
-};
+using MakePicture = const QPicture *(*)();
 
-const Row LoadRows[] = {
-    {u"片持梁集中荷重", MadeOnce<CantileverDiagram, Loading::Point>},
-    {u"片持梁等分布荷重", MadeOnce<CantileverDiagram, Loading::Uniform>},
-    {u"両端支持梁集中荷重", MadeOnce<SpanDiagram, BeamEnds::Pinned, Loading::Point>},
-    {u"両端支持梁等分布荷重", MadeOnce<SpanDiagram, BeamEnds::Pinned, Loading::Uniform>},
-    {u"両端固定梁集中荷重", MadeOnce<SpanDiagram, BeamEnds::Fixed, Loading::Point>},
-    {u"両端固定梁等分布荷重", MadeOnce<SpanDiagram, BeamEnds::Fixed, Loading::Uniform>},
+// One picture for each entry of a choice table, in the table's order; nullptr for an entry that
+// has none.
+const MakePicture LoadPictures[] = {
+    MadeOnce<CantileverDiagram, Loading::Point>,
+    MadeOnce<CantileverDiagram, Loading::Uniform>,
+    MadeOnce<SpanDiagram, BeamEnds::Pinned, Loading::Point>,
+    MadeOnce<SpanDiagram, BeamEnds::Pinned, Loading::Uniform>,
+    MadeOnce<SpanDiagram, BeamEnds::Fixed, Loading::Point>,
+    MadeOnce<SpanDiagram, BeamEnds::Fixed, Loading::Uniform>,
 };
+static_assert(std::size(LoadPictures) == std::tuple_size_v<std::decay_t<decltype(LoadCases())>>);
 
-const Row SectionRows[] = {
-    {u"角材", MadeOnce<SolidRectanglePicture>},
-    {u"中空角材", MadeOnce<HollowRectanglePicture>},
-    {u"丸棒", MadeOnce<SolidRoundPicture>},
-    {u"中空丸棒", MadeOnce<HollowRoundPicture>},
+const MakePicture SectionPictures[] = {
+    MadeOnce<SolidRectanglePicture>, MadeOnce<HollowRectanglePicture>, MadeOnce<SolidRoundPicture>,
+    MadeOnce<HollowRoundPicture>,
+    nullptr, // direct input has no shape to draw
 };
+static_assert(
+    std::size(SectionPictures) == std::tuple_size_v<std::decay_t<decltype(SectionChoices())>>);
 
-const Row EndConditionRows[] = {
-    {u"固定+自由", MadeOnce<FixedFreePicture>},
-    {u"回転+回転", MadeOnce<PinnedPinnedPicture>},
-    {u"回転+固定", MadeOnce<PinnedFixedPicture>},
-    {u"固定+固定", MadeOnce<FixedFixedPicture>},
+const MakePicture EndConditionPictures[] = {
+    MadeOnce<FixedFreePicture>,
+    MadeOnce<PinnedPinnedPicture>,
+    MadeOnce<PinnedFixedPicture>,
+    MadeOnce<FixedFixedPicture>,
 };
+static_assert(
+    std::size(EndConditionPictures) == std::tuple_size_v<std::decay_t<decltype(EndConditions())>>);
 
-// Exact comparison in table order, nothing trimmed; the first equal key wins.
-const QPicture *Find(std::span<const Row> rows, const QString &text)
+// The picture of the table entry whose text equals the given one.
+template<class Table, size_t N>
+const QPicture *Find(const Table &table, const MakePicture (&pictures)[N], const QString &text)
 {
-    for (const Row &row : rows) {
-        if (text == row.key)
-            return row.picture();
-    }
-    return nullptr;
+    const qsizetype row = IndexIn(table, FindByText(table, text));
+    return row >= 0 && pictures[row] ? pictures[row]() : nullptr;
 }
 
 } // namespace
@@ -59,17 +63,17 @@ namespace DiagramCatalogue {
 
 const QPicture *LoadDiagramFor(const QString &loadCaseText)
 {
-    return Find(LoadRows, loadCaseText);
+    return Find(LoadCases(), LoadPictures, loadCaseText);
 }
 
 const QPicture *SectionPictureFor(const QString &sectionText)
 {
-    return Find(SectionRows, sectionText);
+    return Find(SectionChoices(), SectionPictures, sectionText);
 }
 
 const QPicture *EndConditionPictureFor(const QString &endConditionText)
 {
-    return Find(EndConditionRows, endConditionText);
+    return Find(EndConditions(), EndConditionPictures, endConditionText);
 }
 
 } // namespace DiagramCatalogue

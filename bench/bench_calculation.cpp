@@ -1,6 +1,5 @@
 #include "core/angleconverter.h"
 #include "core/deflection.h"
-#include "core/module1.h"
 
 #include <QTest>
 
@@ -23,13 +22,11 @@ void BenchCalculation::wholeCalculation_data()
 void BenchCalculation::wholeCalculation()
 {
     QFETCH(QString, selfWeight);
-    Module1::SectionI = 20000.0f;
-    Module1::SectionArea = 600.0f;
-    Module1::MaterialDensity = float(7.9e-6);
     const AngleConverter converter;
+    // A 30 × 20 mm bar of SS400, results to three decimals.
     const DeflectionInput input {QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
-        QStringLiteral("1000"), QStringLiteral("210000"), selfWeight, QStringLiteral("0.000"),
-        SelfWeightAdded};
+        QStringLiteral("1000"), QStringLiteral("210000"), selfWeight, SelfWeightAdded, 20000, 600,
+        float(7.9e-6), 3};
     DeflectionOutput out;
     QBENCHMARK
     {

@@ -1,8 +1,7 @@
 #include "core/buckling.h"
 
-#include "core/module1.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
-#include "core/validation.h"
 
 #include <cmath>
 
@@ -17,32 +16,20 @@ const std::array<EndConditionInfo, 4> &EndConditions()
     return conditions;
 }
 
-std::optional<EndConditionInfo> EndConditionFor(const QString &text)
+SlendernessResult ComputeSlenderness(const SlendernessInput &in)
 {
-    for (const EndConditionInfo &info : EndConditions()) {
-        if (info.text == text)
-            return info;
-    }
-    return std::nullopt;
-}
-
-SlendernessResult ComputeSlenderness(const QString &spanText)
-{
-    const auto span = NumberText::toNumber(spanText);
+    const auto span = NumberText::toNumber(in.span);
     if (!span || *span <= 0)
         return {Messages::Span, {}};
-    if (!(Module1::SectionI > 0))
+    if (!(in.sectionI > 0))
         return {Messages::SectionI, {}};
-    if (!(Module1::EndCoefficient > 0))
+    if (!(in.endCoefficient > 0))
         return {Messages::EndCondition, {}};
-    if (!(Module1::SectionArea > 0))
+    if (!(in.sectionArea > 0))
         return {Messages::SectionArea, {}};
 
-    const double lambda = *span
-        * std::pow(
-            double(Module1::SectionArea) / (Module1::EndCoefficient * double(Module1::SectionI)),
-            0.5);
+    const double lambda = *span * std::pow(in.sectionArea / (in.endCoefficient * in.sectionI), 0.5);
     if (!std::isfinite(lambda))
         return {Messages::OutOfRange, {}};
-    return {{}, NumberText::fromDouble(RoundToDigits(lambda))};
+    return {{}, RoundedText(lambda, in.digits)};
 }

@@ -3,22 +3,29 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
-// One of the four end conditions of a column, identified by the exact text of the
-// end-condition list.
+// One of the four end conditions of a column, identified by the exact text of the end-condition
+// list.
 struct EndConditionInfo {
     QString text; // the list entry, e.g. "固定+自由"
     double coefficient; // n
 };
 
+// All four, in list order; looked up by text with FindByText.
 const std::array<EndConditionInfo, 4> &EndConditions();
-std::optional<EndConditionInfo> EndConditionFor(const QString &text);
+
+struct SlendernessInput {
+    QString span; // the span box's text, L in mm
+    double sectionI = 0; // mm⁴
+    double sectionArea = 0; // mm²
+    double endCoefficient = 0; // n; 0 while no end condition is chosen
+    qint16 digits = 0;
+};
 
 struct SlendernessResult {
     QString message; // empty when λ was computed
     QString text; // the λ display: RoundToDigits(λ), or empty after a failure
 };
 
-// λ = L·√(A / (n·I)) from the span text and the shared section values and end coefficient.
-SlendernessResult ComputeSlenderness(const QString &spanText);
+// λ = L·√(A / (n·I)).
+SlendernessResult ComputeSlenderness(const SlendernessInput &input);

@@ -1,10 +1,11 @@
 #include "core/deflection.h"
 
 #include "core/angleconverter.h"
+#include "core/choices.h"
+#include "core/constants.h"
 #include "core/loadcase.h"
-#include "core/module1.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
-#include "core/validation.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ bool positiveNumber(const QString &text)
 
 QString firstFailure(const DeflectionInput &in)
 {
-    if (!LoadCaseFor(in.loadCase))
+    if (!FindByText(LoadCases(), in.loadCase))
         return Messages::LoadCase;
     if (!emptyOrNumber(in.load))
         return Messages::Load;
@@ -33,7 +34,7 @@ QString firstFailure(const DeflectionInput &in)
         return Messages::Span;
     if (!positiveNumber(in.modulus))
         return Messages::Modulus;
-    if (!(Module1::SectionI > 0))
+    if (!(in.sectionI > 0))
         return Messages::SectionI;
     if (!emptyOrNumber(in.selfWeight))
         return Messages::SelfWeight;
@@ -56,28 +57,26 @@ double number(const QString &text)
 
 } // namespace
 
-QString ComputeSelfWeight(const QString &spanText, const QString &digitsText)
+QString ComputeSelfWeight(const QString &spanText, double area, double density, qint16 digits)
 {
-    DigitCountFromText(digitsText);
     const auto span = NumberText::toNumber(spanText);
     if (!span)
         return {};
-    const double weight = (double(Module1::SectionArea) * *span) * double(Module1::MaterialDensity);
+    const double weight = (area * *span) * density;
     if (!std::isfinite(weight))
         return {};
-    return RoundText(NumberText::fromDouble(weight));
+    return RoundedText(weight, digits);
 }
 
 DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConverter &converter)
 {
-    DigitCountFromText(in.digits);
     if (const QString message = firstFailure(in); !message.isEmpty())
         return failure(in, message);
 
-    const LoadCaseInfo loadCase = *LoadCaseFor(in.loadCase);
+    const LoadCaseInfo &loadCase = *FindByText(LoadCases(), in.loadCase);
     const double L = number(in.span);
     const double E = number(in.modulus);
-    const double I = double(Module1::SectionI);
+    const double I = in.sectionI;
     const double W = number(in.load);
     const double P = (loadCase.distributed ? W * L : W) * Gravity;
     const double a = L * loadCase.leverFraction;
@@ -92,7 +91,7 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
     double ymax = (loadCase.deflectionCoefficient * P) * L3 / stiffness;
 
     if (out.selfWeight.isEmpty()) {
-        out.selfWeight = ComputeSelfWeight(in.span, in.digits);
+        out.selfWeight = ComputeSelfWeight(in.span, in.sectionArea, in.density, in.digits);
         out.selfWeightWorkedOut = true;
         out.selfWeightMode = SelfWeightAdded;
     }
@@ -100,7 +99,7 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
         const double S = number(out.selfWeight);
         ymax += ((loadCase.selfWeightCoefficient * S) * Gravity) * L3 / stiffness;
     }
-    const QString deflection = NumberText::fromDouble(RoundToDigits(ymax));
+    const QString deflection = RoundedText(ymax, in.digits);
     // A value whose 15-digit text lies beyond double range would read back as no number.
     if (!std::isfinite(ymax) || !NumberText::toNumber(deflection)) {
         out.message = Messages::OutOfRange;
@@ -113,6 +112,6 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
         angle.clear();
 
     out.deflection = deflection;
-    out.angle = RoundText(angle);
+    out.angle = RoundText(angle, in.digits);
     return out;
 }

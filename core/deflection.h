@@ -8,15 +8,18 @@ class AngleConverter;
 // Whether the self-weight deflection is added: 0 while "有" is selected, 1 after "無".
 enum SelfWeightMode : qint16 { SelfWeightAdded = 0, SelfWeightIgnored = 1 };
 
-// The texts of the main window's boxes that the calculation reads.
+// What the calculation reads: the texts of the main window's boxes and the shared values.
 struct DeflectionInput {
     QString loadCase; // Combo1
     QString load; // Text1: W in kg, or w in kg/mm for the distributed cases
     QString span; // Text2: L in mm
     QString modulus; // Text3: E in N/mm²
     QString selfWeight; // Text6: S in kg, empty when it is to be worked out
-    QString digits; // Combo4
-    qint16 selfWeightMode = SelfWeightAdded;
+    SelfWeightMode selfWeightMode = SelfWeightAdded;
+    double sectionI = 0; // mm⁴
+    double sectionArea = 0; // mm², for working out the self weight
+    double density = 0; // kg/mm³, for working out the self weight
+    qint16 digits = 0; // decimals of the shown results
 };
 
 // What the calculation writes back.
@@ -26,13 +29,11 @@ struct DeflectionOutput {
     QString angle; // Text5: θmax in degrees, rounded; empty for a zero angle
     QString selfWeight; // Text6
     bool selfWeightWorkedOut = false; // Text6 was filled: it is enabled and SelfWeightMode is 0
-    qint16 selfWeightMode = SelfWeightAdded;
+    SelfWeightMode selfWeightMode = SelfWeightAdded;
 };
 
 // Click of "実行": Ymax = k·P·L³/(E·I) plus the self-weight term, θmax = arctan(Ymax / a).
-// Sets DigitCount from the digits text first, as the digits box's Change handler would.
 DeflectionOutput CalculateDeflection(const DeflectionInput &input, const AngleConverter &converter);
 
-// Click of "有": S = A·L·ρ rounded, or empty when the span is not a number.
-// Sets DigitCount from the digits text first.
-QString ComputeSelfWeight(const QString &spanText, const QString &digitsText);
+// Click of "有": S = A·L·ρ rounded to digits decimals, or empty when the span is not a number.
+QString ComputeSelfWeight(const QString &spanText, double area, double density, qint16 digits);

@@ -22,12 +22,3 @@ const std::array<LoadCaseInfo, 6> &LoadCases()
     }};
     return cases;
 }
-
-std::optional<LoadCaseInfo> LoadCaseFor(const QString &text)
-{
-    for (const LoadCaseInfo &info : LoadCases()) {
-        if (info.text == text)
-            return info;
-    }
-    return std::nullopt;
-}

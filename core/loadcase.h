@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 // One of the six load cases, identified by the exact text of the load-case list.
 struct LoadCaseInfo {
@@ -17,8 +16,5 @@ struct LoadCaseInfo {
     QString unit; // caption of Label9
 };
 
-// All six, in list order.
+// All six, in list order; looked up by text with FindByText.
 const std::array<LoadCaseInfo, 6> &LoadCases();
-
-// The first case whose text equals the given one, character for character.
-std::optional<LoadCaseInfo> LoadCaseFor(const QString &text);

@@ -13,12 +13,3 @@ const std::array<Material, 7> &Materials()
     }};
     return materials;
 }
-
-std::optional<Material> MaterialFor(const QString &text)
-{
-    for (const Material &m : Materials()) {
-        if (m.text == text)
-            return m;
-    }
-    return std::nullopt;
-}

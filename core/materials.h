@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 struct Material {
     QString text; // the list entry
@@ -11,8 +10,5 @@ struct Material {
     double density; // kg/mm³, narrowed to single precision when stored
 };
 
-// The seven built-in materials, in list order.
+// The seven built-in materials, in list order; looked up by text with FindByText.
 const std::array<Material, 7> &Materials();
-
-// The first material whose text equals the given one, character for character.
-std::optional<Material> MaterialFor(const QString &text);

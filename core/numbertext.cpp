@@ -1,5 +1,7 @@
 #include "core/numbertext.h"
 
+#include "core/choices.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -131,3 +133,44 @@ QString fromSingle(float value)
 }
 
 } // namespace NumberText
+
+double RoundToDigits(double x, qint16 n)
+{
+    const double p = std::pow(10.0, n);
+    const double s = (x > 0) - (x < 0);
+    const double rounded = std::trunc(x * p + 0.5 * s) / p;
+    return std::isfinite(rounded) ? rounded : x; // a value too large to scale is already whole
+}
+
+QString RoundText(const QString &text, qint16 n)
+{
+    const auto value = NumberText::toNumber(text);
+    return value ? RoundedText(*value, n) : text;
+}
+
+QString RoundedText(double value, qint16 n)
+{
+    return NumberText::fromDouble(RoundToDigits(value, n));
+}
+
+const std::array<DigitsChoice, 8> &DigitsChoices()
+{
+    static const std::array<DigitsChoice, 8> choices {{
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("0.0"), 1},
+        {QStringLiteral("0.00"), 2},
+        {QStringLiteral("0.000"), 3},
+        {QStringLiteral("0.0000"), 4},
+        {QStringLiteral("0.00000"), 5},
+        {QStringLiteral("0.000000"), 6},
+        {QStringLiteral("0.0000000"), 7},
+    }};
+    return choices;
+}
+
+std::optional<qint16> DigitCountForText(const QString &text)
+{
+    if (const DigitsChoice *choice = FindByText(DigitsChoices(), text))
+        return choice->count;
+    return std::nullopt;
+}

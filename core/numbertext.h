@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
-// The number-text conversions used wherever a box's text becomes a number or a number a text.
+// The number-text conversions used wherever a box's text becomes a number or a number a text,
+// and the rounding of every displayed result.
 namespace NumberText {
 
 // A plain decimal number with optional sign, point and exponent, blanks around it allowed;
@@ -21,3 +23,23 @@ QString fromDouble(double value);
 QString fromSingle(float value);
 
 } // namespace NumberText
+
+// Half away from zero to n decimals: Fix(x·10ⁿ + 0.5·sign(x)) / 10ⁿ.
+double RoundToDigits(double x, qint16 n);
+
+// The text of a box after rounding its number to n decimals; a text that is not a number stays.
+QString RoundText(const QString &text, qint16 n);
+
+// A displayed value: RoundToDigits, then the general conversion.
+QString RoundedText(double value, qint16 n);
+
+// The entries of the digits list and menu, with the decimals each shows.
+struct DigitsChoice {
+    QString text; // "0", "0.0", ... "0.0000000"
+    qint16 count; // 0 to 7
+};
+const std::array<DigitsChoice, 8> &DigitsChoices();
+
+// The number of decimals a digits text shows; any other text gives nothing, which leaves the
+// digit count as it was.
+std::optional<qint16> DigitCountForText(const QString &text);

@@ -1,6 +1,8 @@
 #include "core/sections.h"
 
-#include "core/module1.h"
+#include "core/choices.h"
+#include "core/constants.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
 
 #include <cmath>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592;
+constexpr double Pi = DesignPi;
 constexpr double OneTwelfth = 1.0 / 12;
 
 // Every entry must be a number greater than 0 on its own; an empty or unreadable entry is 0.
@@ -38,20 +40,20 @@ double single(double value)
     return fitsSingle(value) ? double(float(value)) : 0.0;
 }
 
-SectionResult failed(const QString &message)
+SectionOutcome failed(const QString &message)
 {
-    return {message, 0.0, 0.0, true};
+    return {message, {}};
 }
 
 // I and A must fit the single-precision shared values they are stored in, and stay greater than 0
 // there: a stored 0 would read as "no section set" at the next calculation.
-SectionResult result(double I, double A, bool hasArea = true)
+SectionOutcome result(SectionResult section)
 {
-    if (!fitsSingle(I) || (hasArea && !fitsSingle(A)))
-        return failed(SectionMessages::TooLarge);
-    if (!(float(I) > 0) || (hasArea && !(float(A) > 0)))
-        return failed(SectionMessages::TooSmall);
-    return {{}, I, A, hasArea};
+    if (!fitsSingle(section.I) || (section.hasArea && !fitsSingle(section.A)))
+        return failed(Messages::TooLarge);
+    if (!(float(section.I) > 0) || (section.hasArea && !(float(section.A) > 0)))
+        return failed(Messages::TooSmall);
+    return {{}, std::move(section)};
 }
 
 } // namespace
@@ -73,78 +75,78 @@ std::optional<SectionKind> SectionKindFor(const QString &text)
     // An empty list, as after start-up, asks for I directly.
     if (text.isEmpty())
         return SectionKind::DirectInput;
-    for (const SectionChoice &choice : SectionChoices()) {
-        if (choice.text == text)
-            return choice.kind;
-    }
+    if (const SectionChoice *choice = FindByText(SectionChoices(), text))
+        return choice->kind;
     return std::nullopt;
 }
 
-SectionResult SolidRectangleSection(const QString &bText, const QString &hText)
+SectionOutcome SolidRectangleSection(const QString &bText, const QString &hText)
 {
     const double b = entry(bText), h = entry(hText);
     const double P = single(b * h);
     if (!allPositive({b, h}) || !(P > 0))
-        return failed(SectionMessages::Positive);
-    return result(b * OneTwelfth * std::pow(h, 3), P);
+        return failed(Messages::Positive);
+    return result({SectionKind::SolidRectangle, b * OneTwelfth * std::pow(h, 3), P, true,
+        {{QStringLiteral("b"), b}, {QStringLiteral("h"), h}}});
 }
 
-SectionResult HollowRectangleByInnerSizes(
+SectionOutcome HollowRectangleByInnerSizes(
     const QString &b1Text, const QString &b2Text, const QString &h1Text, const QString &h2Text)
 {
     const double b1 = entry(b1Text), b2 = entry(b2Text), h1 = entry(h1Text), h2 = entry(h2Text);
     if (!allPositive({b1, b2, h1, h2}))
-        return failed(SectionMessages::Positive);
+        return failed(Messages::Positive);
     if (!(b1 > b2) || !(h1 > h2))
-        return failed(SectionMessages::OuterInner);
-    return result(OneTwelfth * (b1 * std::pow(h1, 3) - b2 * std::pow(h2, 3)), b1 * h1 - b2 * h2);
+        return failed(Messages::OuterInner);
+    return result({SectionKind::HollowRectangle,
+        OneTwelfth * (b1 * std::pow(h1, 3) - b2 * std::pow(h2, 3)), b1 * h1 - b2 * h2, true,
+        {{QStringLiteral("b1"), b1}, {QStringLiteral("b2"), b2}, {QStringLiteral("h1"), h1},
+            {QStringLiteral("h2"), h2}}});
 }
 
-SectionResult HollowRectangleByThickness(
+SectionOutcome HollowRectangleByThickness(
     const QString &b1Text, const QString &h1Text, const QString &tText)
 {
     const double b1 = entry(b1Text), h1 = entry(h1Text), t = entry(tText);
     if (!allPositive({b1, h1, t}))
-        return failed(SectionMessages::Positive);
+        return failed(Messages::Positive);
     const double T = single(2 * t);
     if (!(b1 > T) || !(h1 > T))
-        return failed(SectionMessages::Thickness);
+        return failed(Messages::Thickness);
     const double bi = b1 - 2 * t, hi = h1 - 2 * t;
-    return result(OneTwelfth * (b1 * std::pow(h1, 3) - bi * std::pow(hi, 3)), b1 * h1 - bi * hi);
+    return result({SectionKind::HollowRectangle,
+        OneTwelfth * (b1 * std::pow(h1, 3) - bi * std::pow(hi, 3)), b1 * h1 - bi * hi, true,
+        {{QStringLiteral("b1"), b1}, {QStringLiteral("h1"), h1}, {QStringLiteral("t"), t}}});
 }
 
-SectionResult SolidRoundSection(const QString &xText, bool isRadius)
+SectionOutcome SolidRoundSection(const QString &xText, bool isRadius)
 {
     const double x = single(entry(xText));
     if (!(x > 0))
-        return failed(SectionMessages::Positive);
+        return failed(Messages::Positive);
     if (isRadius)
-        return result(Pi * std::pow(x, 4) / 4, Pi * std::pow(x, 2));
-    return result(Pi * std::pow(x, 4) / 64, Pi * std::pow(x / 2, 2));
+        return result({SectionKind::SolidRound, Pi * std::pow(x, 4) / 4, Pi * std::pow(x, 2), true,
+            {{QStringLiteral("r"), x}}});
+    return result({SectionKind::SolidRound, Pi * std::pow(x, 4) / 64, Pi * std::pow(x / 2, 2), true,
+        {{QStringLiteral("d"), x}}});
 }
 
-SectionResult HollowRoundSection(const QString &d1Text, const QString &d2Text)
+SectionOutcome HollowRoundSection(const QString &d1Text, const QString &d2Text)
 {
     const double d1 = entry(d1Text), d2 = entry(d2Text);
     if (!allPositive({d1, d2}))
-        return failed(SectionMessages::Positive);
+        return failed(Messages::Positive);
     if (!(single(d1 - d2) > 0))
-        return failed(SectionMessages::Diameters);
-    return result((Pi / 64) * (std::pow(d1, 4) - std::pow(d2, 4)),
-        Pi * std::pow(d1 / 2, 2) - Pi * std::pow(d2 / 2, 2));
+        return failed(Messages::Diameters);
+    return result({SectionKind::HollowRound, (Pi / 64) * (std::pow(d1, 4) - std::pow(d2, 4)),
+        Pi * std::pow(d1 / 2, 2) - Pi * std::pow(d2 / 2, 2), true,
+        {{QStringLiteral("d1"), d1}, {QStringLiteral("d2"), d2}}});
 }
 
-SectionResult DirectInputSection(const QString &iText)
+SectionOutcome DirectInputSection(const QString &iText)
 {
     const double x = single(entry(iText));
     if (!(x > 0))
-        return failed(SectionMessages::Positive);
-    return result(x, 0.0, false);
-}
-
-void StoreSection(const SectionResult &result)
-{
-    Module1::SectionI = float(result.I);
-    if (result.hasArea)
-        Module1::SectionArea = float(result.A);
+        return failed(Messages::Positive);
+    return result({SectionKind::DirectInput, x, 0.0, false, {{QStringLiteral("I"), x}}});
 }

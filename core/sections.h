@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -19,38 +20,41 @@ struct SectionChoice {
     SectionKind kind;
 };
 
-// The five entries of the section list, in list order.
+// The five entries of the section list, in list order; looked up by text with FindByText.
 const std::array<SectionChoice, 5> &SectionChoices();
 
 // The section whose dialog "条件入力" opens for a section-list text; nothing for any other text.
 std::optional<SectionKind> SectionKindFor(const QString &text);
 
-// The outcome of a section dialog's OK: a message, or I and A to store.
+// One dimension as the dialog took it, named by its symbol in the section picture.
+struct SectionDimension {
+    QString symbol; // "b", "h", "b1", "t", "d", "r", "I", ...
+    double value; // mm (mm⁴ for a typed I)
+
+    friend bool operator==(const SectionDimension &, const SectionDimension &) = default;
+};
+
+// What a section dialog's OK computed.
 struct SectionResult {
-    QString message; // the first failed test's message; empty on success
+    SectionKind kind = SectionKind::DirectInput;
     double I = 0.0; // mm⁴, in double precision; narrowed to single when stored
     double A = 0.0; // mm²; not used by direct input
     bool hasArea = true; // false for direct input, which leaves the stored area as it is
+    QList<SectionDimension> dimensions; // in the order the dialog asks for them
+};
+
+// A section, or the message of the first test its entries failed.
+struct SectionOutcome {
+    QString message; // empty on success
+    SectionResult section;
     bool ok() const { return message.isEmpty(); }
 };
 
-namespace SectionMessages {
-inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");
-inline const QString OuterInner = QStringLiteral("外寸を内寸より大きい値で入力して下さい。");
-inline const QString Thickness = QStringLiteral("厚さが幅又は高さを越えています。");
-inline const QString Diameters = QStringLiteral("内径が外径を越えています。");
-inline const QString TooLarge = QStringLiteral("寸法が大きすぎて断面性能を計算できません。");
-inline const QString TooSmall = QStringLiteral("寸法が小さすぎて断面性能を計算できません。");
-} // namespace SectionMessages
-
 // Each takes the boxes' texts as typed.
-SectionResult SolidRectangleSection(const QString &b, const QString &h);
-SectionResult HollowRectangleByInnerSizes(
+SectionOutcome SolidRectangleSection(const QString &b, const QString &h);
+SectionOutcome HollowRectangleByInnerSizes(
     const QString &b1, const QString &b2, const QString &h1, const QString &h2);
-SectionResult HollowRectangleByThickness(const QString &b1, const QString &h1, const QString &t);
-SectionResult SolidRoundSection(const QString &x, bool isRadius);
-SectionResult HollowRoundSection(const QString &d1, const QString &d2);
-SectionResult DirectInputSection(const QString &i);
-
-// Stores a successful result in the shared values: I always, A unless direct input.
-void StoreSection(const SectionResult &result);
+SectionOutcome HollowRectangleByThickness(const QString &b1, const QString &h1, const QString &t);
+SectionOutcome SolidRoundSection(const QString &x, bool isRadius);
+SectionOutcome HollowRoundSection(const QString &d1, const QString &d2);
+SectionOutcome DirectInputSection(const QString &i);

@@ -1,8 +1,8 @@
 #include "core/buckling.h"
+#include "core/choices.h"
 #include "core/loadcase.h"
 #include "core/materials.h"
-#include "core/module1.h"
-#include "core/validation.h"
+#include "core/messages.h"
 
 #include <QTest>
 
@@ -11,7 +11,6 @@ class TestCatalogues : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void loadCases_data();
     void loadCases();
     void materials_data();
@@ -22,14 +21,6 @@ private slots:
     void slendernessFailures();
     void lookupsAreExact();
 };
-
-void TestCatalogues::init()
-{
-    Module1::SectionI = 20000.0f;
-    Module1::SectionArea = 600.0f;
-    Module1::EndCoefficient = 0.0;
-    Module1::DigitCount = 3;
-}
 
 void TestCatalogues::loadCases_data()
 {
@@ -54,7 +45,7 @@ void TestCatalogues::loadCases_data()
 void TestCatalogues::loadCases()
 {
     QFETCH(QString, text);
-    const auto info = LoadCaseFor(text);
+    const LoadCaseInfo *info = FindByText(LoadCases(), text);
     QVERIFY(info);
     QTEST(info->deflectionCoefficient, "k");
     QTEST(info->leverFraction, "lever");
@@ -85,7 +76,7 @@ void TestCatalogues::materials_data()
 void TestCatalogues::materials()
 {
     QFETCH(QString, text);
-    const auto m = MaterialFor(text);
+    const Material *m = FindByText(Materials(), text);
     QVERIFY(m);
     QTEST(int(m->modulus), "modulus");
     QTEST(float(m->density), "density");
@@ -107,8 +98,8 @@ void TestCatalogues::slenderness_data()
 void TestCatalogues::slenderness()
 {
     QFETCH(QString, condition);
-    Module1::EndCoefficient = EndConditionFor(condition)->coefficient;
-    const SlendernessResult r = ComputeSlenderness(QStringLiteral("1000"));
+    const double n = FindByText(EndConditions(), condition)->coefficient;
+    const SlendernessResult r = ComputeSlenderness({QStringLiteral("1000"), 20000, 600, n, 3});
     QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
     QTEST(r.text, "lambda");
 }
@@ -138,21 +129,19 @@ void TestCatalogues::slendernessFailures()
     QFETCH(float, sectionI);
     QFETCH(double, n);
     QFETCH(float, area);
-    Module1::SectionI = sectionI;
-    Module1::EndCoefficient = n;
-    Module1::SectionArea = area;
-    const SlendernessResult r = ComputeSlenderness(span);
+    const SlendernessResult r = ComputeSlenderness({span, sectionI, area, n, 3});
     QTEST(r.message, "message");
     QVERIFY(r.text.isEmpty());
 }
 
 void TestCatalogues::lookupsAreExact()
 {
-    QVERIFY(!LoadCaseFor(QString()));
-    QVERIFY(!LoadCaseFor(QStringLiteral(" 片持梁集中荷重")));
-    QVERIFY(!MaterialFor(QStringLiteral("合成石英ガラス(20℃)"))); // full-width kana is another text
-    QVERIFY(!EndConditionFor(QStringLiteral("固定＋自由"))); // only the ASCII plus sign
-    QCOMPARE(EndConditionFor(QStringLiteral("固定+固定"))->coefficient, 4.0);
+    QVERIFY(!FindByText(LoadCases(), QString()));
+    QVERIFY(!FindByText(LoadCases(), QStringLiteral(" 片持梁集中荷重")));
+    // full-width kana is another text
+    QVERIFY(!FindByText(Materials(), QStringLiteral("合成石英ガラス(20℃)")));
+    QVERIFY(!FindByText(EndConditions(), QStringLiteral("固定＋自由"))); // only the ASCII plus sign
+    QCOMPARE(FindByText(EndConditions(), QStringLiteral("固定+固定"))->coefficient, 4.0);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

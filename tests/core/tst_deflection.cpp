@@ -1,7 +1,6 @@
 #include "core/angleconverter.h"
 #include "core/deflection.h"
-#include "core/module1.h"
-#include "core/validation.h"
+#include "core/messages.h"
 
 #include <QTest>
 
@@ -18,31 +17,34 @@ public:
     mutable int calls = 0;
 };
 
+const float SteelDensity = float(7.9e-6);
+
+// The window's texts over a 30 × 20 mm steel bar (I 20000, A 600), results to three decimals.
+DeflectionInput SteelBar(const QString &loadCase, const QString &load, const QString &span,
+    const QString &selfWeight, SelfWeightMode mode,
+    const QString &modulus = QStringLiteral("210000"))
+{
+    return {loadCase, load, span, modulus, selfWeight, mode, 20000, 600, SteelDensity, 3};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SelfWeightMode)
 
 // The deflection calculation from the window's texts, with a 30 × 20 mm steel bar as the section.
 class TestDeflection : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void calculation_data();
     void calculation();
     void invalidInputs_data();
     void invalidInputs();
     void unavailableConverterEmptiesAngle();
-    void digitsTextDecidesTheDecimals();
+    void digitsDecideTheDecimals();
     void selfWeight_data();
     void selfWeight();
 };
-
-void TestDeflection::init()
-{
-    Module1::SectionI = 20000.0f;
-    Module1::SectionArea = 600.0f;
-    Module1::MaterialDensity = float(7.9e-6);
-    Module1::DigitCount = 0;
-}
 
 void TestDeflection::calculation_data()
 {
@@ -50,7 +52,7 @@ void TestDeflection::calculation_data()
     QTest::addColumn<QString>("load");
     QTest::addColumn<QString>("span");
     QTest::addColumn<QString>("selfWeight");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<SelfWeightMode>("mode");
     QTest::addColumn<QString>("deflection");
     QTest::addColumn<QString>("angle");
     QTest::addColumn<QString>("selfWeightAfter");
@@ -60,33 +62,33 @@ void TestDeflection::calculation_data()
     const QString simpleUniform = QStringLiteral("両端支持梁等分布荷重");
     // clang-format off
     QTest::newRow("cantilever, self weight worked out")
-        << cantilever << "10" << "1000" << "" << int(SelfWeightAdded) << "9.16" << "0.525"
+        << cantilever << "10" << "1000" << "" << SelfWeightAdded << "9.16" << "0.525"
         << "4.74" << true;
     QTest::newRow("simple uniform, self weight worked out")
-        << simpleUniform << "0.01" << "2000" << "" << int(SelfWeightAdded) << "7.165" << "0.411"
+        << simpleUniform << "0.01" << "2000" << "" << SelfWeightAdded << "7.165" << "0.411"
         << "9.48" << true;
     QTest::newRow("無: no self-weight term")
-        << cantilever << "10" << "1000" << "0" << int(SelfWeightIgnored) << "7.778" << "0.446"
+        << cantilever << "10" << "1000" << "0" << SelfWeightIgnored << "7.778" << "0.446"
         << "0" << false;
     QTest::newRow("無 with a weight in the box")
-        << cantilever << "10" << "1000" << "4.74" << int(SelfWeightIgnored) << "7.778" << "0.446"
+        << cantilever << "10" << "1000" << "4.74" << SelfWeightIgnored << "7.778" << "0.446"
         << "4.74" << false;
     QTest::newRow("無 with an empty box works it out")
-        << cantilever << "10" << "1000" << "" << int(SelfWeightIgnored) << "9.16" << "0.525"
+        << cantilever << "10" << "1000" << "" << SelfWeightIgnored << "9.16" << "0.525"
         << "4.74" << true;
     QTest::newRow("stale weight is not recomputed")
-        << simpleUniform << "0.01" << "2000" << "4.74" << int(SelfWeightAdded) << "6.013"
+        << simpleUniform << "0.01" << "2000" << "4.74" << SelfWeightAdded << "6.013"
         << "0.345" << "4.74" << false;
     QTest::newRow("empty load: self weight only")
-        << cantilever << "" << "1000" << "" << int(SelfWeightAdded) << "1.383" << "0.079"
+        << cantilever << "" << "1000" << "" << SelfWeightAdded << "1.383" << "0.079"
         << "4.74" << true;
     QTest::newRow("no load and no weight: angle empty")
-        << cantilever << "" << "1000" << "0" << int(SelfWeightAdded) << "0" << "" << "0" << false;
+        << cantilever << "" << "1000" << "0" << SelfWeightAdded << "0" << "" << "0" << false;
     QTest::newRow("fixed point")
-        << QStringLiteral("両端固定梁集中荷重") << "10" << "1000" << "0" << int(SelfWeightIgnored)
+        << QStringLiteral("両端固定梁集中荷重") << "10" << "1000" << "0" << SelfWeightIgnored
         << "0.122" << "0.014" << "0" << false;
     QTest::newRow("full-width input")
-        << cantilever << "１０" << "１０００" << "0" << int(SelfWeightIgnored) << "7.778"
+        << cantilever << "１０" << "１０００" << "0" << SelfWeightIgnored << "7.778"
         << "0.446" << "0" << false;
     // clang-format on
 }
@@ -97,13 +99,11 @@ void TestDeflection::calculation()
     QFETCH(QString, load);
     QFETCH(QString, span);
     QFETCH(QString, selfWeight);
-    QFETCH(int, mode);
+    QFETCH(SelfWeightMode, mode);
 
     RecordingConverter converter;
     const DeflectionOutput out
-        = CalculateDeflection({loadCase, load, span, QStringLiteral("210000"), selfWeight,
-                                  QStringLiteral("0.000"), qint16(mode)},
-            converter);
+        = CalculateDeflection(SteelBar(loadCase, load, span, selfWeight, mode), converter);
 
     QVERIFY2(out.message.isEmpty(), qPrintable(out.message));
     QTEST(out.deflection, "deflection");
@@ -112,10 +112,9 @@ void TestDeflection::calculation()
     QTEST(out.selfWeightWorkedOut, "workedOut");
     QCOMPARE(converter.calls, 1);
     if (out.selfWeightWorkedOut)
-        QCOMPARE(out.selfWeightMode, qint16(SelfWeightAdded));
+        QCOMPARE(out.selfWeightMode, SelfWeightAdded);
     else
-        QCOMPARE(out.selfWeightMode, qint16(mode));
-    QCOMPARE(Module1::DigitCount, qint16(3));
+        QCOMPARE(out.selfWeightMode, mode);
 }
 
 void TestDeflection::invalidInputs_data()
@@ -170,11 +169,10 @@ void TestDeflection::invalidInputs()
     QFETCH(QString, modulus);
     QFETCH(QString, selfWeight);
     QFETCH(float, sectionI);
-    Module1::SectionI = sectionI;
 
-    const DeflectionOutput out = CalculateDeflection(
-        {loadCase, load, span, modulus, selfWeight, QStringLiteral("0.000"), SelfWeightAdded},
-        AngleConverter());
+    DeflectionInput input = SteelBar(loadCase, load, span, selfWeight, SelfWeightAdded, modulus);
+    input.sectionI = sectionI;
+    const DeflectionOutput out = CalculateDeflection(input, AngleConverter());
 
     QTEST(out.message, "message");
     QVERIFY(out.deflection.isEmpty());
@@ -183,26 +181,23 @@ void TestDeflection::invalidInputs()
 
 void TestDeflection::unavailableConverterEmptiesAngle()
 {
-    const DeflectionOutput out = CalculateDeflection(
-        {QStringLiteral("片持梁集中荷重"), QStringLiteral("10"), QStringLiteral("1000"),
-            QStringLiteral("210000"), QString(), QStringLiteral("0.000"), SelfWeightAdded},
-        UnavailableAngleConverter());
+    const DeflectionOutput out
+        = CalculateDeflection(SteelBar(QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
+                                  QStringLiteral("1000"), QString(), SelfWeightAdded),
+            UnavailableAngleConverter());
     QVERIFY(out.message.isEmpty());
     QCOMPARE(out.deflection, QStringLiteral("9.16"));
     QCOMPARE(out.angle, QString());
 }
 
-void TestDeflection::digitsTextDecidesTheDecimals()
+void TestDeflection::digitsDecideTheDecimals()
 {
-    Module1::DigitCount = 7;
-    const DeflectionOutput out
-        = CalculateDeflection({QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
-                                  QStringLiteral("1000"), QStringLiteral("210000"),
-                                  QStringLiteral("0"), QStringLiteral("0.0"), SelfWeightIgnored},
-            AngleConverter());
+    DeflectionInput input = SteelBar(QStringLiteral("片持梁集中荷重"), QStringLiteral("10"),
+        QStringLiteral("1000"), QStringLiteral("0"), SelfWeightIgnored);
+    input.digits = 1;
+    const DeflectionOutput out = CalculateDeflection(input, AngleConverter());
     QCOMPARE(out.deflection, QStringLiteral("7.8"));
     QCOMPARE(out.angle, QStringLiteral("0.4"));
-    QCOMPARE(Module1::DigitCount, qint16(1));
 }
 
 void TestDeflection::selfWeight_data()
@@ -212,11 +207,11 @@ void TestDeflection::selfWeight_data()
     QTest::addColumn<QString>("weight");
 
     // clang-format off
-    QTest::newRow("1000 mm of steel") << "1000" << float(7.9e-6) << "4.74";
-    QTest::newRow("2000 mm of steel") << "2000" << float(7.9e-6) << "9.48";
+    QTest::newRow("1000 mm of steel") << "1000" << SteelDensity << "4.74";
+    QTest::newRow("2000 mm of steel") << "2000" << SteelDensity << "9.48";
     QTest::newRow("no material yet") << "1000" << 0.0f << "0";
-    QTest::newRow("empty span") << "" << float(7.9e-6) << "";
-    QTest::newRow("span not a number") << "abc" << float(7.9e-6) << "";
+    QTest::newRow("empty span") << "" << SteelDensity << "";
+    QTest::newRow("span not a number") << "abc" << SteelDensity << "";
     // clang-format on
 }
 
@@ -224,9 +219,7 @@ void TestDeflection::selfWeight()
 {
     QFETCH(QString, span);
     QFETCH(float, density);
-    Module1::MaterialDensity = density;
-    QTEST(ComputeSelfWeight(span, QStringLiteral("0.000")), "weight");
-    QCOMPARE(Module1::DigitCount, qint16(3));
+    QTEST(ComputeSelfWeight(span, 600, density, 3), "weight");
 }
 
 QTEST_GUILESS_MAIN(TestDeflection)

@@ -15,7 +15,6 @@ private slots:
     void roundingTwiceChangesNothing();
     void digitCountForText_data();
     void digitCountForText();
-    void digitCountFromTextKeepsValueForOtherTexts();
     void toNumber_data();
     void toNumber();
     void fromDouble_data();
@@ -92,15 +91,6 @@ void TestNumbers::digitCountForText()
     QCOMPARE(n.has_value(), digits >= 0);
     if (n)
         QCOMPARE(int(*n), digits);
-}
-
-void TestNumbers::digitCountFromTextKeepsValueForOtherTexts()
-{
-    Module1::DigitCount = 5;
-    DigitCountFromText(QStringLiteral("0.0.0"));
-    QCOMPARE(Module1::DigitCount, qint16(5));
-    DigitCountFromText(QStringLiteral("0.000"));
-    QCOMPARE(Module1::DigitCount, qint16(3));
 }
 
 void TestNumbers::toNumber_data()
@@ -206,10 +196,9 @@ void TestNumbers::fromSingle()
 
 void TestNumbers::roundText()
 {
-    Module1::DigitCount = 3;
-    QCOMPARE(RoundText(QStringLiteral("9.16026666666667")), QStringLiteral("9.16"));
-    QCOMPARE(RoundText(QStringLiteral("")), QStringLiteral(""));
-    QCOMPARE(RoundText(QStringLiteral("abc")), QStringLiteral("abc"));
+    QCOMPARE(RoundText(QStringLiteral("9.16026666666667"), 3), QStringLiteral("9.16"));
+    QCOMPARE(RoundText(QStringLiteral(""), 3), QStringLiteral(""));
+    QCOMPARE(RoundText(QStringLiteral("abc"), 3), QStringLiteral("abc"));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

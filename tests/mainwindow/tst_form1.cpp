@@ -2,9 +2,10 @@
 
 #include "assets/diagramcatalogue.h"
 #include "core/angleconverter.h"
+#include "core/choices.h"
 #include "core/loadcase.h"
+#include "core/messages.h"
 #include "core/module1.h"
-#include "core/validation.h"
 #include "tests/common/modal.h"
 #include "tests/common/sharedvalues.h"
 #include "tests/mainwindow/driving.h"
@@ -117,7 +118,7 @@ private slots:
         QVERIFY(ui().Combo1->hasFocus());
 
         QVERIFY(ui().Option1->isChecked());
-        QCOMPARE(m_window->selfWeightMode(), qint16(0));
+        QCOMPARE(m_window->selfWeightMode(), SelfWeightAdded);
         QVERIFY(ui().Text6->isEnabled());
         QCOMPARE(Module1::DigitCount, qint16(3));
         for (QLineEdit *box : m_window->findChildren<QLineEdit *>(QRegularExpression("^Text")))
@@ -202,7 +203,7 @@ private slots:
         QFETCH(bool, selfWeight);
 
         useRectangle();
-        if (LoadCaseFor(loadCase)->distributed) {
+        if (FindByText(LoadCases(), loadCase)->distributed) {
             QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, loadCase); },
                 [&](QWidget *w) { answerLoadAndSpan(w, load, span); }));
         } else {
@@ -338,7 +339,7 @@ private slots:
         Drive::click(ui().Option2);
         QVERIFY(!ui().Text6->isEnabled());
         QCOMPARE(ui().Text6->text(), QStringLiteral("0"));
-        QCOMPARE(m_window->selfWeightMode(), qint16(1));
+        QCOMPARE(m_window->selfWeightMode(), SelfWeightIgnored);
 
         // A weight in the box (as a result file leaves it) adds nothing while 無 is selected.
         ui().Text6->setText(QStringLiteral("4.74"));
@@ -348,7 +349,7 @@ private slots:
         Drive::click(ui().Option1);
         QVERIFY(ui().Text6->isEnabled());
         QCOMPARE(ui().Text6->text(), QStringLiteral("4.74"));
-        QCOMPARE(m_window->selfWeightMode(), qint16(0));
+        QCOMPARE(m_window->selfWeightMode(), SelfWeightAdded);
         calculate();
         QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
     }
@@ -365,7 +366,7 @@ private slots:
         calculate();
         QCOMPARE(ui().Text6->text(), QStringLiteral("4.74"));
         QVERIFY(ui().Text6->isEnabled());
-        QCOMPARE(m_window->selfWeightMode(), qint16(0));
+        QCOMPARE(m_window->selfWeightMode(), SelfWeightAdded);
         QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
     }
 

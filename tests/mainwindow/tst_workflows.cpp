@@ -1,9 +1,10 @@
 #include "ui/mainwindow/form1.h"
 
 #include "assets/diagramcatalogue.h"
+#include "core/choices.h"
 #include "core/loadcase.h"
+#include "core/messages.h"
 #include "core/module1.h"
-#include "core/validation.h"
 #include "tests/common/modal.h"
 #include "tests/common/sharedvalues.h"
 #include "tests/mainwindow/driving.h"
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(AnswerInTurn(load(), {Choose(path)}), QString());
 
         QCOMPARE(shown(), texts);
-        const auto loadCase = LoadCaseFor(texts[0]);
+        const LoadCaseInfo *loadCase = FindByText(LoadCases(), texts[0]);
         const QStringList captionsAfter = loadCase
             ? QStringList {loadCase->heading, loadCase->prefix, loadCase->unit}
             : captionsBefore;

@@ -30,8 +30,6 @@ int main(int argc, char **argv)
     InstallJapaneseFonts();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QWidget window;
-    QLabel label4(&window);
-    QLineEdit text7(&window);
 
     const std::vector<Shot> shots {
         {SectionKind::SolidRectangle, "form2.png", {{"Text1", "30"}, {"Text2", "20"}}},
@@ -44,7 +42,7 @@ int main(int argc, char **argv)
     bool allSaved = true;
     for (const Shot &shot : shots) {
         bool saved = false;
-        Modal::answer([&] { OpenSectionDialog(shot.kind, &window, &label4, &text7); },
+        Modal::answer([&] { OpenSectionDialog(shot.kind, &window); },
             [&](QWidget *dialog) {
                 for (const auto &[box, text] : shot.entries)
                     dialog->findChild<QLineEdit *>(box)->setText(text);

@@ -1,8 +1,7 @@
-#include "core/module1.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
 #include "tests/common/modal.h"
-#include "tests/common/sharedvalues.h"
 #include "ui/sections/sectiondialogs.h"
 
 #include <QDialog>
@@ -19,8 +18,8 @@
 
 Q_DECLARE_METATYPE(SectionKind)
 
-// The section dialogs driven as a user does, against a small window standing for the main
-// window's I display (Label4) and area box (Text7).
+// The section dialogs driven as a user does; what each OK computed is shown as the main window
+// shows it: I unrounded in single precision, the area rounded.
 class SectionDialogs : public QObject {
     Q_OBJECT
 
@@ -45,8 +44,7 @@ private:
     void open(SectionKind kind, const std::function<void(QDialog *)> &answer);
 
     QWidget m_window;
-    QLabel *m_label4 = new QLabel(&m_window);
-    QLineEdit *m_text7 = new QLineEdit(&m_window);
+    SectionDialogAnswer m_answer;
     std::unique_ptr<ModalWatchdog> m_watchdog;
 };
 
@@ -92,13 +90,7 @@ void SectionDialogs::initTestCase()
 
 void SectionDialogs::init()
 {
-    // An earlier section: I 7 and A 42 stored and shown.
-    ResetSharedValues();
-    Module1::SectionI = 7.0f;
-    Module1::SectionArea = 42.0f;
-    Module1::DigitCount = 3;
-    m_label4->setText("7");
-    m_text7->setText("42");
+    m_answer = {};
     m_watchdog = std::make_unique<ModalWatchdog>();
 }
 
@@ -111,13 +103,12 @@ void SectionDialogs::cleanup()
 void SectionDialogs::open(SectionKind kind, const std::function<void(QDialog *)> &answer)
 {
     QPointer<QDialog> opened;
-    const bool answered
-        = Modal::answer([&] { OpenSectionDialog(kind, &m_window, m_label4, m_text7); },
-            [&](QWidget *w) {
-                opened = qobject_cast<QDialog *>(w);
-                QVERIFY(opened);
-                answer(opened);
-            });
+    const bool answered = Modal::answer([&] { m_answer = OpenSectionDialog(kind, &m_window); },
+        [&](QWidget *w) {
+            opened = qobject_cast<QDialog *>(w);
+            QVERIFY(opened);
+            answer(opened);
+        });
     QVERIFY(answered);
     QVERIFY2(!opened, "the dialog outlives its closing");
 }
@@ -131,7 +122,7 @@ void SectionDialogs::ok_data()
     QTest::addColumn<QString>("text7");
 
     using K = SectionKind;
-    const QString positive = SectionMessages::Positive;
+    const QString positive = Messages::Positive;
     QTest::newRow("rectangle 30x20")
         << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << ""
         << "20000"
@@ -141,14 +132,14 @@ void SectionDialogs::ok_data()
         << "833.3333"
         << "100";
     QTest::newRow("rectangle two negatives")
-        << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << "7"
-        << "42";
+        << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << ""
+        << "";
     QTest::newRow("rectangle zero")
-        << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << "7"
-        << "42";
+        << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << ""
+        << "";
     QTest::newRow("rectangle empty height")
-        << K::SolidRectangle << QStringList {"Text1=30"} << positive << "7"
-        << "42";
+        << K::SolidRectangle << QStringList {"Text1=30"} << positive << ""
+        << "";
 
     QTest::newRow("hollow method 1")
         << K::HollowRectangle
@@ -161,13 +152,13 @@ void SectionDialogs::ok_data()
         << "2800";
     QTest::newRow("hollow wall too thick")
         << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"}
-        << SectionMessages::Thickness << "7"
-        << "42";
+        << Messages::Thickness << ""
+        << "";
     QTest::newRow("hollow equal widths")
         << K::HollowRectangle
         << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"}
-        << SectionMessages::OuterInner << "7"
-        << "42";
+        << Messages::OuterInner << ""
+        << "";
     QTest::newRow("hollow hidden boxes ignored")
         << K::HollowRectangle
         << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"}
@@ -185,25 +176,25 @@ void SectionDialogs::ok_data()
         << K::SolidRound << QStringList {"Text1=5", "Option2"} << ""
         << "490.8737"
         << "78.54";
-    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << "7"
-                                    << "42";
+    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << ""
+                                    << "";
 
     QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << ""
                                   << "7363.106"
                                   << "235.619";
-    QTest::newRow("hollow round equal") << K::HollowRound << QStringList {"Text1=20", "Text2=20"}
-                                        << SectionMessages::Diameters << "7"
-                                        << "42";
+    QTest::newRow("hollow round equal")
+        << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters << ""
+        << "";
     QTest::newRow("hollow round inner zero")
-        << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << "7"
-        << "42";
+        << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << ""
+        << "";
 
-    // Direct input stores I only: the area and its box keep the earlier section's.
+    // Direct input gives I only: the area and its box keep the earlier section's.
     QTest::newRow("direct") << K::DirectInput << QStringList {"Text1=12345.678"} << ""
                             << "12345.68"
-                            << "42";
-    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << "7"
-                                  << "42";
+                            << "";
+    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << ""
+                                  << "";
 }
 
 void SectionDialogs::ok()
@@ -228,11 +219,14 @@ void SectionDialogs::ok()
         VerifyEntries(dialog, steps);
         dialog->close();
     });
-    QCOMPARE(m_label4->text(), label4);
-    QCOMPARE(m_text7->text(), text7);
-    // What is shown is what is stored.
-    QCOMPARE(NumberText::fromSingle(Module1::SectionI), label4);
-    QCOMPARE(NumberText::fromDouble(RoundToDigits(Module1::SectionArea)), text7);
+    QCOMPARE(m_answer.section.has_value(), message.isEmpty());
+    QVERIFY(!m_answer.cancelled);
+    if (!m_answer.section)
+        return;
+    const SectionResult &section = *m_answer.section;
+    QCOMPARE(section.kind, kind);
+    QCOMPARE(NumberText::fromSingle(float(section.I)), label4);
+    QCOMPARE(section.hasArea ? RoundedText(float(section.A), 3) : QString(), text7);
 }
 
 void SectionDialogs::closingWithoutOk_data()
@@ -240,7 +234,6 @@ void SectionDialogs::closingWithoutOk_data()
     QTest::addColumn<SectionKind>("kind");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("byCancel");
-    QTest::addColumn<QString>("label4");
 
     const struct {
         const char *name;
@@ -254,8 +247,8 @@ void SectionDialogs::closingWithoutOk_data()
         {"direct", SectionKind::DirectInput, {"Text1=12345.678"}},
     };
     for (const auto &d : dialogs) {
-        QTest::addRow("%s cancel", d.name) << d.kind << d.steps << true << "";
-        QTest::addRow("%s title bar", d.name) << d.kind << d.steps << false << "7";
+        QTest::addRow("%s cancel", d.name) << d.kind << d.steps << true;
+        QTest::addRow("%s title bar", d.name) << d.kind << d.steps << false;
     }
 }
 
@@ -264,7 +257,6 @@ void SectionDialogs::closingWithoutOk()
     QFETCH(SectionKind, kind);
     QFETCH(QStringList, steps);
     QFETCH(bool, byCancel);
-    QFETCH(QString, label4);
 
     open(kind, [&](QDialog *dialog) {
         Perform(dialog, steps);
@@ -279,17 +271,14 @@ void SectionDialogs::closingWithoutOk()
         }
         QVERIFY(dialog->isVisible());
         QCOMPARE(Modal::active(), dialog);
-        QCOMPARE(m_label4->text(), "7");
         if (byCancel)
             QTest::mouseClick(Button(dialog, "Command2"), Qt::LeftButton);
         else
             dialog->close();
     });
-    // Cancel empties the I display only; the stored values stay for the next calculation.
-    QCOMPARE(m_label4->text(), label4);
-    QCOMPARE(m_text7->text(), "42");
-    QCOMPARE(Module1::SectionI, 7.0f);
-    QCOMPARE(Module1::SectionArea, 42.0f);
+    // Neither gives a section; only Cancel says so, for the window to empty its I display.
+    QVERIFY(!m_answer.section);
+    QCOMPARE(m_answer.cancelled, byCancel);
 }
 
 void SectionDialogs::hollowRectangleReopensInMethod2()

@@ -6,10 +6,12 @@
 #include "assets/icons.h"
 #include "core/angleconverter.h"
 #include "core/buckling.h"
+#include "core/choices.h"
 #include "core/deflection.h"
 #include "core/loadcase.h"
 #include "core/materials.h"
 #include "core/module1.h"
+#include "core/numbertext.h"
 #include "core/sections.h"
 #include "io/resultfile.h"
 #include "ui/about/frmabout.h"
@@ -147,16 +149,21 @@ void Form1::connectMenus()
     connect(m_ui->メニュー計算, &QAction::triggered, this, &Form1::メニュー計算_Click);
     connect(m_ui->メニュー終了, &QAction::triggered, this, &Form1::メニュー終了_Click);
     connect(m_ui->メニューバージョン, &QAction::triggered, this, &Form1::メニューバージョン_Click);
-    // Each item of these three menus does what its caption says.
-    const std::pair<QMenu *, void (Form1::*)(const QAction *)> families[] {
-        {m_ui->メニュー荷重, &Form1::メニュー荷重_Click},
-        {m_ui->メニュー梁, &Form1::メニュー梁_Click},
-        {m_ui->メニュー有効桁数, &Form1::メニュー有効桁数_Click},
+    // The items of these three menus are the entries of their lists, in list order (the section
+    // menu has no item for direct input), and each does what its caption says.
+    const std::tuple<QMenu *, QStringList, void (Form1::*)(const QAction *)> families[] {
+        {m_ui->メニュー荷重, TextsOf(LoadCases()), &Form1::メニュー荷重_Click},
+        {m_ui->メニュー梁, TextsOf(SectionChoices()), &Form1::メニュー梁_Click},
+        {m_ui->メニュー有効桁数, TextsOf(DigitsChoices()), &Form1::メニュー有効桁数_Click},
     };
-    for (const auto &[menu, handler] : families) {
-        for (QAction *item : menu->actions())
+    for (const auto &[menu, texts, handler] : families) {
+        const QList<QAction *> items = menu->actions();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QAction *item = items[i];
+            item->setText(texts.value(i));
             connect(
                 item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+        }
     }
 }
 
@@ -169,10 +176,7 @@ void Form1::Form_Load()
     fillList(m_ui->Combo1, TextsOf(LoadCases()));
     fillList(m_ui->Combo2, TextsOf(SectionChoices()));
     fillList(m_ui->Combo3, TextsOf(Materials()));
-    fillList(m_ui->Combo4,
-        {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"),
-            QStringLiteral("0.000"), QStringLiteral("0.0000"), QStringLiteral("0.00000"),
-            QStringLiteral("0.000000"), QStringLiteral("0.0000000")});
+    fillList(m_ui->Combo4, TextsOf(DigitsChoices()));
     fillList(m_ui->Combo5, TextsOf(EndConditions()));
     for (QLabel *annotation : {m_ui->Label35, m_ui->Label36, m_ui->Label37})
         setCaption(annotation, {});
@@ -210,9 +214,9 @@ void Form1::setListText(QComboBox *list, const QString &text)
 }
 
 // The captions and the load diagram of the case in Combo1; an unknown text changes nothing.
-std::optional<LoadCaseInfo> Form1::showLoadCase()
+const LoadCaseInfo *Form1::showLoadCase()
 {
-    const auto loadCase = LoadCaseFor(m_ui->Combo1->currentText());
+    const LoadCaseInfo *loadCase = FindByText(LoadCases(), m_ui->Combo1->currentText());
     if (loadCase) {
         setCaption(m_ui->Label7, loadCase->heading);
         setCaption(m_ui->Label8, loadCase->prefix);
@@ -233,7 +237,7 @@ void Form1::showLoadAndSpan()
 
 void Form1::Combo1_Click()
 {
-    const auto loadCase = showLoadCase();
+    const LoadCaseInfo *loadCase = showLoadCase();
     if (loadCase && loadCase->distributed)
         showLoadAndSpan();
 }
@@ -245,21 +249,23 @@ void Form1::Combo2_Click()
 
 void Form1::Combo3_Click()
 {
-    const auto material = MaterialFor(m_ui->Combo3->currentText());
+    const Material *material = FindByText(Materials(), m_ui->Combo3->currentText());
     if (!material)
         return;
     m_ui->Text3->setText(QString::number(material->modulus));
     Module1::MaterialDensity = float(material->density);
 }
 
+// Sets DigitCount from the box's text when it is a digits text; any other text leaves it.
 void Form1::Combo4_Change(const QString &text)
 {
-    DigitCountFromText(text);
+    if (const auto digits = DigitCountForText(text))
+        Module1::DigitCount = *digits;
 }
 
 void Form1::Combo5_Click()
 {
-    const auto condition = EndConditionFor(m_ui->Combo5->currentText());
+    const EndConditionInfo *condition = FindByText(EndConditions(), m_ui->Combo5->currentText());
     if (!condition)
         return;
     m_ui->Image3->setPicture(DiagramCatalogue::EndConditionPictureFor(condition->text));
@@ -280,9 +286,10 @@ void Form1::Combo5_Click()
 
 void Form1::Command1_Click()
 {
+    Combo4_Change(m_ui->Combo4->currentText()); // the results follow the digits the box shows
     const DeflectionInput input {m_ui->Combo1->currentText(), m_ui->Text1->text(),
-        m_ui->Text2->text(), m_ui->Text3->text(), m_ui->Text6->text(), m_ui->Combo4->currentText(),
-        m_selfWeightMode};
+        m_ui->Text2->text(), m_ui->Text3->text(), m_ui->Text6->text(), m_selfWeightMode,
+        Module1::SectionI, Module1::SectionArea, Module1::MaterialDensity, Module1::DigitCount};
     // No second run may start while the angle conversion is outstanding.
     m_ui->Command1->setEnabled(false);
     const DeflectionOutput output = CalculateDeflection(input, *m_angleConverter);
@@ -305,8 +312,26 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    if (const auto kind = SectionKindFor(m_ui->Combo2->currentText()))
-        OpenSectionDialog(*kind, this, m_ui->Label4, m_ui->Text7);
+    const auto kind = SectionKindFor(m_ui->Combo2->currentText());
+    if (!kind)
+        return;
+    const SectionDialogAnswer answer = OpenSectionDialog(*kind, this);
+    if (answer.section)
+        showSection(*answer.section);
+    else if (answer.cancelled)
+        m_ui->Label4->clear();
+}
+
+// Keeps the section a dialog computed and shows I unrounded and the area rounded, as stored.
+void Form1::showSection(const SectionResult &section)
+{
+    m_section = section;
+    Module1::SectionI = float(section.I);
+    m_ui->Label4->setText(NumberText::fromSingle(Module1::SectionI));
+    if (!section.hasArea)
+        return; // direct input keeps the area of the last shape
+    Module1::SectionArea = float(section.A);
+    m_ui->Text7->setText(RoundedText(Module1::SectionArea, Module1::DigitCount));
 }
 
 void Form1::Command3_Click()
@@ -327,7 +352,8 @@ void Form1::Command4_Click()
 void Form1::Command5_Click()
 {
     Combo5_Click();
-    const SlendernessResult result = ComputeSlenderness(m_ui->Text2->text());
+    const SlendernessResult result = ComputeSlenderness({m_ui->Text2->text(), Module1::SectionI,
+        Module1::SectionArea, Module1::EndCoefficient, Module1::DigitCount});
     // A failure empties the display: an earlier λ would pass for this member's.
     m_ui->Label33->setText(result.text);
     if (!result.message.isEmpty())
@@ -343,7 +369,9 @@ void Form1::Option1_Click()
 {
     m_selfWeightMode = SelfWeightAdded;
     m_ui->Text6->setEnabled(true);
-    m_ui->Text6->setText(ComputeSelfWeight(m_ui->Text2->text(), m_ui->Combo4->currentText()));
+    Combo4_Change(m_ui->Combo4->currentText());
+    m_ui->Text6->setText(ComputeSelfWeight(
+        m_ui->Text2->text(), Module1::SectionArea, Module1::MaterialDensity, Module1::DigitCount));
 }
 
 void Form1::Option2_Click()
@@ -465,7 +493,7 @@ void Form1::メニュー有効桁数_Click(const QAction *item)
 {
     m_ui->Combo4->setEditText(item->text());
     // The box gives no Change when it already shows this text.
-    DigitCountFromText(item->text());
+    Combo4_Change(item->text());
 }
 
 void Form1::メニューバージョン_Click()

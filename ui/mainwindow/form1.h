@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/deflection.h"
 #include "core/loadcase.h"
+#include "core/sections.h"
 #include "ui/common/captions.h"
 
 #include <QFileDialog>
@@ -30,7 +32,7 @@ public:
     Ui::Form1 &ui() { return *m_ui; }
 
     // 0 while the self-weight deflection is added, 1 after "無".
-    qint16 selfWeightMode() const { return m_selfWeightMode; }
+    SelfWeightMode selfWeightMode() const { return m_selfWeightMode; }
 
     // The service that turns the deflection angle into degrees.
     void setAngleConverter(std::unique_ptr<AngleConverter> converter);
@@ -50,7 +52,8 @@ private:
     void setCaption(QLabel *label, const QString &text);
     void fillList(QComboBox *list, const QStringList &entries);
     void setListText(QComboBox *list, const QString &text);
-    std::optional<LoadCaseInfo> showLoadCase();
+    const LoadCaseInfo *showLoadCase();
+    void showSection(const SectionResult &section);
     void showLoadAndSpan();
     QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
@@ -81,7 +84,8 @@ private:
 
     std::unique_ptr<Ui::Form1> m_ui;
     std::unique_ptr<AngleConverter> m_angleConverter;
-    qint16 m_selfWeightMode = 0;
+    SelfWeightMode m_selfWeightMode = SelfWeightAdded;
+    std::optional<SectionResult> m_section; // the last section a dialog computed
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
     QTimer m_clock;

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "ui/sections/sectiondialogbase.h"
+#include "ui/sections/sectiondialog.h"
 #include "ui_form2.h"
 
 // The solid rectangle: width b and height h.
-class Form2 : public SectionDialogBase {
+class Form2 : public SectionForm<Ui::Form2> {
     Q_OBJECT
 
 public:
-    Form2(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7);
+    explicit Form2(QWidget *parent);
 
 private:
-    SectionResult compute() const override;
-
-    Ui::Form2 ui;
+    SectionOutcome compute() const override;
 };

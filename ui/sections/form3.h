@@ -1,22 +1,22 @@
 #pragma once
 
-#include "ui/sections/sectiondialogbase.h"
+#include "ui/sections/sectiondialog.h"
 #include "ui_form3.h"
 
 // The hollow rectangle, by outer and inner sizes (method 1) or by outer sizes and wall thickness
 // (method 2).
-class Form3 : public SectionDialogBase {
+class Form3 : public SectionForm<Ui::Form3> {
     Q_OBJECT
 
 public:
-    Form3(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7);
+    explicit Form3(QWidget *parent);
 
 private:
-    void Form_Load();
-    void Option1_Click();
-    void Option2_Click();
-    SectionResult compute() const override;
+    enum class Method : qint16 { InnerSizes = 1, Thickness = 2 };
 
-    Ui::Form3 ui;
-    qint16 MethodMode = 2; // 1: outer and inner sizes, 2: outer sizes and wall thickness
+    void Form_Load();
+    void showMethod(Method method);
+    SectionOutcome compute() const override;
+
+    Method MethodMode = Method::Thickness;
 };

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "ui/sections/sectiondialogbase.h"
+#include "ui/sections/sectiondialog.h"
 #include "ui_form4.h"
 
 // The round bar, by diameter or by radius.
-class Form4 : public SectionDialogBase {
+class Form4 : public SectionForm<Ui::Form4> {
     Q_OBJECT
 
 public:
-    Form4(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7);
+    explicit Form4(QWidget *parent);
 
 private:
-    void Form_Load();
-    void Option1_Click();
-    void Option2_Click();
-    void showCaption(const QString &caption);
-    SectionResult compute() const override;
+    enum class Measure : qint16 { Diameter = 0, Radius = 1 };
 
-    Ui::Form4 ui;
-    qint16 RadiusMode = 0; // 0: the box holds a diameter, 1: a radius
+    void Form_Load();
+    void showMeasure(Measure measure);
+    SectionOutcome compute() const override;
+
+    Measure RadiusMode = Measure::Diameter;
 };

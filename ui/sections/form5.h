@@ -1,17 +1,15 @@
 #pragma once
 
-#include "ui/sections/sectiondialogbase.h"
+#include "ui/sections/sectiondialog.h"
 #include "ui_form5.h"
 
 // The hollow round bar: outer diameter d1 and inner diameter d2.
-class Form5 : public SectionDialogBase {
+class Form5 : public SectionForm<Ui::Form5> {
     Q_OBJECT
 
 public:
-    Form5(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7);
+    explicit Form5(QWidget *parent);
 
 private:
-    SectionResult compute() const override;
-
-    Ui::Form5 ui;
+    SectionOutcome compute() const override;
 };

@@ -2,19 +2,17 @@
 
 #include "ui/common/fonts.h"
 
-Form6::Form6(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7)
-    : SectionDialogBase(parent, mainLabel4, mainText7)
+Form6::Form6(QWidget *parent)
+    : SectionForm(parent)
 {
-    ui.setupUi(this);
     // The small "4" beside "mm" is the raised exponent of mm⁴.
     QFont exponent(DesignFace);
     exponent.setPointSizeF(5.25);
     ui.Label3->setFont(exponent);
     ui.Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    finishSetUp(ui.Command1, ui.Command2);
 }
 
-SectionResult Form6::compute() const
+SectionOutcome Form6::compute() const
 {
     return DirectInputSection(ui.Text1->text());
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "ui/sections/sectiondialogbase.h"
+#include "ui/sections/sectiondialog.h"
 #include "ui_form6.h"
 
 // Direct input of the second moment of area I, with no area.
-class Form6 : public SectionDialogBase {
+class Form6 : public SectionForm<Ui::Form6> {
     Q_OBJECT
 
 public:
-    Form6(QWidget *parent, QLabel *mainLabel4, QLineEdit *mainText7);
+    explicit Form6(QWidget *parent);
 
 private:
-    SectionResult compute() const override;
-
-    Ui::Form6 ui;
+    SectionOutcome compute() const override;
 };

@@ -10,28 +10,30 @@
 
 namespace {
 
-std::unique_ptr<SectionDialogBase> CreateSectionDialog(
-    SectionKind kind, QWidget *parent, QLabel *label4, QLineEdit *text7)
+std::unique_ptr<SectionDialogBase> CreateSectionDialog(SectionKind kind, QWidget *parent)
 {
     switch (kind) {
     case SectionKind::SolidRectangle:
-        return std::make_unique<Form2>(parent, label4, text7);
+        return std::make_unique<Form2>(parent);
     case SectionKind::HollowRectangle:
-        return std::make_unique<Form3>(parent, label4, text7);
+        return std::make_unique<Form3>(parent);
     case SectionKind::SolidRound:
-        return std::make_unique<Form4>(parent, label4, text7);
+        return std::make_unique<Form4>(parent);
     case SectionKind::HollowRound:
-        return std::make_unique<Form5>(parent, label4, text7);
+        return std::make_unique<Form5>(parent);
     case SectionKind::DirectInput:
-        return std::make_unique<Form6>(parent, label4, text7);
+        return std::make_unique<Form6>(parent);
     }
     return nullptr;
 }
 
 } // namespace
 
-void OpenSectionDialog(SectionKind kind, QWidget *parent, QLabel *label4, QLineEdit *text7)
+SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent)
 {
-    if (const auto dialog = CreateSectionDialog(kind, parent, label4, text7))
-        dialog->exec();
+    const auto dialog = CreateSectionDialog(kind, parent);
+    if (!dialog)
+        return {};
+    dialog->exec();
+    return {dialog->section(), dialog->cancelled()};
 }

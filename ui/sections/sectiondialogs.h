@@ -2,11 +2,15 @@
 
 #include "core/sections.h"
 
-class QLabel;
-class QLineEdit;
+#include <optional>
+
 class QWidget;
 
-// Opens the section dialog for kind modally and returns once it has closed. The dialog is
-// created afresh and destroyed on close. Its OK shows I in label4 and, for a shape, the
-// rounded area in text7; its Cancel empties label4.
-void OpenSectionDialog(SectionKind kind, QWidget *parent, QLabel *label4, QLineEdit *text7);
+// How a section dialog was closed.
+struct SectionDialogAnswer {
+    std::optional<SectionResult> section; // OK: the section it computed
+    bool cancelled = false; // Cancel, as opposed to the title bar's close
+};
+
+// Opens the section dialog for kind modally, created afresh, and returns once it has closed.
+SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent);

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The messages a calculation gives when its inputs cannot produce a result.
+// Every message the program shows, in one place.
 namespace Messages {
 
+// The calculation and the buckling frame.
 inline const QString LoadCase = QStringLiteral("荷重の種類を選択して下さい。");
 inline const QString Load = QStringLiteral("荷重に半角数値を入力して下さい。");
 inline const QString Span = QStringLiteral("スパンに0より大きい半角数値を入力して下さい。");
@@ -17,5 +18,13 @@ inline const QString SectionArea
     = QStringLiteral("断面積が設定されていません。「条件入力」で断面の形状を設定して下さい。");
 inline const QString OutOfRange
     = QStringLiteral("計算結果が数値の範囲を超えました。入力値を確かめて下さい。");
+
+// The section dialogs.
+inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");
+inline const QString OuterInner = QStringLiteral("外寸を内寸より大きい値で入力して下さい。");
+inline const QString Thickness = QStringLiteral("厚さが幅又は高さを越えています。");
+inline const QString Diameters = QStringLiteral("内径が外径を越えています。");
+inline const QString TooLarge = QStringLiteral("寸法が大きすぎて断面性能を計算できません。");
+inline const QString TooSmall = QStringLiteral("寸法が小さすぎて断面性能を計算できません。");
 
 } // namespace Messages

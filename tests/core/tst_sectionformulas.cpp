@@ -1,8 +1,9 @@
-#include "core/module1.h"
+#include "core/messages.h"
 #include "core/sections.h"
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(SectionKind)
 Q_DECLARE_METATYPE(std::optional<SectionKind>)
 
 class SectionFormulas : public QObject {
@@ -11,7 +12,8 @@ class SectionFormulas : public QObject {
 private slots:
     void sections_data();
     void sections();
-    void directInputKeepsArea();
+    void dimensions_data();
+    void dimensions();
     void kindFor_data();
     void kindFor();
 };
@@ -19,7 +21,7 @@ private slots:
 namespace {
 
 // Runs the computation named by shape on the entries as typed.
-SectionResult Compute(const QString &shape, const QStringList &e)
+SectionOutcome Compute(const QString &shape, const QStringList &e)
 {
     if (shape == "rectangle")
         return SolidRectangleSection(e[0], e[1]);
@@ -46,7 +48,7 @@ void SectionFormulas::sections_data()
     QTest::addColumn<double>("I");
     QTest::addColumn<double>("A");
 
-    const QString positive = SectionMessages::Positive;
+    const QString positive = Messages::Positive;
     QTest::newRow("rectangle 30x20")
         << "rectangle" << QStringList {"30", "20"} << "" << 20000.0 << 600.0;
     QTest::newRow("rectangle 10x10")
@@ -64,39 +66,39 @@ void SectionFormulas::sections_data()
     QTest::newRow("rectangle area beyond single")
         << "rectangle" << QStringList {"1e20", "1e20"} << positive << 0.0 << 0.0;
     QTest::newRow("rectangle I beyond single")
-        << "rectangle" << QStringList {"1", "1e14"} << SectionMessages::TooLarge << 0.0 << 0.0;
+        << "rectangle" << QStringList {"1", "1e14"} << Messages::TooLarge << 0.0 << 0.0;
     // I = 30 · 1e-90 / 12 is 0 once stored in single precision; A would be too.
     QTest::newRow("rectangle too thin to store")
-        << "rectangle" << QStringList {"30", "1e-30"} << SectionMessages::TooSmall << 0.0 << 0.0;
+        << "rectangle" << QStringList {"30", "1e-30"} << Messages::TooSmall << 0.0 << 0.0;
 
     QTest::newRow("hollow by sizes") << "hollow by sizes" << QStringList {"100", "80", "60", "40"}
                                      << "" << 16480000.0 / 12 << 2800.0;
     QTest::newRow("hollow equal widths")
-        << "hollow by sizes" << QStringList {"80", "80", "60", "40"} << SectionMessages::OuterInner
-        << 0.0 << 0.0;
+        << "hollow by sizes" << QStringList {"80", "80", "60", "40"} << Messages::OuterInner << 0.0
+        << 0.0;
     QTest::newRow("hollow equal heights")
-        << "hollow by sizes" << QStringList {"100", "80", "40", "40"} << SectionMessages::OuterInner
-        << 0.0 << 0.0;
+        << "hollow by sizes" << QStringList {"100", "80", "40", "40"} << Messages::OuterInner << 0.0
+        << 0.0;
     QTest::newRow("hollow inner wider")
-        << "hollow by sizes" << QStringList {"80", "100", "60", "40"} << SectionMessages::OuterInner
-        << 0.0 << 0.0;
+        << "hollow by sizes" << QStringList {"80", "100", "60", "40"} << Messages::OuterInner << 0.0
+        << 0.0;
     QTest::newRow("hollow two negatives")
         << "hollow by sizes" << QStringList {"-100", "-80", "60", "40"} << positive << 0.0 << 0.0;
 
     QTest::newRow("hollow by thickness") << "hollow by thickness" << QStringList {"100", "60", "10"}
                                          << "" << 16480000.0 / 12 << 2800.0;
     QTest::newRow("wall as thick as half the width")
-        << "hollow by thickness" << QStringList {"60", "100", "30"} << SectionMessages::Thickness
-        << 0.0 << 0.0;
+        << "hollow by thickness" << QStringList {"60", "100", "30"} << Messages::Thickness << 0.0
+        << 0.0;
     QTest::newRow("wall as thick as half the height")
-        << "hollow by thickness" << QStringList {"100", "60", "30"} << SectionMessages::Thickness
-        << 0.0 << 0.0;
+        << "hollow by thickness" << QStringList {"100", "60", "30"} << Messages::Thickness << 0.0
+        << 0.0;
     QTest::newRow("wall zero") << "hollow by thickness" << QStringList {"100", "60", "0"}
                                << positive << 0.0 << 0.0;
     // b1 − 2t equals b1 in double precision: the wall has no area at all.
     QTest::newRow("wall thinner than precision")
-        << "hollow by thickness" << QStringList {"100", "60", "1e-30"} << SectionMessages::TooSmall
-        << 0.0 << 0.0;
+        << "hollow by thickness" << QStringList {"100", "60", "1e-30"} << Messages::TooSmall << 0.0
+        << 0.0;
 
     // π is 3.141592 in every formula.
     QTest::newRow("diameter 10") << "diameter" << QStringList {"10"} << "" << 490.87375 << 78.5398;
@@ -106,19 +108,18 @@ void SectionFormulas::sections_data()
     QTest::newRow("diameter beyond single")
         << "diameter" << QStringList {"1e39"} << positive << 0.0 << 0.0;
     QTest::newRow("diameter I beyond single")
-        << "diameter" << QStringList {"1e10"} << SectionMessages::TooLarge << 0.0 << 0.0;
+        << "diameter" << QStringList {"1e10"} << Messages::TooLarge << 0.0 << 0.0;
     QTest::newRow("diameter too small to store")
-        << "diameter" << QStringList {"1e-30"} << SectionMessages::TooSmall << 0.0 << 0.0;
+        << "diameter" << QStringList {"1e-30"} << Messages::TooSmall << 0.0 << 0.0;
 
     QTest::newRow("hollow round") << "hollow round" << QStringList {"20", "10"} << "" << 7363.10625
                                   << 235.6194;
     QTest::newRow("hollow round equal")
-        << "hollow round" << QStringList {"20", "20"} << SectionMessages::Diameters << 0.0 << 0.0;
+        << "hollow round" << QStringList {"20", "20"} << Messages::Diameters << 0.0 << 0.0;
     QTest::newRow("hollow round inner larger")
-        << "hollow round" << QStringList {"10", "20"} << SectionMessages::Diameters << 0.0 << 0.0;
+        << "hollow round" << QStringList {"10", "20"} << Messages::Diameters << 0.0 << 0.0;
     QTest::newRow("hollow round difference below single")
-        << "hollow round" << QStringList {"1e-46", "5e-47"} << SectionMessages::Diameters << 0.0
-        << 0.0;
+        << "hollow round" << QStringList {"1e-46", "5e-47"} << Messages::Diameters << 0.0 << 0.0;
     QTest::newRow("hollow round inner zero")
         << "hollow round" << QStringList {"20", "0"} << positive << 0.0 << 0.0;
 
@@ -136,23 +137,64 @@ void SectionFormulas::sections()
     QFETCH(double, I);
     QFETCH(double, A);
 
-    const SectionResult result = Compute(shape, entries);
-    QCOMPARE(result.message, message);
-    if (!result.ok())
+    const SectionOutcome outcome = Compute(shape, entries);
+    QCOMPARE(outcome.message, message);
+    if (!outcome.ok())
         return;
+    const SectionResult &result = outcome.section;
     QVERIFY2(qAbs(result.I - I) <= 1e-6 * I, qPrintable(QString::number(result.I, 'g', 17)));
     QVERIFY2(qAbs(result.A - A) <= 1e-4, qPrintable(QString::number(result.A, 'g', 17)));
     QCOMPARE(result.hasArea, shape != "direct");
 }
 
-void SectionFormulas::directInputKeepsArea()
+// A later window names each dimension by the symbol of the section picture.
+void SectionFormulas::dimensions_data()
 {
-    Module1::SectionI = 0;
-    Module1::SectionArea = 0;
-    StoreSection(SolidRectangleSection("30", "20"));
-    StoreSection(DirectInputSection("12345.678"));
-    QCOMPARE(Module1::SectionI, 12345.678f);
-    QCOMPARE(Module1::SectionArea, 600.0f);
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("symbols");
+    QTest::addColumn<QList<double>>("values");
+
+    using K = SectionKind;
+    // clang-format off
+    QTest::newRow("rectangle") << "rectangle" << QStringList {"30", "20"} << K::SolidRectangle
+        << QStringList {"b", "h"} << QList<double> {30, 20};
+    QTest::newRow("hollow by sizes") << "hollow by sizes" << QStringList {"100", "80", "60", "40"}
+        << K::HollowRectangle << QStringList {"b1", "b2", "h1", "h2"}
+        << QList<double> {100, 80, 60, 40};
+    QTest::newRow("hollow by thickness") << "hollow by thickness"
+        << QStringList {"100", "60", "10"} << K::HollowRectangle << QStringList {"b1", "h1", "t"}
+        << QList<double> {100, 60, 10};
+    QTest::newRow("diameter") << "diameter" << QStringList {"10"} << K::SolidRound
+        << QStringList {"d"} << QList<double> {10};
+    QTest::newRow("radius") << "radius" << QStringList {"5"} << K::SolidRound
+        << QStringList {"r"} << QList<double> {5};
+    QTest::newRow("hollow round") << "hollow round" << QStringList {"20", "10"} << K::HollowRound
+        << QStringList {"d1", "d2"} << QList<double> {20, 10};
+    QTest::newRow("direct") << "direct" << QStringList {"12345.678"} << K::DirectInput
+        << QStringList {"I"} << QList<double> {double(12345.678f)};
+    // clang-format on
+}
+
+void SectionFormulas::dimensions()
+{
+    QFETCH(QString, shape);
+    QFETCH(QStringList, entries);
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, symbols);
+    QFETCH(QList<double>, values);
+
+    const SectionResult section = Compute(shape, entries).section;
+    QCOMPARE(section.kind, kind);
+    QStringList gotSymbols;
+    QList<double> gotValues;
+    for (const SectionDimension &d : section.dimensions) {
+        gotSymbols << d.symbol;
+        gotValues << d.value;
+    }
+    QCOMPARE(gotSymbols, symbols);
+    QCOMPARE(gotValues, values);
 }
 
 void SectionFormulas::kindFor_data()

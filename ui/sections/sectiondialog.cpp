@@ -1,0 +1,38 @@
+#include "ui/sections/sectiondialog.h"
+
+#include "ui/common/captions.h"
+#include "ui/common/messagebox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+SectionDialogBase::SectionDialogBase(QWidget *parent)
+    : PlainDialog(parent)
+{
+}
+
+void SectionDialogBase::setUpForm(QPushButton *ok, QPushButton *cancel)
+{
+    // Captions keep their designed place but grow when the installed font is wider.
+    for (QLabel *label : findChildren<QLabel *>())
+        FitCaption(label, CaptionFit::GrowOnly);
+    connect(ok, &QPushButton::clicked, this, &SectionDialogBase::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &SectionDialogBase::Command2_Click);
+}
+
+void SectionDialogBase::Command1_Click()
+{
+    SectionOutcome outcome = compute();
+    if (!outcome.ok()) {
+        ShowMessage(this, outcome.message);
+        return;
+    }
+    m_section = std::move(outcome.section);
+    accept();
+}
+
+void SectionDialogBase::Command2_Click()
+{
+    m_cancelled = true;
+    reject();
+}
