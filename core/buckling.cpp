@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 
 #include <cmath>
+#include <numbers>
 
 const std::array<EndConditionInfo, 4> &EndConditions()
 {
@@ -16,20 +17,57 @@ const std::array<EndConditionInfo, 4> &EndConditions()
     return conditions;
 }
 
-SlendernessResult ComputeSlenderness(const SlendernessInput &in)
-{
-    const auto span = NumberText::toNumber(in.span);
-    if (!span || *span <= 0)
-        return {Messages::Span, {}};
-    if (!(in.sectionI > 0))
-        return {Messages::SectionI, {}};
-    if (!(in.endCoefficient > 0))
-        return {Messages::EndCondition, {}};
-    if (!(in.sectionArea > 0))
-        return {Messages::SectionArea, {}};
+namespace {
 
-    const double lambda = *span * std::pow(in.sectionArea / (in.endCoefficient * in.sectionI), 0.5);
-    if (!std::isfinite(lambda))
-        return {Messages::OutOfRange, {}};
-    return {{}, RoundedText(lambda, in.digits)};
+std::optional<double> positive(const QString &text)
+{
+    const auto value = NumberText::toNumber(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+BucklingResult failed(const QString &message)
+{
+    BucklingResult result;
+    result.message = message;
+    return result;
+}
+
+} // namespace
+
+BucklingResult ComputeBuckling(const BucklingInput &in)
+{
+    if (!(in.endCoefficient > 0))
+        return failed(Messages::EndCondition);
+    if (!(in.weakAxisI > 0))
+        return failed(Messages::SectionI);
+    if (!(in.area > 0))
+        return failed(Messages::SectionArea);
+    const auto L = positive(in.span);
+    if (!L)
+        return failed(Messages::Span);
+    const auto E = positive(in.modulus);
+    if (!E)
+        return failed(Messages::Modulus);
+
+    const double n = in.endCoefficient;
+    const double lambda = *L * std::sqrt(in.area / (n * in.weakAxisI));
+    const double load = n * std::numbers::pi * std::numbers::pi * *E * in.weakAxisI / (*L * *L);
+    const double stress = load / in.area;
+    const double limit = in.proportionalLimit
+        ? std::numbers::pi * std::sqrt(*E / *in.proportionalLimit)
+        : DefaultLimitSlenderness;
+    BucklingResult result;
+    result.slenderness = RoundedText(lambda, in.digits);
+    result.load = RoundedText(load, in.digits);
+    result.stress = RoundedText(stress, in.digits);
+    result.limitSlenderness = RoundedText(limit, in.digits);
+    for (const QString &shown : {result.slenderness, result.load, result.stress}) {
+        if (!NumberText::toNumber(shown)) // beyond double range, or not finite at all
+            return failed(Messages::OutOfRange);
+    }
+    result.eulerApplies = lambda > limit;
+    if (!result.eulerApplies)
+        result.validityNote
+            = Messages::EulerOutOfRange.arg(result.slenderness, result.limitSlenderness);
+    return result;
 }

@@ -18,6 +18,9 @@ inline const QString SectionArea
     = QStringLiteral("断面積が設定されていません。「条件入力」で断面の形状を設定して下さい。");
 inline const QString OutOfRange
     = QStringLiteral("計算結果が数値の範囲を超えました。入力値を確かめて下さい。");
+// %1 is λ and %2 the material's limit slenderness λp, both as shown.
+inline const QString EulerOutOfRange
+    = QStringLiteral("細長比 λ = %1, λp = %2 以下のため、オイラーの式は適用範囲外です。");
 
 // The section dialogs.
 inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -40,6 +41,13 @@ double single(double value)
     return fitsSingle(value) ? double(float(value)) : 0.0;
 }
 
+// I of an outer minus an inner rectangle about the axis along their widths.
+double HollowI(double outerWidth, double outerHeight, double innerWidth, double innerHeight)
+{
+    return OneTwelfth
+        * (outerWidth * std::pow(outerHeight, 3) - innerWidth * std::pow(innerHeight, 3));
+}
+
 SectionOutcome failed(const QString &message)
 {
     return {message, {}};
@@ -49,9 +57,11 @@ SectionOutcome failed(const QString &message)
 // there: a stored 0 would read as "no section set" at the next calculation.
 SectionOutcome result(SectionResult section)
 {
-    if (!fitsSingle(section.I) || (section.hasArea && !fitsSingle(section.A)))
+    if (!fitsSingle(section.I) || !fitsSingle(section.Imin)
+        || (section.hasArea && !fitsSingle(section.A)))
         return failed(Messages::TooLarge);
-    if (!(float(section.I) > 0) || (section.hasArea && !(float(section.A) > 0)))
+    if (!(float(section.I) > 0) || !(float(section.Imin) > 0)
+        || (section.hasArea && !(float(section.A) > 0)))
         return failed(Messages::TooSmall);
     return {{}, std::move(section)};
 }
@@ -86,8 +96,9 @@ SectionOutcome SolidRectangleSection(const QString &bText, const QString &hText)
     const double P = single(b * h);
     if (!allPositive({b, h}) || !(P > 0))
         return failed(Messages::Positive);
-    return result({SectionKind::SolidRectangle, b * OneTwelfth * std::pow(h, 3), P, true,
-        {{QStringLiteral("b"), b}, {QStringLiteral("h"), h}}});
+    const double I = b * OneTwelfth * std::pow(h, 3);
+    return result({SectionKind::SolidRectangle, I, P, std::min(I, h * OneTwelfth * std::pow(b, 3)),
+        true, {{QStringLiteral("b"), b}, {QStringLiteral("h"), h}}});
 }
 
 SectionOutcome HollowRectangleByInnerSizes(
@@ -98,8 +109,8 @@ SectionOutcome HollowRectangleByInnerSizes(
         return failed(Messages::Positive);
     if (!(b1 > b2) || !(h1 > h2))
         return failed(Messages::OuterInner);
-    return result({SectionKind::HollowRectangle,
-        OneTwelfth * (b1 * std::pow(h1, 3) - b2 * std::pow(h2, 3)), b1 * h1 - b2 * h2, true,
+    return result({SectionKind::HollowRectangle, HollowI(b1, h1, b2, h2), b1 * h1 - b2 * h2,
+        std::min(HollowI(b1, h1, b2, h2), HollowI(h1, b1, h2, b2)), true,
         {{QStringLiteral("b1"), b1}, {QStringLiteral("b2"), b2}, {QStringLiteral("h1"), h1},
             {QStringLiteral("h2"), h2}}});
 }
@@ -114,8 +125,8 @@ SectionOutcome HollowRectangleByThickness(
     if (!(b1 > T) || !(h1 > T))
         return failed(Messages::Thickness);
     const double bi = b1 - 2 * t, hi = h1 - 2 * t;
-    return result({SectionKind::HollowRectangle,
-        OneTwelfth * (b1 * std::pow(h1, 3) - bi * std::pow(hi, 3)), b1 * h1 - bi * hi, true,
+    return result({SectionKind::HollowRectangle, HollowI(b1, h1, bi, hi), b1 * h1 - bi * hi,
+        std::min(HollowI(b1, h1, bi, hi), HollowI(h1, b1, hi, bi)), true,
         {{QStringLiteral("b1"), b1}, {QStringLiteral("h1"), h1}, {QStringLiteral("t"), t}}});
 }
 
@@ -124,11 +135,14 @@ SectionOutcome SolidRoundSection(const QString &xText, bool isRadius)
     const double x = single(entry(xText));
     if (!(x > 0))
         return failed(Messages::Positive);
-    if (isRadius)
-        return result({SectionKind::SolidRound, Pi * std::pow(x, 4) / 4, Pi * std::pow(x, 2), true,
-            {{QStringLiteral("r"), x}}});
-    return result({SectionKind::SolidRound, Pi * std::pow(x, 4) / 64, Pi * std::pow(x / 2, 2), true,
-        {{QStringLiteral("d"), x}}});
+    if (isRadius) {
+        const double I = Pi * std::pow(x, 4) / 4;
+        return result(
+            {SectionKind::SolidRound, I, Pi * std::pow(x, 2), I, true, {{QStringLiteral("r"), x}}});
+    }
+    const double I = Pi * std::pow(x, 4) / 64;
+    return result(
+        {SectionKind::SolidRound, I, Pi * std::pow(x / 2, 2), I, true, {{QStringLiteral("d"), x}}});
 }
 
 SectionOutcome HollowRoundSection(const QString &d1Text, const QString &d2Text)
@@ -138,9 +152,9 @@ SectionOutcome HollowRoundSection(const QString &d1Text, const QString &d2Text)
         return failed(Messages::Positive);
     if (!(single(d1 - d2) > 0))
         return failed(Messages::Diameters);
-    return result({SectionKind::HollowRound, (Pi / 64) * (std::pow(d1, 4) - std::pow(d2, 4)),
-        Pi * std::pow(d1 / 2, 2) - Pi * std::pow(d2 / 2, 2), true,
-        {{QStringLiteral("d1"), d1}, {QStringLiteral("d2"), d2}}});
+    const double I = (Pi / 64) * (std::pow(d1, 4) - std::pow(d2, 4));
+    return result({SectionKind::HollowRound, I, Pi * std::pow(d1 / 2, 2) - Pi * std::pow(d2 / 2, 2),
+        I, true, {{QStringLiteral("d1"), d1}, {QStringLiteral("d2"), d2}}});
 }
 
 SectionOutcome DirectInputSection(const QString &iText)
@@ -148,5 +162,5 @@ SectionOutcome DirectInputSection(const QString &iText)
     const double x = single(entry(iText));
     if (!(x > 0))
         return failed(Messages::Positive);
-    return result({SectionKind::DirectInput, x, 0.0, false, {{QStringLiteral("I"), x}}});
+    return result({SectionKind::DirectInput, x, 0.0, x, false, {{QStringLiteral("I"), x}}});
 }

@@ -39,6 +39,9 @@ struct SectionResult {
     SectionKind kind = SectionKind::DirectInput;
     double I = 0.0; // mm⁴, in double precision; narrowed to single when stored
     double A = 0.0; // mm²; not used by direct input
+    // The smaller principal second moment of area, mm⁴, about which a column buckles; a round
+    // section and a typed I have only the one.
+    double Imin = 0.0;
     bool hasArea = true; // false for direct input, which leaves the stored area as it is
     QList<SectionDimension> dimensions; // in the order the dialog asks for them
 };

@@ -2,11 +2,10 @@
 #include "core/choices.h"
 #include "core/loadcase.h"
 #include "core/materials.h"
-#include "core/messages.h"
 
 #include <QTest>
 
-// The fixed tables chosen by list text, and the slenderness ratio that uses the end conditions.
+// The fixed tables chosen by list text.
 class TestCatalogues : public QObject {
     Q_OBJECT
 
@@ -15,10 +14,6 @@ private slots:
     void loadCases();
     void materials_data();
     void materials();
-    void slenderness_data();
-    void slenderness();
-    void slendernessFailures_data();
-    void slendernessFailures();
     void lookupsAreExact();
 };
 
@@ -80,58 +75,6 @@ void TestCatalogues::materials()
     QVERIFY(m);
     QTEST(int(m->modulus), "modulus");
     QTEST(float(m->density), "density");
-}
-
-void TestCatalogues::slenderness_data()
-{
-    QTest::addColumn<QString>("condition");
-    QTest::addColumn<QString>("lambda");
-
-    // clang-format off
-    QTest::newRow("回転+回転") << "回転+回転" << "173.205";
-    QTest::newRow("固定+自由") << "固定+自由" << "346.41";
-    QTest::newRow("固定+固定") << "固定+固定" << "86.603";
-    QTest::newRow("回転+固定") << "回転+固定" << "122.474";
-    // clang-format on
-}
-
-void TestCatalogues::slenderness()
-{
-    QFETCH(QString, condition);
-    const double n = FindByText(EndConditions(), condition)->coefficient;
-    const SlendernessResult r = ComputeSlenderness({QStringLiteral("1000"), 20000, 600, n, 3});
-    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
-    QTEST(r.text, "lambda");
-}
-
-void TestCatalogues::slendernessFailures_data()
-{
-    QTest::addColumn<QString>("span");
-    QTest::addColumn<float>("sectionI");
-    QTest::addColumn<double>("n");
-    QTest::addColumn<float>("area");
-    QTest::addColumn<QString>("message");
-
-    // clang-format off
-    QTest::newRow("span empty") << "" << 20000.0f << 1.0 << 600.0f << Messages::Span;
-    QTest::newRow("span zero") << "0" << 20000.0f << 1.0 << 600.0f << Messages::Span;
-    QTest::newRow("no section") << "1000" << 0.0f << 1.0 << 600.0f << Messages::SectionI;
-    QTest::newRow("no end condition") << "1000" << 20000.0f << 0.0 << 600.0f
-                                      << Messages::EndCondition;
-    QTest::newRow("no area (direct input only)") << "1000" << 20000.0f << 1.0 << 0.0f
-                                                 << Messages::SectionArea;
-    // clang-format on
-}
-
-void TestCatalogues::slendernessFailures()
-{
-    QFETCH(QString, span);
-    QFETCH(float, sectionI);
-    QFETCH(double, n);
-    QFETCH(float, area);
-    const SlendernessResult r = ComputeSlenderness({span, sectionI, area, n, 3});
-    QTEST(r.message, "message");
-    QVERIFY(r.text.isEmpty());
 }
 
 void TestCatalogues::lookupsAreExact()

@@ -73,6 +73,7 @@ class TestForm1 : public QObject {
     static void useRectangle()
     {
         Module1::SectionI = 20000;
+        Module1::SectionIMin = 20000;
         Module1::SectionArea = 600;
     }
 
@@ -392,7 +393,8 @@ private slots:
             QCOMPARE(box->text(), QString());
         QCOMPARE(ui().Combo4->currentText(), QStringLiteral("0.0000"));
         QCOMPARE(ui().Combo5->currentText(), QStringLiteral("回転+回転"));
-        QCOMPARE(ui().Label33->text(), QStringLiteral("173.2051"));
+        for (QLabel *display : {ui().Label33, ui().Label40, ui().Label41})
+            QCOMPARE(display->text(), QString());
         QCOMPARE(ui().Label7->text(), QStringLiteral("荷重 W"));
         QVERIFY(ui().Text6->isEnabled());
         QCOMPARE(Module1::SectionI, 20000.f);
@@ -641,23 +643,34 @@ private slots:
         QCOMPARE(Module1::MaterialDensity, density);
     }
 
-    void slenderness_data()
+    void buckling_data()
     {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<double>("coefficient");
         QTest::addColumn<QString>("lambda");
-        QTest::newRow("回転+回転") << "回転+回転" << 1.0 << "173.205";
-        QTest::newRow("固定+自由") << "固定+自由" << 0.25 << "346.41";
-        QTest::newRow("固定+固定") << "固定+固定" << 4.0 << "86.603";
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("stress");
+        QTest::addColumn<bool>("outsideEuler");
+        // 30 × 20 mm of SS400, 1000 mm long: λp = π·√(210000/245) = 91.976.
+        // clang-format off
+        QTest::newRow("回転+回転") << "回転+回転" << 1.0 << "173.205" << "41452.338" << "69.087"
+                                   << false;
+        QTest::newRow("固定+自由") << "固定+自由" << 0.25 << "346.41" << "10363.085" << "17.272"
+                                   << false;
+        QTest::newRow("固定+固定") << "固定+固定" << 4.0 << "86.603" << "165809.354" << "276.349"
+                                   << true;
+        // clang-format on
     }
 
-    void slenderness()
+    void buckling()
     {
         QFETCH(QString, condition);
         QFETCH(double, coefficient);
+        QFETCH(bool, outsideEuler);
 
         useRectangle();
         Drive::type(ui().Text2, QStringLiteral("1000"));
+        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
         Drive::pick(ui().Combo5, condition);
         QCOMPARE(Module1::EndCoefficient, coefficient);
         QCOMPARE(ui().Image3->picture(), DiagramCatalogue::EndConditionPictureFor(condition));
@@ -673,15 +686,70 @@ private slots:
 
         Drive::click(ui().Command5);
         QTEST(ui().Label33->text(), "lambda");
+        QTEST(ui().Label40->text(), "load");
+        QTEST(ui().Label41->text(), "stress");
+        const QColor normal = ui().Label33->palette().color(QPalette::WindowText);
+        for (QLabel *display : {ui().Label40, ui().Label41}) {
+            const QColor shown = display->palette().color(QPalette::WindowText);
+            QCOMPARE(shown != normal, outsideEuler);
+        }
+        const QString status = m_window->findChild<QLabel *>("StatusBar1Text")->text();
+        QCOMPARE(status,
+            outsideEuler ? Messages::EulerOutOfRange.arg(ui().Label33->text(), "91.976")
+                         : QString());
+
+        // A slender column afterwards takes the warning back.
+        if (outsideEuler) {
+            Drive::type(ui().Text2, QStringLiteral("3000"));
+            Drive::click(ui().Command5);
+            QCOMPARE(ui().Label40->palette().color(QPalette::WindowText), normal);
+            QCOMPARE(m_window->findChild<QLabel *>("StatusBar1Text")->text(), QString());
+        }
     }
 
-    void slendernessWithoutEndCondition()
+    // A typed modulus with no material chosen is judged against the frame's fixed 100.
+    void bucklingWithTypedModulus()
     {
         useRectangle();
-        Drive::type(ui().Text2, QStringLiteral("1000"));
-        ui().Label33->setText(QStringLiteral("5"));
-        QCOMPARE(Modal::message([&] { Drive::click(ui().Command5); }), Messages::EndCondition);
-        QCOMPARE(ui().Label33->text(), QString()); // the earlier λ is not left standing
+        Drive::type(ui().Text2, QStringLiteral("500"));
+        Drive::type(ui().Text3, QStringLiteral("210000"));
+        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
+        Drive::click(ui().Command5);
+        QCOMPARE(ui().Label33->text(), QStringLiteral("86.603"));
+        QCOMPARE(m_window->findChild<QLabel *>("StatusBar1Text")->text(),
+            Messages::EulerOutOfRange.arg("86.603", "100"));
+    }
+
+    void bucklingFailures_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("modulus");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("no end condition") << "" << "1000" << "210000" << Messages::EndCondition;
+        QTest::newRow("bad span") << "回転+回転" << "abc" << "210000" << Messages::Span;
+        QTest::newRow("no modulus") << "回転+回転" << "1000" << "" << Messages::Modulus;
+        // clang-format on
+    }
+
+    // Any failure empties all three displays: earlier figures would pass for this member's.
+    void bucklingFailures()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, span);
+        QFETCH(QString, modulus);
+
+        useRectangle();
+        Drive::type(ui().Text2, span);
+        Drive::type(ui().Text3, modulus);
+        if (!condition.isEmpty())
+            Drive::pick(ui().Combo5, condition);
+        for (QLabel *display : {ui().Label33, ui().Label40, ui().Label41})
+            display->setText(QStringLiteral("5"));
+        QTEST(Modal::message([&] { Drive::click(ui().Command5); }), "message");
+        for (QLabel *display : {ui().Label33, ui().Label40, ui().Label41})
+            QCOMPARE(display->text(), QString());
     }
 
     // A longer caption grows its label instead of being cut off.

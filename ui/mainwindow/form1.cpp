@@ -17,6 +17,7 @@
 #include "ui/about/frmabout.h"
 #include "ui/common/captions.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/warning.h"
 #include "ui/mainwindow/form10.h"
 #include "ui/sections/sectiondialogs.h"
 
@@ -101,9 +102,9 @@ void Form1::setUpCaptions()
 
 void Form1::createStatusBar()
 {
-    auto *text = new QLabel(m_ui->StatusBar1);
-    text->setObjectName(QStringLiteral("StatusBar1Text"));
-    m_ui->StatusBar1->addWidget(text, 1);
+    m_textPanel = new QLabel(m_ui->StatusBar1);
+    m_textPanel->setObjectName(QStringLiteral("StatusBar1Text"));
+    m_ui->StatusBar1->addWidget(m_textPanel, 1);
     m_datePanel = new QLabel(m_ui->StatusBar1);
     m_datePanel->setObjectName(QStringLiteral("StatusBar1Date"));
     m_timePanel = new QLabel(m_ui->StatusBar1);
@@ -327,6 +328,7 @@ void Form1::showSection(const SectionResult &section)
 {
     m_section = section;
     Module1::SectionI = float(section.I);
+    Module1::SectionIMin = float(section.Imin);
     m_ui->Label4->setText(NumberText::fromSingle(Module1::SectionI));
     if (!section.hasArea)
         return; // direct input keeps the area of the last shape
@@ -344,6 +346,7 @@ void Form1::Command4_Click()
     for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3})
         setListText(list, {});
     m_ui->Label4->clear();
+    showBuckling({});
     for (QLineEdit *box :
         {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4, m_ui->Text5, m_ui->Text6, m_ui->Text7})
         box->clear();
@@ -352,12 +355,27 @@ void Form1::Command4_Click()
 void Form1::Command5_Click()
 {
     Combo5_Click();
-    const SlendernessResult result = ComputeSlenderness({m_ui->Text2->text(), Module1::SectionI,
-        Module1::SectionArea, Module1::EndCoefficient, Module1::DigitCount});
-    // A failure empties the display: an earlier λ would pass for this member's.
-    m_ui->Label33->setText(result.text);
+    // Without a material chosen from the list the frame's fixed limit stands.
+    const Material *material = FindByText(Materials(), m_ui->Combo3->currentText());
+    const BucklingResult result = ComputeBuckling({m_ui->Text2->text(), m_ui->Text3->text(),
+        Module1::SectionIMin, Module1::SectionArea, Module1::EndCoefficient,
+        material ? std::optional(material->strength) : std::nullopt, Module1::DigitCount});
+    showBuckling(result);
     if (!result.message.isEmpty())
         ShowMessage(this, result.message);
+}
+
+// A failure empties the displays: earlier figures would pass for this member's. Figures outside
+// the range of Euler's formula stand in the warning colour, with the reason in the status bar.
+void Form1::showBuckling(const BucklingResult &result)
+{
+    m_ui->Label33->setText(result.slenderness);
+    m_ui->Label40->setText(result.load);
+    m_ui->Label41->setText(result.stress);
+    const bool warn = !result.validityNote.isEmpty();
+    for (QLabel *display : {m_ui->Label40, m_ui->Label41})
+        ShowAsWarning(display, warn);
+    m_textPanel->setText(result.validityNote);
 }
 
 void Form1::Command6_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/buckling.h"
 #include "core/deflection.h"
 #include "core/loadcase.h"
 #include "core/sections.h"
@@ -54,6 +55,7 @@ private:
     void setListText(QComboBox *list, const QString &text);
     const LoadCaseInfo *showLoadCase();
     void showSection(const SectionResult &section);
+    void showBuckling(const BucklingResult &result);
     void showLoadAndSpan();
     QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<AngleConverter> m_angleConverter;
     SelfWeightMode m_selfWeightMode = SelfWeightAdded;
     std::optional<SectionResult> m_section; // the last section a dialog computed
+    QLabel *m_textPanel = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;
     QTimer m_clock;

@@ -1,0 +1,230 @@
+#include "core/buckling.h"
+#include "core/choices.h"
+#include "core/messages.h"
+#include "core/sections.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+// The buckling frame's figures for a section as its dialog gives it and the window stores it.
+class TestBuckling : public QObject {
+    Q_OBJECT
+
+private slots:
+    void figures_data();
+    void figures();
+    void eulerRange_data();
+    void eulerRange();
+    void failures_data();
+    void failures();
+};
+
+namespace {
+
+SectionResult Section(const QString &shape, const QStringList &e)
+{
+    if (shape == "rectangle")
+        return SolidRectangleSection(e[0], e[1]).section;
+    if (shape == "hollow by sizes")
+        return HollowRectangleByInnerSizes(e[0], e[1], e[2], e[3]).section;
+    if (shape == "hollow by thickness")
+        return HollowRectangleByThickness(e[0], e[1], e[2]).section;
+    if (shape == "diameter")
+        return SolidRoundSection(e[0], false).section;
+    if (shape == "hollow round")
+        return HollowRoundSection(e[0], e[1]).section;
+    return DirectInputSection(e[0]).section;
+}
+
+// A column of SS400 (E 210000, σp 245), 1000 mm long, results to three decimals; the area and
+// the weaker I as the single-precision shared values hold them.
+BucklingInput Column(const SectionResult &section, double n)
+{
+    return {QStringLiteral("1000"), QStringLiteral("210000"), float(section.Imin),
+        section.hasArea ? float(section.A) : 600.0f, n, 245.0, 3};
+}
+
+} // namespace
+
+// Worked out apart from the program, with Imin the smaller of the two axes' I:
+//   30 × 20 and 20 × 30: Imin = 30·20³/12 = 20000, A = 600;
+//   hollow 100 × 60 less 80 × 40 (and 60 × 100 with a 10 mm wall, lying flat):
+//     Imin = (100·60³ − 80·40³)/12 = 1373333.33, A = 2800;
+//   round d 10: I = 3.141592·10⁴/64 = 490.87375, A = 78.5398;
+//   hollow round 20/10: I = 7363.106, A = 235.619; a typed I 12345.678 with the last shape's 600;
+//   λ = L·√(A/(n·Imin)), P = n·π²·E·Imin/L², σ = P/A; λp = π·√(210000/245) = 91.976.
+void TestBuckling::figures_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("lambda");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("stress");
+    QTest::addColumn<bool>("euler");
+
+    // clang-format off
+    QTest::addRow("rectangle upright, 固定+自由") << "rectangle" << QStringList {"30", "20"} << "固定+自由"
+        << "346.41" << "10363.085" << "17.272" << true;
+    QTest::addRow("rectangle upright, 回転+回転") << "rectangle" << QStringList {"30", "20"} << "回転+回転"
+        << "173.205" << "41452.338" << "69.087" << true;
+    QTest::addRow("rectangle upright, 回転+固定") << "rectangle" << QStringList {"30", "20"} << "回転+固定"
+        << "122.474" << "82904.677" << "138.174" << true;
+    QTest::addRow("rectangle upright, 固定+固定") << "rectangle" << QStringList {"30", "20"} << "固定+固定"
+        << "86.603" << "165809.354" << "276.349" << false;
+    QTest::addRow("rectangle flat, 固定+自由") << "rectangle" << QStringList {"20", "30"} << "固定+自由"
+        << "346.41" << "10363.085" << "17.272" << true;
+    QTest::addRow("rectangle flat, 回転+回転") << "rectangle" << QStringList {"20", "30"} << "回転+回転"
+        << "173.205" << "41452.338" << "69.087" << true;
+    QTest::addRow("rectangle flat, 回転+固定") << "rectangle" << QStringList {"20", "30"} << "回転+固定"
+        << "122.474" << "82904.677" << "138.174" << true;
+    QTest::addRow("rectangle flat, 固定+固定") << "rectangle" << QStringList {"20", "30"} << "固定+固定"
+        << "86.603" << "165809.354" << "276.349" << false;
+    QTest::addRow("hollow by sizes, 固定+自由") << "hollow by sizes" << QStringList {"100", "80", "60", "40"} << "固定+自由"
+        << "90.307" << "711598.499" << "254.142" << false;
+    QTest::addRow("hollow by sizes, 回転+回転") << "hollow by sizes" << QStringList {"100", "80", "60", "40"} << "回転+回転"
+        << "45.153" << "2846393.996" << "1016.569" << false;
+    QTest::addRow("hollow by sizes, 回転+固定") << "hollow by sizes" << QStringList {"100", "80", "60", "40"} << "回転+固定"
+        << "31.928" << "5692787.991" << "2033.139" << false;
+    QTest::addRow("hollow by sizes, 固定+固定") << "hollow by sizes" << QStringList {"100", "80", "60", "40"} << "固定+固定"
+        << "22.577" << "11385575.983" << "4066.277" << false;
+    QTest::addRow("hollow by thickness, flat, 固定+自由") << "hollow by thickness" << QStringList {"60", "100", "10"} << "固定+自由"
+        << "90.307" << "711598.499" << "254.142" << false;
+    QTest::addRow("hollow by thickness, flat, 回転+回転") << "hollow by thickness" << QStringList {"60", "100", "10"} << "回転+回転"
+        << "45.153" << "2846393.996" << "1016.569" << false;
+    QTest::addRow("hollow by thickness, flat, 回転+固定") << "hollow by thickness" << QStringList {"60", "100", "10"} << "回転+固定"
+        << "31.928" << "5692787.991" << "2033.139" << false;
+    QTest::addRow("hollow by thickness, flat, 固定+固定") << "hollow by thickness" << QStringList {"60", "100", "10"} << "固定+固定"
+        << "22.577" << "11385575.983" << "4066.277" << false;
+    QTest::addRow("round, 固定+自由") << "diameter" << QStringList {"10"} << "固定+自由"
+        << "800" << "254.348" << "3.238" << true;
+    QTest::addRow("round, 回転+回転") << "diameter" << QStringList {"10"} << "回転+回転"
+        << "400" << "1017.393" << "12.954" << true;
+    QTest::addRow("round, 回転+固定") << "diameter" << QStringList {"10"} << "回転+固定"
+        << "282.843" << "2034.786" << "25.908" << true;
+    QTest::addRow("round, 固定+固定") << "diameter" << QStringList {"10"} << "固定+固定"
+        << "200" << "4069.573" << "51.815" << true;
+    QTest::addRow("hollow round, 固定+自由") << "hollow round" << QStringList {"20", "10"} << "固定+自由"
+        << "357.771" << "3815.225" << "16.192" << true;
+    QTest::addRow("hollow round, 回転+回転") << "hollow round" << QStringList {"20", "10"} << "回転+回転"
+        << "178.885" << "15260.899" << "64.769" << true;
+    QTest::addRow("hollow round, 回転+固定") << "hollow round" << QStringList {"20", "10"} << "回転+固定"
+        << "126.491" << "30521.798" << "129.539" << true;
+    QTest::addRow("hollow round, 固定+固定") << "hollow round" << QStringList {"20", "10"} << "固定+固定"
+        << "89.443" << "61043.596" << "259.077" << false;
+    QTest::addRow("direct, 固定+自由") << "direct" << QStringList {"12345.678"} << "固定+自由"
+        << "440.908" << "6396.965" << "10.662" << true;
+    QTest::addRow("direct, 回転+回転") << "direct" << QStringList {"12345.678"} << "回転+回転"
+        << "220.454" << "25587.861" << "42.646" << true;
+    QTest::addRow("direct, 回転+固定") << "direct" << QStringList {"12345.678"} << "回転+固定"
+        << "155.885" << "51175.721" << "85.293" << true;
+    QTest::addRow("direct, 固定+固定") << "direct" << QStringList {"12345.678"} << "固定+固定"
+        << "110.227" << "102351.442" << "170.586" << true;
+    // clang-format on
+}
+
+void TestBuckling::figures()
+{
+    QFETCH(QString, shape);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, condition);
+
+    const double n = FindByText(EndConditions(), condition)->coefficient;
+    const BucklingResult r = ComputeBuckling(Column(Section(shape, entries), n));
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    QTEST(r.slenderness, "lambda");
+    QTEST(r.load, "load");
+    QTEST(r.stress, "stress");
+    QTEST(r.eulerApplies, "euler");
+    QCOMPARE(r.limitSlenderness, QStringLiteral("91.976"));
+    QCOMPARE(r.validityNote.isEmpty(), r.eulerApplies);
+}
+
+// 10 × 20 mm, E 200000, pinned at both ends: Imin = 20·10³/12 = 1666.667, A = 200;
+// λ = L·√(200/1666.667) = 0.34641·L, P = π²·200000·1666.667/L² (3289.868 N at L 1000);
+// λp = π·√(200000/σp).
+void TestBuckling::eulerRange_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<std::optional<double>>("limit");
+    QTest::addColumn<QString>("lambda");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("lambdaP");
+    QTest::addColumn<bool>("euler");
+
+    // clang-format off
+    QTest::newRow("slender stainless") << "1000" << std::optional(205.0) << "346.41" << "3289.868"
+                                       << "98.127" << true;
+    // λp = 98.127 for stainless steel (σp 205).
+    QTest::newRow("just below λp") << "282.9" << std::optional(205.0) << "97.999" << "41106.697"
+                                   << "98.127" << false;
+    QTest::newRow("just above λp") << "283.3" << std::optional(205.0) << "98.138" << "40990.7"
+                                   << "98.127" << true;
+    // A typed modulus with no material: the frame's fixed 100.
+    QTest::newRow("no material, λ 100.1") << "289" << std::optional<double>() << "100.113"
+                                          << "39389.711" << "100" << true;
+    QTest::newRow("no material, λ 99.8") << "288.1" << std::optional<double>() << "99.801"
+                                         << "39636.196" << "100" << false;
+    // clang-format on
+}
+
+void TestBuckling::eulerRange()
+{
+    QFETCH(QString, span);
+    QFETCH(std::optional<double>, limit);
+
+    const BucklingResult r = ComputeBuckling(
+        {span, QStringLiteral("200000"), float(20.0 * 1000 / 12), 200, 1.0, limit, 3});
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    QTEST(r.slenderness, "lambda");
+    QTEST(r.load, "load");
+    QTEST(r.limitSlenderness, "lambdaP");
+    QTEST(r.eulerApplies, "euler");
+    const QString note = Messages::EulerOutOfRange.arg(r.slenderness, r.limitSlenderness);
+    QCOMPARE(r.validityNote, r.eulerApplies ? QString() : note);
+}
+
+void TestBuckling::failures_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("modulus");
+    QTest::addColumn<double>("weakAxisI");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<QString>("message");
+
+    // clang-format off
+    QTest::newRow("no end condition") << "1000" << "210000" << 20000.0 << 600.0 << 0.0
+                                      << Messages::EndCondition;
+    QTest::newRow("no section") << "1000" << "210000" << 0.0 << 600.0 << 1.0 << Messages::SectionI;
+    QTest::newRow("no area (direct input only)") << "1000" << "210000" << 20000.0 << 0.0 << 1.0
+                                                 << Messages::SectionArea;
+    QTest::newRow("span empty") << "" << "210000" << 20000.0 << 600.0 << 1.0 << Messages::Span;
+    QTest::newRow("span zero") << "0" << "210000" << 20000.0 << 600.0 << 1.0 << Messages::Span;
+    QTest::newRow("modulus empty") << "1000" << "" << 20000.0 << 600.0 << 1.0 << Messages::Modulus;
+    QTest::newRow("modulus negative") << "1000" << "-5" << 20000.0 << 600.0 << 1.0
+                                      << Messages::Modulus;
+    QTest::newRow("end condition checked first") << "" << "" << 0.0 << 0.0 << 0.0
+                                                 << Messages::EndCondition;
+    QTest::newRow("load beyond range") << "1e-160" << "1e300" << 20000.0 << 600.0 << 1.0
+                                       << Messages::OutOfRange;
+    // clang-format on
+}
+
+void TestBuckling::failures()
+{
+    QFETCH(QString, span);
+    QFETCH(QString, modulus);
+    QFETCH(double, weakAxisI);
+    QFETCH(double, area);
+    QFETCH(double, n);
+
+    const BucklingResult r = ComputeBuckling({span, modulus, weakAxisI, area, n, 245.0, 3});
+    QTEST(r.message, "message");
+    QVERIFY(r.slenderness.isEmpty() && r.load.isEmpty() && r.stress.isEmpty());
+    QVERIFY(r.validityNote.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestBuckling)
+#include "tst_buckling.moc"
