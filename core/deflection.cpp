@@ -68,6 +68,15 @@ QString ComputeSelfWeight(const QString &spanText, double area, double density, 
     return RoundedText(weight, digits);
 }
 
+double MaximumDeflection(
+    const LoadCaseInfo &loadCase, double W, double L, double E, double I, double S)
+{
+    const double P = (loadCase.distributed ? W * L : W) * Gravity;
+    const double L3 = std::pow(L, 3);
+    return (loadCase.deflectionCoefficient * P) * L3 / (E * I)
+        + ((loadCase.selfWeightCoefficient * S) * Gravity) * L3 / (E * I);
+}
+
 DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConverter &converter)
 {
     if (const QString message = firstFailure(in); !message.isEmpty())
@@ -75,30 +84,18 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
 
     const LoadCaseInfo &loadCase = *FindByText(LoadCases(), in.loadCase);
     const double L = number(in.span);
-    const double E = number(in.modulus);
-    const double I = in.sectionI;
-    const double W = number(in.load);
-    const double P = (loadCase.distributed ? W * L : W) * Gravity;
-    const double a = L * loadCase.leverFraction;
 
-    const double stiffness = E * I;
-    const double L3 = std::pow(L, 3);
-
-    // The steps keep full doubles between them; only the shown values are rounded to text.
     DeflectionOutput out;
     out.selfWeightMode = in.selfWeightMode;
     out.selfWeight = in.selfWeight;
-    double ymax = (loadCase.deflectionCoefficient * P) * L3 / stiffness;
-
     if (out.selfWeight.isEmpty()) {
         out.selfWeight = ComputeSelfWeight(in.span, in.sectionArea, in.density, in.digits);
         out.selfWeightWorkedOut = true;
         out.selfWeightMode = SelfWeightAdded;
     }
-    if (out.selfWeightMode == SelfWeightAdded) {
-        const double S = number(out.selfWeight);
-        ymax += ((loadCase.selfWeightCoefficient * S) * Gravity) * L3 / stiffness;
-    }
+    const double S = out.selfWeightMode == SelfWeightAdded ? number(out.selfWeight) : 0.0;
+    const double ymax
+        = MaximumDeflection(loadCase, number(in.load), L, number(in.modulus), in.sectionI, S);
     const QString deflection = RoundedText(ymax, in.digits);
     // A value whose 15-digit text lies beyond double range would read back as no number.
     if (!std::isfinite(ymax) || !NumberText::toNumber(deflection)) {
@@ -106,7 +103,7 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
         return out;
     }
 
-    const double theta = std::atan(ymax / a);
+    const double theta = std::atan(ymax / (L * loadCase.leverFraction));
     QString angle = converter.toDegrees(theta).value_or(QString());
     if (!NumberText::toNumber(angle).value_or(0.0))
         angle.clear();

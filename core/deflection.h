@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class AngleConverter;
+struct LoadCaseInfo;
 
 // Whether the self-weight deflection is added: 0 while "有" is selected, 1 after "無".
 enum SelfWeightMode : qint16 { SelfWeightAdded = 0, SelfWeightIgnored = 1 };
@@ -34,6 +35,11 @@ struct DeflectionOutput {
 
 // Click of "実行": Ymax = k·P·L³/(E·I) plus the self-weight term, θmax = arctan(Ymax / a).
 DeflectionOutput CalculateDeflection(const DeflectionInput &input, const AngleConverter &converter);
+
+// Ymax = k·P·L³/(E·I) + c·S·g·L³/(E·I), full precision: P the load W in N (W·L for a distributed
+// case), S the self weight in kg, 0 while it is not added.
+double MaximumDeflection(
+    const LoadCaseInfo &loadCase, double W, double L, double E, double I, double S);
 
 // Click of "有": S = A·L·ρ rounded to digits decimals, or empty when the span is not a number.
 QString ComputeSelfWeight(const QString &spanText, double area, double density, qint16 digits);

@@ -4,9 +4,17 @@
 
 #include <array>
 
+// How a beam is held at its ends, as the load diagrams draw it.
+enum class Support {
+    Cantilever, // free at x = 0, fixed at x = L
+    SimplySupported, // pinned at both ends
+    FixedFixed,
+};
+
 // One of the six load cases, identified by the exact text of the load-case list.
 struct LoadCaseInfo {
     QString text; // the list entry, e.g. "片持梁集中荷重"
+    Support support;
     double deflectionCoefficient; // k
     double leverFraction; // a as a fraction of the span: 1 or 1/2
     double selfWeightCoefficient; // c
