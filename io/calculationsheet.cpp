@@ -255,9 +255,11 @@ private:
 
     Block figureLine(std::span<const SheetFigure> figures) const
     {
-        const double left = mm(IndentMm);
+        const double gap = mm(FigureGapMm);
         const double cellWidth
-            = (m_width - left - (FiguresPerLine - 1) * mm(FigureGapMm)) / FiguresPerLine;
+            = (m_width - mm(IndentMm) - (FiguresPerLine - 1) * gap) / FiguresPerLine;
+        const auto cellX
+            = [&](std::size_t i) { return mm(IndentMm) + double(i) * (cellWidth + gap); };
         Block block;
         block.spaceBefore = mm(4);
         double pictureHeight = 0;
@@ -271,19 +273,17 @@ private:
             if (size.height() > mm(FigureMaxHeightMm))
                 size = QSizeF(mm(FigureMaxHeightMm) * aspect.width() / aspect.height(),
                     mm(FigureMaxHeightMm));
-            const double cellX = left + double(i) * (cellWidth + mm(FigureGapMm));
             block.figures.push_back({&figure.picture,
-                QRectF(QPointF(cellX + (cellWidth - size.width()) / 2, 0), size)});
+                QRectF(QPointF(cellX(i) + (cellWidth - size.width()) / 2, 0), size)});
             pictureHeight = std::max(pictureHeight, size.height());
         }
+        // the captions on one line under the tallest picture
         double bottom = pictureHeight;
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            const double cellX = left + double(i) * (cellWidth + mm(FigureGapMm));
+        for (std::size_t i = 0; i < figures.size(); ++i)
             bottom = std::max(bottom,
                 add(block,
-                    text(figures[i].caption, font(SmallPoints), {cellX, pictureHeight + mm(1.5)},
+                    text(figures[i].caption, font(SmallPoints), {cellX(i), pictureHeight + mm(1.5)},
                         cellWidth, Qt::AlignHCenter)));
-        }
         block.height = bottom;
         return block;
     }
@@ -309,7 +309,7 @@ private:
         }
     }
 
-    static void paintBlock(QPainter &painter, const Block &block, double top)
+    void paintBlock(QPainter &painter, const Block &block, double top) const
     {
         painter.setPen(Qt::black); // QTextLayout draws in the painter's pen
         for (const Text &item : block.texts)
@@ -321,7 +321,7 @@ private:
         for (const Figure &figure : block.figures) {
             const QRectF box = figure.box.translated(0, top);
             DrawStretched(painter, *figure.picture, box);
-            painter.setPen(QPen(Qt::black, 0));
+            painter.setPen(QPen(Qt::black, points(ThinRulePoints)));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(box);
         }
