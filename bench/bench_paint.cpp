@@ -1,8 +1,8 @@
 // Time to paint each display box at the size it has in the maximised main window, and at twice
 // that for high-dpi screens. Target: under 2 ms a paint.
 #include "assets/diagramcatalogue.h"
+#include "assets/stretch.h"
 #include "ui/common/fonts.h"
-#include "ui/common/picturebox.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "assets/diagramcatalogue.h"
+#include "assets/stretch.h"
 #include "ui/common/fonts.h"
 #include "ui/common/picturebox.h"
 

@@ -1,25 +1,13 @@
 #include "ui/common/fonts.h"
 
+#include "assets/japanesefont.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 
 void InstallJapaneseFonts()
 {
-    const QStringList preferred {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
-        QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};
-    const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
-
-    QString gothic;
-    for (const QString &family : preferred) {
-        if (installed.contains(family)) {
-            gothic = family;
-            break;
-        }
-    }
-    if (gothic.isEmpty() && !installed.isEmpty())
-        gothic = installed.constFirst(); // whatever fontconfig offers for Japanese
+    const QString gothic = JapaneseGothicFamily();
     if (gothic.isEmpty())
         return;
 

@@ -2,12 +2,7 @@
 
 #include <QFrame>
 
-class QPainter;
 class QPicture;
-class QRectF;
-
-// Draws the picture's extent stretched onto target, independently in x and y, text included.
-void DrawStretched(QPainter &painter, const QPicture &picture, const QRectF &target);
 
 // A display box that stretches a stored picture to its own width and height independently.
 // It shows the picture it was given (not a copy) until another replaces it.

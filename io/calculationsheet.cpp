@@ -1,0 +1,386 @@
+#include "io/calculationsheet.h"
+
+#include "assets/japanesefont.h"
+#include "assets/stretch.h"
+
+#include <QFont>
+#include <QLineF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace {
+
+// Millimetres; the wider left margin leaves room for binding.
+const QMarginsF SheetMargins(20, 15, 15, 12);
+
+// Type sizes in points.
+constexpr double TitlePoints = 16;
+constexpr double HeadingPoints = 11;
+constexpr double BodyPoints = 9;
+constexpr double SmallPoints = 8;
+
+// The columns of a row, in millimetres; the formula takes what the others leave.
+constexpr double IndentMm = 4;
+constexpr double LabelMm = 46;
+constexpr double ValueMm = 32;
+constexpr double UnitMm = 16;
+constexpr double GapMm = 3;
+constexpr double RowPaddingMm = 1;
+
+constexpr double FigureGapMm = 6;
+constexpr double FigureMaxHeightMm = 80; // a tall picture still leaves room on the page
+constexpr int FiguresPerLine = 2;
+
+// Rule widths in points.
+constexpr double TitleRulePoints = 0.6;
+constexpr double ThinRulePoints = 0.3;
+constexpr double RowRulePoints = 0.2;
+
+const QColor RowRuleColour(160, 160, 160);
+
+struct Text {
+    std::unique_ptr<QTextLayout> layout;
+    QPointF at;
+};
+
+struct Rule {
+    QLineF line;
+    double width;
+    QColor colour;
+};
+
+struct Figure {
+    const QPicture *picture;
+    QRectF box;
+};
+
+// What goes onto a page as one piece: a title, a heading, a row, a note or a line of figures.
+struct Block {
+    double spaceBefore = 0; // dropped at the top of a page
+    double height = 0;
+    bool keepWithNext = false;
+    std::vector<Text> texts;
+    std::vector<Rule> rules;
+    std::vector<Figure> figures;
+};
+
+struct Placed {
+    const Block *block;
+    double top;
+};
+
+using Page = std::vector<Placed>;
+
+// Lays the sheet out in device pixels on the pages of one device, measuring with its fonts.
+class Composer {
+public:
+    Composer(QPaintDevice &device, const CalculationSheet &sheet)
+        : m_device(device)
+        , m_dotsPerInch(device.logicalDpiY())
+        , m_width(device.width())
+        , m_family(JapaneseGothicFamily())
+    {
+        m_blocks.push_back(titleBlock(sheet));
+        for (const SheetSection &section : sheet.sections) {
+            m_blocks.push_back(headingBlock(section.heading));
+            for (const SheetRow &row : section.rows)
+                m_blocks.push_back(rowBlock(row));
+            for (qsizetype i = 0; i < section.notes.size(); ++i)
+                m_blocks.push_back(noteBlock(section.notes.at(i), i == 0));
+            for (qsizetype i = 0; i < section.figures.size(); i += FiguresPerLine) {
+                const qsizetype count
+                    = std::min<qsizetype>(FiguresPerLine, section.figures.size() - i);
+                m_blocks.push_back(figureLine(std::span(section.figures).subspan(i, count)));
+            }
+        }
+        m_continuationHeader = continuationHeader(sheet.title);
+        m_footerHeight = text(QStringLiteral("0 / 0"), font(SmallPoints), {}, m_width)
+                             .layout->boundingRect()
+                             .height()
+            + mm(3);
+        paginate(device.height());
+    }
+
+    qsizetype pageCount() const { return qsizetype(m_pages.size()); }
+
+    void paintPage(QPainter &painter, qsizetype index) const
+    {
+        if (index > 0)
+            paintBlock(painter, m_continuationHeader, 0);
+        for (const Placed &placed : m_pages[index])
+            paintBlock(painter, *placed.block, placed.top);
+        painter.setPen(Qt::black);
+        const Text footer = text(QStringLiteral("%1 / %2").arg(index + 1).arg(m_pages.size()),
+            font(SmallPoints), {}, m_width, Qt::AlignHCenter);
+        footer.layout->draw(
+            &painter, QPointF(0, m_device.height() - footer.layout->boundingRect().height()));
+    }
+
+private:
+    double mm(double millimetres) const { return millimetres / 25.4 * m_dotsPerInch; }
+    double points(double pt) const { return pt / 72 * m_dotsPerInch; }
+
+    QFont font(double pointSize, bool bold = false) const
+    {
+        QFont font(m_family);
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(pointSize);
+        font.setBold(bold);
+        return font;
+    }
+
+    // Wraps at spaces where it can and anywhere where it must, so no text is wider than width.
+    Text text(const QString &content, const QFont &font, QPointF at, double width,
+        Qt::Alignment alignment = Qt::AlignLeft) const
+    {
+        auto layout = std::make_unique<QTextLayout>(content, font, &m_device);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        double y = 0;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        return {std::move(layout), at};
+    }
+
+    // Adds the text to the block and returns its bottom edge.
+    double add(Block &block, Text &&item) const
+    {
+        const double bottom = item.at.y() + item.layout->boundingRect().height();
+        block.texts.push_back(std::move(item));
+        return bottom;
+    }
+
+    Rule rule(double y, double widthPoints, const QColor &colour = Qt::black) const
+    {
+        return {QLineF(0, y, m_width, y), points(widthPoints), colour};
+    }
+
+    Block titleBlock(const CalculationSheet &sheet) const
+    {
+        Block block;
+        double y
+            = add(block, text(sheet.title, font(TitlePoints, true), {}, m_width, Qt::AlignHCenter));
+        y += mm(3);
+
+        QList<std::pair<QString, QString>> lines {
+            {QStringLiteral("プログラム"), sheet.program + u' ' + sheet.version},
+            {QStringLiteral("作成日時"), sheet.dateTime}};
+        if (!sheet.resultFile.isEmpty())
+            lines.append({QStringLiteral("結果ファイル"), sheet.resultFile});
+        const double labelWidth = mm(22);
+        const double valueWidth = mm(55);
+        const double left = m_width - labelWidth - valueWidth;
+        for (const auto &[label, value] : lines) {
+            const double labelBottom
+                = add(block, text(label, font(BodyPoints), {left, y}, labelWidth));
+            const double valueBottom
+                = add(block, text(value, font(BodyPoints), {left + labelWidth, y}, valueWidth));
+            y = std::max(labelBottom, valueBottom);
+        }
+        y += mm(1.5);
+        block.rules.push_back(rule(y, TitleRulePoints));
+        block.height = y + points(TitleRulePoints);
+        return block;
+    }
+
+    Block continuationHeader(const QString &title) const
+    {
+        Block block;
+        double y = add(block, text(title, font(SmallPoints), {}, m_width));
+        y += mm(1);
+        block.rules.push_back(rule(y, ThinRulePoints));
+        block.height = y + mm(4);
+        return block;
+    }
+
+    Block headingBlock(const QString &heading) const
+    {
+        Block block;
+        block.spaceBefore = mm(6);
+        block.keepWithNext = true;
+        double y = add(block, text(heading, font(HeadingPoints, true), {}, m_width));
+        y += mm(1);
+        block.rules.push_back(rule(y, ThinRulePoints));
+        block.height = y + mm(0.5);
+        return block;
+    }
+
+    Block rowBlock(const SheetRow &row) const
+    {
+        const double gap = mm(GapMm);
+        const double labelX = mm(IndentMm);
+        const double formulaX = labelX + mm(LabelMm) + gap;
+        const double unitX = m_width - mm(UnitMm);
+        const double valueX = unitX - mm(1.5) - mm(ValueMm);
+        const double formulaWidth = valueX - gap - formulaX;
+        const double top = mm(RowPaddingMm);
+        const QFont body = font(BodyPoints);
+
+        Block block;
+        double bottom = add(block, text(row.label, body, {labelX, top}, mm(LabelMm)));
+        if (!row.formula.isEmpty())
+            bottom = std::max(
+                bottom, add(block, text(row.formula, body, {formulaX, top}, formulaWidth)));
+        bottom = std::max(
+            bottom, add(block, text(row.value, body, {valueX, top}, mm(ValueMm), Qt::AlignRight)));
+        bottom = std::max(bottom, add(block, text(row.unit, body, {unitX, top}, mm(UnitMm))));
+        block.height = bottom + mm(RowPaddingMm);
+        block.rules.push_back(rule(block.height, RowRulePoints, RowRuleColour));
+        block.rules.back().line.setP1({labelX, block.height});
+        return block;
+    }
+
+    Block noteBlock(const QString &note, bool first) const
+    {
+        Block block;
+        block.spaceBefore = first ? mm(2) : mm(0.5);
+        block.height
+            = add(block, text(note, font(BodyPoints), {mm(IndentMm), 0}, m_width - mm(IndentMm)));
+        return block;
+    }
+
+    Block figureLine(std::span<const SheetFigure> figures) const
+    {
+        const double gap = mm(FigureGapMm);
+        const double cellWidth
+            = (m_width - mm(IndentMm) - (FiguresPerLine - 1) * gap) / FiguresPerLine;
+        const auto cellX
+            = [&](std::size_t i) { return mm(IndentMm) + double(i) * (cellWidth + gap); };
+        Block block;
+        block.spaceBefore = mm(4);
+        double pictureHeight = 0;
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const SheetFigure &figure = figures[i];
+            const QSizeF aspect = figure.aspect.isEmpty()
+                ? QSizeF(figure.picture.boundingRect().size())
+                : figure.aspect;
+            QSizeF size(
+                cellWidth, aspect.isEmpty() ? 0 : cellWidth * aspect.height() / aspect.width());
+            if (size.height() > mm(FigureMaxHeightMm))
+                size = QSizeF(mm(FigureMaxHeightMm) * aspect.width() / aspect.height(),
+                    mm(FigureMaxHeightMm));
+            block.figures.push_back({&figure.picture,
+                QRectF(QPointF(cellX(i) + (cellWidth - size.width()) / 2, 0), size)});
+            pictureHeight = std::max(pictureHeight, size.height());
+        }
+        // the captions on one line under the tallest picture
+        double bottom = pictureHeight;
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            bottom = std::max(bottom,
+                add(block,
+                    text(figures[i].caption, font(SmallPoints), {cellX(i), pictureHeight + mm(1.5)},
+                        cellWidth, Qt::AlignHCenter)));
+        block.height = bottom;
+        return block;
+    }
+
+    // A block that does not fit below the last one starts a new page, taking along the blocks
+    // it is kept with, so a heading never ends a page.
+    void paginate(double pageHeight)
+    {
+        const double bottom = pageHeight - m_footerHeight;
+        m_pages.emplace_back();
+        double y = 0;
+        for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+            double needed = m_blocks[i].spaceBefore + m_blocks[i].height;
+            for (std::size_t j = i; m_blocks[j].keepWithNext && j + 1 < m_blocks.size(); ++j)
+                needed += m_blocks[j + 1].spaceBefore + m_blocks[j + 1].height;
+            if (!m_pages.back().empty() && y + needed > bottom) {
+                m_pages.emplace_back();
+                y = m_continuationHeader.height;
+            }
+            const double top = m_pages.back().empty() ? y : y + m_blocks[i].spaceBefore;
+            m_pages.back().push_back({&m_blocks[i], top});
+            y = top + m_blocks[i].height;
+        }
+    }
+
+    void paintBlock(QPainter &painter, const Block &block, double top) const
+    {
+        painter.setPen(Qt::black); // QTextLayout draws in the painter's pen
+        for (const Text &item : block.texts)
+            item.layout->draw(&painter, item.at + QPointF(0, top));
+        for (const Rule &item : block.rules) {
+            painter.setPen(QPen(item.colour, item.width));
+            painter.drawLine(item.line.translated(0, top));
+        }
+        for (const Figure &figure : block.figures) {
+            const QRectF box = figure.box.translated(0, top);
+            DrawStretched(painter, *figure.picture, box);
+            painter.setPen(QPen(Qt::black, points(ThinRulePoints)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+        }
+    }
+
+    QPaintDevice &m_device;
+    double m_dotsPerInch;
+    double m_width;
+    QString m_family;
+    std::vector<Block> m_blocks;
+    Block m_continuationHeader;
+    double m_footerHeight = 0;
+    std::vector<Page> m_pages;
+};
+
+} // namespace
+
+QPageLayout CalculationSheetLayout(const QPageSize &size)
+{
+    return QPageLayout(size, QPageLayout::Portrait, SheetMargins, QPageLayout::Millimeter);
+}
+
+bool PaintCalculationSheet(
+    QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet)
+{
+    // A printer that refuses these margins keeps its own; the layout reads the device's.
+    device.setPageLayout(layout);
+    const Composer composer(device, sheet);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (qsizetype page = 0; page < composer.pageCount(); ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        composer.paintPage(painter, page);
+    }
+    return painter.end();
+}
+
+QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(sheet.title);
+        writer.setCreator(sheet.program + u' ' + sheet.version);
+        painted = PaintCalculationSheet(writer, CalculationSheetLayout(), sheet);
+    }
+    if (!painted) {
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("計算書を描けませんでした。");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

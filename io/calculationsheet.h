@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPicture>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+inline const QString CalculationSheetTitle = QStringLiteral("梁のたわみ計算書");
+
+// One line of a section: the quantity, how it was worked out with the numbers put in (empty for
+// an input), the result as the window shows it and its unit.
+struct SheetRow {
+    QString label;
+    QString formula;
+    QString value;
+    QString unit;
+};
+
+// A picture stretched to the proportions of aspect, as the window's display box stretches it
+// (480 × 333 for the load diagram and the section picture).
+struct SheetFigure {
+    QString caption;
+    QPicture picture;
+    QSizeF aspect;
+};
+
+// A numbered section ("1 条件"): its rows, then its notes (the verdict, whether Euler's formula
+// applies), then its figures, two to a line.
+struct SheetSection {
+    QString heading;
+    QList<SheetRow> rows;
+    QStringList notes;
+    QList<SheetFigure> figures;
+};
+
+struct CalculationSheet {
+    QString title = CalculationSheetTitle;
+    QString program;
+    QString version;
+    QString dateTime;
+    QString resultFile; // empty when the calculation was neither loaded nor saved
+    QList<SheetSection> sections;
+};
+
+// Portrait, with the sheet's margins (the wider one on the left, for binding).
+QPageLayout CalculationSheetLayout(const QPageSize &size = QPageSize(QPageSize::A4));
+
+// Gives the device the layout, lays the sheet out on its pages and paints them, numbered
+// "1 / 2" in the footer; the same drawing for a printer and for a PDF. False when the device
+// cannot be painted on.
+bool PaintCalculationSheet(
+    QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet);
+
+// Writes the sheet as an A4 PDF through a temporary file beside path, so a failed write leaves
+// an earlier file as it was. Returns the reason of a failure, or an empty text.
+QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet);

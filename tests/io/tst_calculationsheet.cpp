@@ -1,0 +1,390 @@
+#include "io/calculationsheet.h"
+#include "tests/io/workedsheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <csignal>
+#include <numeric>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// pdftotext and pdffonts come with poppler-utils; the set-up script installs them.
+bool HasPoppler()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty()
+        && !QStandardPaths::findExecutable("pdffonts").isEmpty();
+}
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext -layout drops the narrow spaces of a proportional face ("幅b"), so texts are
+// compared without any.
+QString Squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The lines of each page as pdftotext lays them out, without spaces.
+QList<QStringList> PageLines(const QString &pdf)
+{
+    QList<QStringList> pages;
+    const QString text = Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    for (const QString &page : text.split(u'\f', Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString &line : page.split(u'\n')) {
+            if (!line.trimmed().isEmpty())
+                lines.append(Squeezed(line));
+        }
+        pages.append(lines);
+    }
+    return pages;
+}
+
+struct Word {
+    QString text;
+    QRectF box;
+
+    friend bool operator==(const Word &, const Word &) = default;
+};
+
+struct PageWords {
+    QSizeF size;
+    QList<Word> words;
+};
+
+// Every word with its box in points from the page's top left, as pdftotext -bbox finds them.
+QList<PageWords> Words(const QString &pdf)
+{
+    QList<PageWords> pages;
+    QXmlStreamReader xml(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        const auto number = [&xml](const char *name) {
+            return xml.attributes().value(QLatin1String(name)).toDouble();
+        };
+        if (xml.name() == u"page") {
+            pages.append({QSizeF(number("width"), number("height")), {}});
+        } else if (xml.name() == u"word" && !pages.isEmpty()) {
+            const QRectF box(
+                QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            pages.last().words.append({xml.readElementText(), box});
+        }
+    }
+    return pages;
+}
+
+// The words of the page's lowest line, left to right.
+QList<Word> FooterWords(const PageWords &page)
+{
+    double top = 0;
+    for (const Word &word : page.words)
+        top = std::max(top, word.box.top());
+    QList<Word> footer;
+    for (const Word &word : page.words) {
+        if (word.box.top() > top - 1)
+            footer.append(word);
+    }
+    std::sort(footer.begin(), footer.end(),
+        [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    return footer;
+}
+
+QString Joined(const QList<Word> &words)
+{
+    QStringList texts;
+    for (const Word &word : words)
+        texts.append(word.text);
+    return texts.join(u' ');
+}
+
+// The line that holds the row: its label first, its value and unit last.
+qsizetype RowLine(const QStringList &lines, const SheetRow &row)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(Squeezed(row.label)) && lines[i].endsWith(row.value + row.unit))
+            return i;
+    }
+    return -1;
+}
+
+// The formula wraps within its column, so its words come in order from the row's line on.
+bool FormulaFollows(const QStringList &lines, qsizetype from, const QString &formula)
+{
+    const QString text = lines.mid(from).join(QString());
+    qsizetype at = 0;
+    for (const QString &word : formula.split(u' ', Qt::SkipEmptyParts)) {
+        at = text.indexOf(word, at);
+        if (at < 0)
+            return false;
+        at += word.size();
+    }
+    return true;
+}
+
+// Tags of one width, so that no tag is found inside another.
+QString RowTag(int number)
+{
+    return QStringLiteral("R%1 ").arg(number, 3, 10, QChar(u'0'));
+}
+
+// Three times the worked case with longer texts, enough for several pages at A4 and at Letter;
+// extraRows more rows in the first section move every page break further on.
+CalculationSheet LongSheet(int extraRows)
+{
+    CalculationSheet sheet = WorkedSheet();
+    sheet.resultFile = "/home/designer/構造計算/2024年度/第三工区/片持梁の検討/beam1.csv";
+    sheet.sections[0].rows.append(QList<SheetRow>(extraRows, {"追加", "", "1", "mm"}));
+    const QList<SheetSection> worked = sheet.sections;
+    sheet.sections.clear();
+    int tag = 0;
+    for (int copy = 1; copy <= 3; ++copy) {
+        for (SheetSection section : worked) {
+            section.heading = QStringLiteral("%1.%2").arg(copy).arg(section.heading);
+            for (SheetRow &row : section.rows) {
+                row.label = RowTag(++tag) + row.label;
+                // a word wider than the formula column, first, where it would meet the value
+                row.formula.prepend("12345678901234567890123456789012345678901234567890 ");
+            }
+            section.notes.append("注記: " + QString(120, QChar(u'長')));
+            sheet.sections.append(section);
+        }
+    }
+    return sheet;
+}
+
+// Every word inside the page's margins and clear of every other word, the page number alone
+// below them; every row once; no page ending on a heading.
+void VerifyPages(const QString &path, const QPageLayout &layout, const CalculationSheet &sheet)
+{
+    const QList<PageWords> pages = Words(path);
+    QVERIFY(pages.size() >= 3);
+    const QRectF inside = layout.paintRect(QPageLayout::Point).adjusted(-1, -1, 1, 1);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const PageWords &page = pages[i];
+        QCOMPARE(page.size.toSize(), layout.pageSize().sizePoints());
+        const QList<Word> footer = FooterWords(page);
+        QCOMPARE(Joined(footer), QStringLiteral("%1 / %2").arg(i + 1).arg(pages.size()));
+        for (qsizetype w = 0; w < page.words.size(); ++w) {
+            const Word &word = page.words[w];
+            QVERIFY2(inside.contains(word.box), qPrintable(word.text));
+            const QRectF core = word.box.adjusted(1, 1, -1, -1);
+            for (const Word &other : page.words.mid(w + 1))
+                QVERIFY2(!core.intersects(other.box.adjusted(1, 1, -1, -1)),
+                    qPrintable(word.text + " / " + other.text));
+            if (!footer.contains(word))
+                QVERIFY2(word.box.bottom() < footer[0].box.top(), qPrintable(word.text));
+        }
+    }
+
+    const QList<QStringList> lines = PageLines(path);
+    QCOMPARE(lines.size(), pages.size());
+    const QStringList all = std::accumulate(lines.begin(), lines.end(), QStringList());
+    const qsizetype rows = std::accumulate(sheet.sections.begin(), sheet.sections.end(),
+        qsizetype(0), [](qsizetype sum, const SheetSection &s) { return sum + s.rows.size(); });
+    for (int tag = 1; tag <= rows; ++tag)
+        QCOMPARE(all.filter(Squeezed(RowTag(tag))).size(), 1);
+    for (const QStringList &page : lines) {
+        const QString last = page[page.size() - 2]; // the line above the page number
+        for (const SheetSection &section : sheet.sections)
+            QVERIFY2(last != Squeezed(section.heading), qPrintable(last));
+    }
+}
+
+enum class Failure { MissingFolder, ReadOnlyFolder, FileSizeLimit };
+
+// Makes every write beyond bytes fail with EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_earlier);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_earlier;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_earlier);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_earlier {};
+    void (*m_signal)(int) = nullptr;
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestCalculationSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsEveryRowOfTheWorkedCase()
+    {
+        if (!HasPoppler())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.pdf");
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(QByteArray(200000, 'x'));
+        earlier.close();
+
+        const CalculationSheet sheet = WorkedSheet();
+        QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"beam1.pdf"});
+
+        const QList<PageWords> words = Words(path);
+        QCOMPARE(words.size(), 2);
+        QCOMPARE(Joined(FooterWords(words[0])), "1 / 2");
+        QCOMPARE(Joined(FooterWords(words[1])), "2 / 2");
+        const QList<QStringList> pages = PageLines(path);
+        QCOMPARE(pages.size(), 2);
+        const QStringList lines = pages[0] + pages[1];
+        QCOMPARE(lines.first(), "梁のたわみ計算書");
+        for (const char *header :
+            {"プログラム SORVEK 3.0.0.2", "作成日時 2004-03-15 09:30", "結果ファイル beam1.csv"})
+            QVERIFY2(lines.contains(Squeezed(QString::fromUtf8(header))), header);
+
+        for (const SheetSection &section : sheet.sections) {
+            QVERIFY2(lines.contains(Squeezed(section.heading)), qPrintable(section.heading));
+            for (const SheetRow &row : section.rows) {
+                const qsizetype line = RowLine(lines, row);
+                QVERIFY2(line >= 0, qPrintable(row.label));
+                QVERIFY2(FormulaFollows(lines, line, row.formula), qPrintable(row.formula));
+            }
+            for (const QString &note : section.notes)
+                QVERIFY2(lines.contains(Squeezed(note)), qPrintable(note));
+        }
+        QVERIFY(lines.contains("図1荷重図図2断面図"));
+    }
+
+    void embedsTheJapaneseFont()
+    {
+        if (!HasPoppler())
+            QSKIP("pdffonts is not installed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, WorkedSheet()), QString());
+
+        // name type encoding emb sub uni object ID; the name may hold spaces, the rest do not
+        const QStringList lines = Run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 2);
+        bool japanese = false;
+        for (const QString &line : lines.mid(2)) {
+            const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 6 && columns[columns.size() - 5] == "yes", qPrintable(line));
+            japanese = japanese || columns[0].endsWith("IPAPGothic");
+        }
+        QVERIFY2(japanese, qPrintable(lines.join(u'\n')));
+    }
+
+    void keepsEverythingInsideThePage_data()
+    {
+        QTest::addColumn<QPageSize>("size");
+
+        QTest::newRow("A4") << QPageSize(QPageSize::A4);
+        QTest::newRow("Letter") << QPageSize(QPageSize::Letter);
+    }
+
+    void keepsEverythingInsideThePage()
+    {
+        QFETCH(QPageSize, size);
+        if (!HasPoppler())
+            QSKIP("pdftotext is not installed");
+        const QPageLayout layout = CalculationSheetLayout(size);
+        for (int extraRows = 0; extraRows < 6; ++extraRows) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("long.pdf");
+            const CalculationSheet sheet = LongSheet(extraRows);
+            {
+                QPdfWriter writer(path);
+                QVERIFY(PaintCalculationSheet(writer, layout, sheet));
+            }
+            VerifyPages(path, layout, sheet);
+            if (QTest::currentTestFailed()) {
+                qWarning("with %d more rows", extraRows);
+                return;
+            }
+        }
+    }
+
+    void keepsTheEarlierFileWhenWritingFails_data()
+    {
+        QTest::addColumn<Failure>("failure");
+
+        QTest::newRow("missing folder") << Failure::MissingFolder;
+        QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
+        QTest::newRow("file size limit") << Failure::FileSizeLimit;
+    }
+
+    void keepsTheEarlierFileWhenWritingFails()
+    {
+        QFETCH(Failure, failure);
+        if (failure == Failure::ReadOnlyFolder && geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+
+        QTemporaryDir dir;
+        const QString folder
+            = failure == Failure::MissingFolder ? dir.filePath("missing") : dir.path();
+        const QString path = folder + "/beam1.pdf";
+        const QByteArray earlier = "%PDF-1.4 earlier sheet";
+        if (failure != Failure::MissingFolder) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+
+        QString error;
+        if (failure == Failure::FileSizeLimit) {
+            const FileSizeLimit limit(4096);
+            error = WriteCalculationSheetPdf(path, WorkedSheet());
+        } else {
+            if (failure == Failure::ReadOnlyFolder)
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            error = WriteCalculationSheetPdf(path, WorkedSheet());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+
+        QVERIFY(!error.isEmpty());
+        if (failure == Failure::MissingFolder) {
+            QVERIFY(!QFile::exists(folder));
+        } else {
+            QCOMPARE(ReadAll(path), earlier);
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {"beam1.pdf"});
+        }
+    }
+};
+
+QTEST_MAIN(TestCalculationSheet)
+#include "tst_calculationsheet.moc"
