@@ -3,6 +3,7 @@
 #include "core/module1.h"
 #include "core/numbertext.h"
 #include "ui/common/captions.h"
+#include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ void SectionDialogBase::finishSetUp(QPushButton *ok, QPushButton *cancel)
         FitCaption(label, CaptionFit::GrowOnly);
     connect(ok, &QPushButton::clicked, this, &SectionDialogBase::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &SectionDialogBase::Command2_Click);
+    ApplyInputRules(this);
 }
 
 void SectionDialogBase::Command1_Click()
