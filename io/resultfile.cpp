@@ -47,9 +47,27 @@ QString UnsavableMessage(const QString &caption, const QString &character)
         .arg(caption, character, codePoint);
 }
 
-QString Quoted(QString text)
+// Input methods type some characters under a code point that code page 932 holds only one way
+// (Linux and macOS type U+301C where Windows types U+FF5E; the number reader takes U+2212 as a
+// minus): written in the code page's own form they read back as the same words and numbers.
+QString InCodePageForms(QString text)
 {
-    return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    static constexpr std::pair<char16_t, char16_t> Forms[] {
+        {u'\u2212', u'\uFF0D'}, // minus sign: fullwidth hyphen-minus
+        {u'\u301C', u'\uFF5E'}, // wave dash: fullwidth tilde
+        {u'\u2016', u'\u2225'}, // double vertical line: parallel to
+        {u'\u00A2', u'\uFFE0'}, // cent sign: fullwidth cent sign
+        {u'\u00A3', u'\uFFE1'}, // pound sign: fullwidth pound sign
+        {u'\u00AC', u'\uFFE2'}, // not sign: fullwidth not sign
+    };
+    for (const auto &[typed, saved] : Forms)
+        text.replace(QChar(typed), QChar(saved));
+    return text;
+}
+
+QString Quoted(const QString &text)
+{
+    return u'"' + InCodePageForms(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 QString Line(std::initializer_list<QString> texts)
@@ -163,7 +181,7 @@ EncodedResultFile EncodeResultFile(
         {QStringLiteral("最大たわみ角度 θmax"), &contents.angle},
     }};
     for (const auto &[caption, text] : checked) {
-        const QString character = FirstUnsavableCharacter(*text);
+        const QString character = FirstUnsavableCharacter(InCodePageForms(*text));
         if (!character.isEmpty())
             return {{}, UnsavableMessage(caption, character)};
     }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Compiles the Windows registry backend with MinGW-w64 (syntax only): it is built only on
-# Windows, so nothing else would notice it breaking. It needs no Qt.
+# Compiles what only a Windows build uses with MinGW-w64, so that nothing else would notice it
+# breaking: the Windows registry backend (syntax only; it needs no Qt), and the program file's
+# resource script, configured by the build in <build dir> (default build/default), with its
+# icon and version information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build="${1:-build/default}"
 
 compiler=x86_64-w64-mingw32-g++
-if ! command -v "$compiler" >/dev/null; then
+windres=x86_64-w64-mingw32-windres
+if ! command -v "$compiler" >/dev/null || ! command -v "$windres" >/dev/null; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update -qq
@@ -16,3 +20,12 @@ for source in ui/about/win32registry.cpp ui/about/systemregistry_win.cpp ui/abou
     echo "== $compiler: $source"
     "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I. "$source"
 done
+
+script="$build/ui/mainwindow/sorvek.rc"
+echo "== $windres: $script"
+resources="$(mktemp)"
+trap 'rm -f "$resources"' EXIT
+"$windres" --input-format=rc --output-format=coff -i "$script" -o "$resources"
+# windres fails on a missing or broken icon; the version text is stored in UTF-16.
+version="$(sed -n 's/.*VALUE "FileVersion", "\(.*\)"/\1/p' "$script")"
+strings -e l "$resources" | grep -qxF "$version" || { echo "no file version in $script"; exit 1; }

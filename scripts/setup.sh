@@ -14,7 +14,7 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(
         xvfb xauth                                   # screenshots and the package's start check
         clang libclang-rt-14-dev                     # the result-file fuzzer
-        g++-mingw-w64-x86-64                         # the Windows registry backend
+        g++-mingw-w64-x86-64                         # the Windows registry backend and resources
         desktop-file-utils appstream dpkg-dev file   # the package checks
         poppler-utils                                # the calculation sheet read back from PDF
         python3

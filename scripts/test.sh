@@ -16,8 +16,8 @@ build() {
 build default
 echo "== package"
 bash scripts/check-package.sh build/default
-echo "== Windows registry backend"
-bash scripts/check-windows.sh
+echo "== Windows registry backend and resource script"
+bash scripts/check-windows.sh build/default
 echo "== result file in LibreOffice Calc"
 bash tests/io/check-libreoffice.sh build/default
 echo "== result file reader fuzzing"

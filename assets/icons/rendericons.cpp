@@ -1,8 +1,12 @@
 // Renders the icon drawings to the 32 × 32 and 16 × 16 images the program ships: each pixel is
 // either transparent or one of the icon's few colours, as in a 16-colour icon with a mask.
+// The application's two images also go into sorvek.ico, the program file's icon on Windows.
 // Run through the sorvek_icons target; it writes next to the drawings.
+#include <QBuffer>
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -36,6 +40,37 @@ QColor Nearest(QColor colour, const QList<QColor> &palette)
     return best;
 }
 
+// An icon file holding the images as PNG, which Windows reads since Vista; the largest first.
+bool WriteIconFile(const QString &path, const QList<QImage> &images)
+{
+    QList<QByteArray> encoded;
+    for (const QImage &image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return false;
+        encoded << png;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 HeaderSize = 6, EntrySize = 16;
+    out << quint16(0) << quint16(1) << quint16(images.size()); // reserved, icon, count
+    quint32 offset = HeaderSize + EntrySize * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // Width and height of 256 are written as 0; colour count 0, two reserved fields, one
+        // plane, 32 bits per pixel.
+        out << quint8(images[i].width() % 256) << quint8(images[i].height() % 256) << quint8(0)
+            << quint8(0) << quint16(1) << quint16(32) << quint32(encoded[i].size()) << offset;
+        offset += quint32(encoded[i].size());
+    }
+    for (const QByteArray &png : encoded)
+        out.writeRawData(png.constData(), int(png.size()));
+    return out.status() == QDataStream::Ok && file.error() == QFile::NoError;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -55,6 +90,7 @@ int main(int argc, char **argv)
         {"about", 16, {yellow, black, red}},
     };
 
+    QList<QImage> programFileIcon;
     for (const IconImage &icon : images) {
         QSvgRenderer drawing(dir.filePath(QStringLiteral("%1.svg").arg(icon.name)));
         if (!drawing.isValid()) {
@@ -81,6 +117,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }
+        if (qstrcmp(icon.name, "sorvek") == 0)
+            programFileIcon << image;
+    }
+    if (!WriteIconFile(dir.filePath(QStringLiteral("sorvek.ico")), programFileIcon)) {
+        std::fprintf(stderr, "cannot write sorvek.ico\n");
+        return 1;
     }
     return 0;
 }

@@ -86,6 +86,10 @@ void TestFrmAbout::opensLoaded()
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!dialog->parentWidget());
     QVERIFY(!dialog->isModal());
+    // The icon's box is the design's 540 × 540 twips, holding the 32 × 32 icon.
+    auto *icon = dialog->findChild<QLabel *>(QStringLiteral("picIcon"));
+    QCOMPARE(icon->geometry(), QRect(16, 16, 36, 36));
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
 }
 
 void TestFrmAbout::closes_data()
@@ -160,6 +164,10 @@ void TestFrmAbout::sysInfoUnavailable_data()
         QSignalSpy clicked(Button(d, "cmdSysInfo"), &QPushButton::clicked);
         QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
         clicked.wait(1000);
+    });
+    QTest::newRow("Enter on the button") << WindowAction([](frmAbout *d) {
+        Button(d, "cmdSysInfo")->setFocus();
+        QTest::keyClick(Button(d, "cmdSysInfo"), Qt::Key_Return);
     });
 }
 

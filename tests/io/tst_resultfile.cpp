@@ -1,5 +1,7 @@
 #include "io/resultfile.h"
 
+#include "core/numbertext.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -302,11 +304,11 @@ private slots:
         QTest::newRow("capital sharp s in the material") << sharpS << "材質"
                                                          << "ẞ"
                                                          << "U+1E9E";
-        ResultFileContents waveDash = WorkedExample();
-        waveDash.angle = "0〜1";
-        QTest::newRow("wave dash in the angle") << waveDash << "最大たわみ角度 θmax"
-                                                << "〜"
-                                                << "U+301C";
+        ResultFileContents cyrillic = WorkedExample();
+        cyrillic.angle = "0ґ1";
+        QTest::newRow("Cyrillic ghe with upturn in the angle") << cyrillic << "最大たわみ角度 θmax"
+                                                               << "ґ"
+                                                               << "U+0491";
         // Code page 932 takes this private-use character but reads it back as "№".
         ResultFileContents oneWay = WorkedExample();
         oneWay.section = QString(QChar(0xF86F));
@@ -335,6 +337,43 @@ private slots:
                 .arg(caption, character, codePoint));
         QCOMPARE(ReadAll(path), QByteArray("earlier"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"beam1.csv"});
+    }
+
+    void savesLookalikesInCodePageForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+
+        QTest::newRow("minus sign") << "−5.5"
+                                    << "－5.5";
+        QTest::newRow("wave dash") << "0〜1"
+                                   << "0～1";
+        QTest::newRow("double vertical line") << "a‖b"
+                                              << "a∥b";
+        QTest::newRow("cent sign") << "10¢"
+                                   << "10￠";
+        QTest::newRow("pound sign") << "£3"
+                                    << "￡3";
+        QTest::newRow("not sign") << "¬x"
+                                  << "￢x";
+        QTest::newRow("all six") << "−〜‖¢£¬"
+                                 << "－～∥￠￡￢";
+    }
+
+    // A look-alike that code page 932 holds only one way saves in the code page's own form, and
+    // reads back as the same number.
+    void savesLookalikesInCodePageForm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.csv");
+        QCOMPARE(SaveResultFile(path, Filled(typed), "kg", WorkedExampleTime), QString());
+        const DecodedResultFile loaded = LoadResultFile(path);
+        QCOMPARE(loaded.error, QString());
+        QCOMPARE(loaded.contents, Filled(saved));
+        QCOMPARE(NumberText::toNumber(loaded.contents.load), NumberText::toNumber(typed));
     }
 
     void savesAndLoadsThroughFiles()

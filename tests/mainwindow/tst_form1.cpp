@@ -16,6 +16,8 @@
 
 #include <QAccessible>
 #include <QInputMethodEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -148,6 +150,20 @@ private slots:
             QCOMPARE(
                 list->currentText(), list == ui().Combo4 ? QStringLiteral("0.000") : QString());
         }
+    }
+
+    // The Japanese short forms, whatever the locale.
+    void statusBarDateAndTime()
+    {
+        const QString date
+            = m_window->findChild<QLabel *>(QStringLiteral("StatusBar1Date"))->text();
+        const QString time
+            = m_window->findChild<QLabel *>(QStringLiteral("StatusBar1Time"))->text();
+        QVERIFY2(
+            QRegularExpression("^\\d{4}/\\d{2}/\\d{2}$").match(date).hasMatch(), qPrintable(date));
+        QVERIFY2(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}$").match(time).hasMatch(),
+            qPrintable(time));
+        QVERIFY(!time.startsWith(u'0') || time.startsWith(QStringLiteral("0:")));
     }
 
     void focusOrder()
@@ -827,6 +843,117 @@ private slots:
         QTEST(widget->accessibleName(), "name");
         if (!label.isEmpty())
             QCOMPARE(form->findChild<QLabel *>(label)->buddy(), widget);
+    }
+
+    // A wheel step over a closed list is no pick: it neither changes the list nor runs its Click,
+    // which may open a dialog.
+    void wheelOverClosedListChangesNothing()
+    {
+        Drive::pick(ui().Combo4, QStringLiteral("0.0"));
+        const QList<QComboBox *> lists {
+            ui().Combo1, ui().Combo2, ui().Combo3, ui().Combo4, ui().Combo5};
+        QStringList textsBefore;
+        for (QComboBox *list : lists)
+            textsBefore << list->currentText();
+
+        for (QComboBox *list : lists) {
+            for (const int step : {-120, -120, -120, 120}) {
+                const QPointF inside = list->rect().center();
+                QWheelEvent wheel(inside, list->mapToGlobal(inside), {}, QPoint(0, step),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(list, &wheel);
+            }
+        }
+
+        QStringList textsAfter;
+        for (QComboBox *list : lists) {
+            textsAfter << list->currentText();
+            QCOMPARE(list->currentIndex(), lists.indexOf(list) == 3 ? 1 : -1);
+        }
+        QCOMPARE(textsAfter, textsBefore);
+        QCOMPARE(ui().Label7->text(), QStringLiteral("荷重"));
+        QCOMPARE(ui().Image2->picture(), nullptr);
+        QCOMPARE(ui().Text3->text(), QString());
+        QCOMPARE(Module1::DigitCount, qint16(1));
+        QCOMPARE(ui().Label35->text(), QString());
+    }
+
+    void enterPressesOnlyTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        for (const char *button :
+            {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
+            QTest::newRow(button) << button;
+        for (const char *other : {"Text1", "Text4", "Combo3", "Combo4", "Option2"})
+            QTest::newRow(other) << other;
+    }
+
+    // Enter presses the focused button as Space does; no button is a default button that
+    // Enter elsewhere would press.
+    void enterPressesOnlyTheFocusedButton()
+    {
+        QFETCH(QString, focus);
+        enterCantilever();
+        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
+        const QList<QPushButton *> buttons = m_window->findChildren<QPushButton *>();
+        QList<std::shared_ptr<QSignalSpy>> clicks;
+        for (QPushButton *button : buttons)
+            clicks << std::make_shared<QSignalSpy>(button, &QPushButton::clicked);
+
+        auto *target = m_window->findChild<QWidget *>(focus);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        const auto press = [&] { QTest::keyClick(target, Qt::Key_Return); };
+        if (focus == QStringLiteral("Command2")) // 条件入力 opens the section dialog
+            QVERIFY(Modal::answer(press, [](QWidget *w) { w->close(); }));
+        else
+            press();
+
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            QCOMPARE(clicks[i]->count(), buttons[i] == target ? 1 : 0);
+        for (QPushButton *button : buttons)
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+
+    // However small the window, every control can be scrolled into view.
+    void everyControlReachableAt800x600()
+    {
+        m_window->showNormal();
+        m_window->resize(800, 600);
+        auto *scrollArea = m_window->findChild<QScrollArea *>();
+        QVERIFY(scrollArea);
+        QTRY_VERIFY(scrollArea->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
+        const QWidget *viewport = scrollArea->viewport();
+        const QList<QWidget *> controls = ui().centralwidget->findChildren<QWidget *>();
+        QVERIFY(controls.size() > 60);
+        for (QWidget *control : controls) {
+            if (!control->isVisible())
+                continue;
+            scrollArea->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            QVERIFY2(viewport->rect().contains(shown), qPrintable(control->objectName()));
+        }
+    }
+
+    // A window as large as the layout shows it whole, without scroll bars.
+    void noScrollBarsWhenLayoutFits()
+    {
+        m_window->showNormal();
+        m_window->resize(1280, 900);
+        auto *scrollArea = m_window->findChild<QScrollArea *>();
+        QTRY_COMPARE(scrollArea->width(), 1280);
+        QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
+        QCOMPARE(ui().Command3->mapTo(scrollArea->viewport(), QPoint(0, 0)),
+            ui().Command3->mapTo(ui().centralwidget, QPoint(0, 0)));
+    }
+
+    void slendernessDisplayOnWindowBackground()
+    {
+        const QImage shown = ui().Label33->grab().toImage();
+        QCOMPARE(
+            shown.pixelColor(shown.rect().center()), ui().Text2->palette().color(QPalette::Base));
     }
 
     // A display is read by its text, not by a name of its own.

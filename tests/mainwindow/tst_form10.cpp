@@ -53,9 +53,6 @@ private slots:
         QTest::newRow("unrounded") << "10"
                                    << "3"
                                    << "3.33333333333333";
-        QTest::newRow("no load") << "0"
-                                 << "2000"
-                                 << "0";
     }
 
     void acceptsLoadAndSpan()
@@ -82,6 +79,10 @@ private slots:
                                             << "2000";
         QTest::newRow("total empty") << ""
                                      << "2000";
+        QTest::newRow("total zero") << "0"
+                                    << "2000";
+        QTest::newRow("total negative") << "-20"
+                                        << "2000";
         QTest::newRow("span empty") << "20"
                                     << "";
         QTest::newRow("span not a number") << "20"
@@ -108,18 +109,18 @@ private slots:
         QCOMPARE(ui().Text2->text(), span);
     }
 
-    void enterAndEscDoNotClose_data()
+    void keysThatDoNotClose_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus");
 
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << "Text1";
+        QTest::newRow("Esc in a box") << int(Qt::Key_Escape) << "Text1";
+        QTest::newRow("Esc on OK") << int(Qt::Key_Escape) << "Command1";
         QTest::newRow("Enter in a box") << int(Qt::Key_Return) << "Text2";
-        QTest::newRow("Enter on OK") << int(Qt::Key_Return) << "Command1";
-        QTest::newRow("Enter on Cancel") << int(Qt::Key_Return) << "Command2";
+        QTest::newRow("keypad Enter in a box") << int(Qt::Key_Enter) << "Text1";
     }
 
-    void enterAndEscDoNotClose()
+    void keysThatDoNotClose()
     {
         QFETCH(int, key);
         QFETCH(QString, focus);
@@ -131,6 +132,30 @@ private slots:
 
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(m_dialog->loadPerLength(), QString());
+    }
+
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("loadPerLength");
+
+        QTest::newRow("OK") << "Command1" << int(QDialog::Accepted) << "0.01";
+        QTest::newRow("Cancel") << "Command2" << int(QDialog::Rejected) << "";
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(QString, focus);
+
+        enter(QStringLiteral("20"), QStringLiteral("2000"));
+        auto *button = m_dialog->findChild<QPushButton *>(focus);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+
+        QVERIFY(!m_dialog->isVisible());
+        QTEST(m_dialog->result(), "result");
+        QTEST(m_dialog->loadPerLength(), "loadPerLength");
     }
 
     void cancelCloses()

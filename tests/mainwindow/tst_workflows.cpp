@@ -10,6 +10,7 @@
 #include "tests/mainwindow/driving.h"
 #include "ui/about/frmabout.h"
 #include "ui/common/fonts.h"
+#include "ui/common/translations.h"
 #include "ui_form1.h"
 
 #include <QDir>
@@ -257,6 +258,7 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
+        QVERIFY(InstallQtTranslations());
         InstallJapaneseFonts();
     }
 
@@ -460,6 +462,32 @@ private slots:
         QString offered;
         QCOMPARE(AnswerInTurn(save(), {Offered(offered)}), QString());
         QCOMPARE(offered, target);
+    }
+
+    // Qt's own texts are Japanese whatever the locale: the window's question and the file
+    // dialog around it.
+    void questionInJapanese()
+    {
+        const QString target = file(QStringLiteral("beam1.csv"));
+        Write(target, HandWrittenFile(9));
+        fill(WorkedExample);
+        QStringList buttons;
+        QString dialogTitle;
+        const Answer choose = [&](QWidget *w) {
+            dialogTitle = w->windowTitle();
+            Choose(file(QStringLiteral("beam1")))(w);
+        };
+        const Answer answer = [&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->button(QMessageBox::No)->click();
+        };
+        QCOMPARE(AnswerInTurn(save(), {choose, answer}), QString());
+        QCOMPARE(dialogTitle, QStringLiteral("名前を付けて保存"));
+        QCOMPARE(buttons, (QStringList {"はい(&Y)", "いいえ(&N)"}));
+        QCOMPARE(Contents(target), HandWrittenFile(9));
     }
 
     void failedLoad_data()

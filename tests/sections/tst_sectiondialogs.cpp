@@ -32,6 +32,8 @@ private slots:
     void ok();
     void closingWithoutOk_data();
     void closingWithoutOk();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
     void hollowRectangleReopensInMethod2();
     void boxNames_data();
     void boxNames();
@@ -260,14 +262,16 @@ void SectionDialogs::closingWithoutOk()
 
     open(kind, [&](QDialog *dialog) {
         Perform(dialog, steps);
-        // Neither Enter nor Esc answers, in a box or on a button: OK would store the entries.
+        // Neither Enter nor Esc in a box answers, nor Esc on a button: OK would store the
+        // entries. Enter on a button presses that button only.
         const QString lastBox = steps.constLast().section('=', 0, 0);
-        for (QWidget *target : {static_cast<QWidget *>(dialog->findChild<QLineEdit *>(lastBox)),
-                 static_cast<QWidget *>(Button(dialog, "Command1")),
-                 static_cast<QWidget *>(Button(dialog, "Command2"))}) {
-            target->setFocus();
-            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-                QTest::keyClick(target, key);
+        QLineEdit *box = dialog->findChild<QLineEdit *>(lastBox);
+        box->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(box, key);
+        for (const char *name : {"Command1", "Command2"}) {
+            Button(dialog, name)->setFocus();
+            QTest::keyClick(Button(dialog, name), Qt::Key_Escape);
         }
         QVERIFY(dialog->isVisible());
         QCOMPARE(Modal::active(), dialog);
@@ -279,6 +283,55 @@ void SectionDialogs::closingWithoutOk()
     // Neither gives a section; only Cancel says so, for the window to empty its I display.
     QVERIFY(!m_answer.section);
     QCOMPARE(m_answer.cancelled, byCancel);
+}
+
+void SectionDialogs::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("label4");
+
+    using K = SectionKind;
+    QTest::newRow("rectangle OK") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"}
+                                  << "Command1" << false << "20000";
+    QTest::newRow("hollow OK, keypad Enter")
+        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "Command1"
+        << true << "1373333";
+    QTest::newRow("round OK") << K::SolidRound << QStringList {"Text1=10"} << "Command1" << false
+                              << "490.8737";
+    QTest::newRow("hollow round OK") << K::HollowRound << QStringList {"Text1=20", "Text2=10"}
+                                     << "Command1" << false << "7363.106";
+    QTest::newRow("direct OK") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command1"
+                               << false << "12345.68";
+    QTest::newRow("rectangle Cancel")
+        << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command2" << false << "";
+    QTest::newRow("direct Cancel, keypad Enter")
+        << K::DirectInput << QStringList {"Text1=12345.678"} << "Command2" << true << "";
+}
+
+void SectionDialogs::enterPressesFocusedButton()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, button);
+    QFETCH(bool, keypad);
+
+    open(kind, [&](QDialog *dialog) {
+        Perform(dialog, steps);
+        QPushButton *focused = Button(dialog, qPrintable(button));
+        focused->setFocus();
+        if (keypad)
+            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(focused, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    });
+    QCOMPARE(m_answer.cancelled, button == "Command2");
+    QCOMPARE(m_answer.section.has_value(), button == "Command1");
+    if (m_answer.section)
+        QTEST(NumberText::fromSingle(float(m_answer.section->I)), "label4");
 }
 
 void SectionDialogs::hollowRectangleReopensInMethod2()

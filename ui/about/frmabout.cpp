@@ -6,6 +6,7 @@
 #include "ui/about/registry.h"
 #include "ui/about/sysinfo.h"
 #include "ui/about/version.h"
+#include "ui/common/inputrules.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -38,10 +39,11 @@ frmAbout::frmAbout()
     ui->picIcon->setPixmap(ApplicationIcon().pixmap(32, 32));
     ui->Label1->adjustSize();
 
-    // Enter and Esc both press OK: QDialog presses the default button on Enter and rejects on
-    // Esc, and rejecting closes the dialog as OK does.
+    // Esc presses OK, and so does Enter unless another button has the focus: QDialog presses
+    // the default button on Enter and rejects on Esc, and rejecting closes the dialog as OK does.
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    ApplyInputRules(this);
 
     Form_Load();
     setGeometry(QRect(screen()->geometry().topLeft() + ScreenPlace, size()));

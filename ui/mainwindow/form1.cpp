@@ -16,6 +16,7 @@
 #include "io/resultfile.h"
 #include "ui/about/frmabout.h"
 #include "ui/common/captions.h"
+#include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/warning.h"
 #include "ui/mainwindow/form10.h"
@@ -25,8 +26,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 
@@ -58,8 +59,10 @@ Form1::Form1(QWidget *parent)
     setUpFonts();
     setUpCaptions();
     createStatusBar();
+    placeInScrollArea();
     connectControls();
     connectMenus();
+    ApplyInputRules(this);
     Form_Load();
 }
 
@@ -93,6 +96,8 @@ void Form1::setUpCaptions()
             {m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->Frame4, m_ui->Frame5})
             frame->setStyle(frameStyle);
     }
+    // The λ display is on the window-background colour of the text boxes.
+    m_ui->Label33->setBackgroundRole(QPalette::Base);
     const QList<QLabel *> displays {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41};
     for (QLabel *label : m_ui->centralwidget->findChildren<QLabel *>()) {
         if (!displays.contains(label))
@@ -117,6 +122,27 @@ void Form1::createStatusBar()
     StatusBar1_Tick();
     connect(&m_clock, &QTimer::timeout, this, &Form1::StatusBar1_Tick);
     m_clock.start(1000);
+}
+
+// The layout is fixed and reaches beyond small screens and beyond the design's window size: in a
+// scroll area every control stays within reach while the window is smaller than the layout.
+void Form1::placeInScrollArea()
+{
+    QWidget *layout = takeCentralWidget();
+    const QRect extent = layout->childrenRect();
+    // As much room right of and below the controls as left of and above them.
+    layout->setMinimumSize(extent.right() + 1 + extent.left(), extent.bottom() + 1 + extent.top());
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("ScrollArea1"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true); // a larger window gives the layout the room
+    scrollArea->setWidget(layout);
+    setCentralWidget(scrollArea);
+    // Where the window system does not maximise the window, it opens showing the whole layout.
+    const QSize whole(layout->minimumWidth(),
+        menuBar()->sizeHint().height() + layout->minimumHeight()
+            + statusBar()->sizeHint().height());
+    resize(whole.boundedTo(screen()->availableSize()));
 }
 
 void Form1::connectControls()
@@ -401,10 +427,11 @@ void Form1::Option2_Click()
 
 void Form1::StatusBar1_Tick()
 {
+    // The Japanese short forms, the time with its seconds as the Japanese Windows short time
+    // has them (Qt's Japanese short time has none), whatever the system locale.
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    m_datePanel->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    m_timePanel->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    m_datePanel->setText(now.toString(QStringLiteral("yyyy/MM/dd")));
+    m_timePanel->setText(now.toString(QStringLiteral("H:mm:ss")));
 }
 
 // Made on first use, as it is slow to build, and kept, so that it offers the name chosen last.

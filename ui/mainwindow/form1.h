@@ -45,6 +45,7 @@ private:
     void setUpFonts();
     void setUpCaptions();
     void createStatusBar();
+    void placeInScrollArea();
     void connectControls();
     void connectMenus();
     void Form_Load();

@@ -4,6 +4,7 @@
 
 #include "core/numbertext.h"
 #include "ui/common/captions.h"
+#include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ Form10::Form10(QWidget *parent)
         FitCaption(label);
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
     connect(m_ui->Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
+    ApplyInputRules(this);
 }
 
 Form10::~Form10() = default;
@@ -28,7 +30,7 @@ void Form10::Command1_Click()
     const auto total = NumberText::toNumber(m_ui->Text1->text());
     const auto span = NumberText::toNumber(m_ui->Text2->text());
     // Closing on a bad entry would look as if the load had been set while the old one stays.
-    if (!total || !span || !(*span > 0) || !std::isfinite(*total / *span)) {
+    if (!total || !span || !(*total > 0) || !(*span > 0) || !std::isfinite(*total / *span)) {
         ShowMessage(this, QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
         return;
     }

@@ -1,4 +1,5 @@
 #include "ui/common/fonts.h"
+#include "ui/common/translations.h"
 #include "ui/mainwindow/form1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("SORVEK"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvek.Sorvek"));
+    InstallQtTranslations();
     InstallJapaneseFonts(); // before any window, so the layout is measured in the right face
     Form1 form;
     form.show();

@@ -1,6 +1,7 @@
 #include "ui/sections/sectiondialog.h"
 
 #include "ui/common/captions.h"
+#include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@ void SectionDialogBase::setUpForm(QPushButton *ok, QPushButton *cancel)
         FitCaption(label, CaptionFit::GrowOnly);
     connect(ok, &QPushButton::clicked, this, &SectionDialogBase::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &SectionDialogBase::Command2_Click);
+    ApplyInputRules(this);
 }
 
 void SectionDialogBase::Command1_Click()

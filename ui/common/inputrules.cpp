@@ -1,0 +1,54 @@
+#include "ui/common/inputrules.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+class InputRules : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel) {
+            auto *list = qobject_cast<QComboBox *>(watched);
+            if (!list || list->view()->isVisible())
+                return false;
+            event->accept(); // taken here, so that it goes on to no scroll area either
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress)
+            return pressByEnter(
+                qobject_cast<QPushButton *>(watched), *static_cast<QKeyEvent *>(event));
+        return false;
+    }
+
+private:
+    static bool pressByEnter(QPushButton *button, const QKeyEvent &key)
+    {
+        if (!button || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter))
+            return false;
+        if (key.modifiers() & ~Qt::KeypadModifier)
+            return false;
+        // Holding the key presses once, as holding Space does.
+        if (!key.isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void ApplyInputRules(QWidget *window)
+{
+    auto *rules = new InputRules(window);
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        list->installEventFilter(rules);
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->installEventFilter(rules);
+}
