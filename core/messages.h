@@ -22,6 +22,11 @@ inline const QString OutOfRange
 inline const QString EulerOutOfRange
     = QStringLiteral("細長比 λ = %1, λp = %2 以下のため、オイラーの式は適用範囲外です。");
 
+// Why there is no calculation to analyse or to put on a sheet.
+inline const QString NotCalculatedYet
+    = QStringLiteral("「実行」で計算すると、その梁を表示します。");
+inline const QString Cleared = QStringLiteral("オールクリアで計算結果が消去されました。");
+
 // The section dialogs.
 inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");
 inline const QString OuterInner = QStringLiteral("外寸を内寸より大きい値で入力して下さい。");

@@ -10,8 +10,10 @@
 #include "core/deflection.h"
 #include "core/loadcase.h"
 #include "core/materials.h"
+#include "core/messages.h"
 #include "core/module1.h"
 #include "core/numbertext.h"
+#include "core/record.h"
 #include "core/sections.h"
 #include "io/resultfile.h"
 #include "ui/about/frmabout.h"
@@ -327,6 +329,8 @@ void Form1::Command1_Click()
         m_ui->Text6->setEnabled(true);
         m_selfWeightMode = output.selfWeightMode;
     }
+    m_record = RecordOf(input, output, m_ui->Combo3->currentText(), m_section);
+    m_noRecordReason = output.message;
     if (!output.message.isEmpty()) {
         m_ui->Text4->clear();
         m_ui->Text5->clear();
@@ -376,6 +380,8 @@ void Form1::Command4_Click()
     for (QLineEdit *box :
         {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4, m_ui->Text5, m_ui->Text6, m_ui->Text7})
         box->clear();
+    m_record.reset();
+    m_noRecordReason = Messages::Cleared;
 }
 
 void Form1::Command5_Click()
@@ -402,6 +408,7 @@ void Form1::showBuckling(const BucklingResult &result)
     for (QLabel *display : {m_ui->Label40, m_ui->Label41})
         ShowAsWarning(display, warn);
     m_textPanel->setText(result.validityNote);
+    m_buckling = result.slenderness.isEmpty() ? std::nullopt : std::optional(result);
 }
 
 void Form1::Command6_Click()

@@ -3,6 +3,8 @@
 #include "core/buckling.h"
 #include "core/deflection.h"
 #include "core/loadcase.h"
+#include "core/messages.h"
+#include "core/record.h"
 #include "core/sections.h"
 #include "ui/common/captions.h"
 
@@ -89,6 +91,9 @@ private:
     std::unique_ptr<AngleConverter> m_angleConverter;
     SelfWeightMode m_selfWeightMode = SelfWeightAdded;
     std::optional<SectionResult> m_section; // the last section a dialog computed
+    std::optional<CalculationRecord> m_record; // the last successful "実行"
+    QString m_noRecordReason = Messages::NotCalculatedYet; // why there is none
+    std::optional<BucklingResult> m_buckling; // the figures the buckling frame shows
     QLabel *m_textPanel = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

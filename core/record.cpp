@@ -1,0 +1,21 @@
+#include "core/record.h"
+
+#include "core/choices.h"
+#include "core/numbertext.h"
+
+std::optional<CalculationRecord> RecordOf(const DeflectionInput &input,
+    const DeflectionOutput &output, const QString &materialText,
+    const std::optional<SectionResult> &section)
+{
+    const LoadCaseInfo *loadCase = FindByText(LoadCases(), input.loadCase);
+    if (!output.message.isEmpty() || !loadCase)
+        return std::nullopt;
+    const auto number
+        = [](const QString &text) { return NumberText::toNumber(text).value_or(0.0); };
+    CalculationRecord record {input, output, *loadCase, number(input.load), number(input.span),
+        number(input.modulus), number(output.selfWeight), output.selfWeightMode == SelfWeightAdded,
+        materialText, std::nullopt, section};
+    if (const Material *material = FindByText(Materials(), materialText))
+        record.material = *material;
+    return record;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/deflection.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
+#include "core/sections.h"
+
+#include <optional>
+
+// A successful "実行" as the main window ran it: the texts it read and showed, and the numbers
+// behind them. The beam analysis and the calculation sheet start from it, so that they show the
+// beam the main window calculated.
+struct CalculationRecord {
+    DeflectionInput input; // the texts and shared values it read
+    DeflectionOutput output; // what it showed
+    LoadCaseInfo loadCase;
+    double load = 0; // W in kg, or w in kg/mm
+    double span = 0; // L, mm
+    double modulus = 0; // E, N/mm²
+    double selfWeight = 0; // S in kg in the self-weight box, whether it was added or not
+    bool selfWeightIncluded = true; // S was added to the load ("有")
+    QString materialText; // the material list's text
+    std::optional<Material> material; // the material of that text, none for a typed modulus
+    std::optional<SectionResult> section; // the section the last dialog gave, with its dimensions
+};
+
+// The record of a run; nothing when the run failed.
+std::optional<CalculationRecord> RecordOf(const DeflectionInput &input,
+    const DeflectionOutput &output, const QString &materialText,
+    const std::optional<SectionResult> &section);
