@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
 # Checks that SORVEK installs and packages like a Linux desktop application: the installed files pass
 # the desktop-entry and AppStream validators, and the .deb puts them where the desktop looks for them.
-# Usage: check-package.sh [--installed-only] BUILD_DIR   (BUILD_DIR configured and built)
+# Usage: check-package.sh BUILD_DIR   (BUILD_DIR configured and built)
 set -uo pipefail
 
-installed_only=false
-if [ "${1:-}" = --installed-only ]; then
-    installed_only=true
-    shift
-fi
 if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
-    echo "usage: $0 [--installed-only] BUILD_DIR" >&2
+    echo "usage: $0 BUILD_DIR" >&2
     exit 2
 fi
 build=$(cd "$1" && pwd)
@@ -85,36 +80,33 @@ check_layout "$installed" installed
 check_quiet "desktop-file-validate" desktop-file-validate "$installed/usr/share/applications/$app_id.desktop"
 check_quiet "appstreamcli validate --no-net" appstreamcli validate --no-net "$installed/usr/share/metainfo/$app_id.metainfo.xml"
 
-if ! $installed_only; then
-    echo "== Debian package"
-    version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-    deb=$build/sorvek_${version}_$(dpkg --print-architecture).deb
-    rm -f "$deb"
-    check_quiet "cpack builds the .deb" cpack --config "$build/CPackConfig.cmake" -B "$build"
-    check "package file is named $(basename "$deb")" test -s "$deb"
-    if [ -s "$deb" ]; then
-        root=$scratch/root
-        check_quiet "dpkg -x into a scratch root" dpkg -x "$deb" "$root"
-        check_layout "$root" package
-        check_quiet "every library of usr/bin/sorvek resolves" no_missing_libraries "$root/usr/bin/sorvek"
-        check_quiet "usr/bin/sorvek starts on X11" keeps_running "$root/usr/bin/sorvek"
-        check "metainfo release is the package version $version" \
-            grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml"
-        fields=$(dpkg-deb -I "$deb")
-        echo "$fields" | sed -n 's/^ \(Package\|Version\|Section\|Depends\):/    \1:/p'
-        depends=$(dpkg-deb -f "$deb" Depends)
-        for needed in fonts-ipafont-gothic libqt6widgets6; do
-            check "Depends holds $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
-        done
-        # The X11 platform plugin is loaded at run time, not linked, so shlibdeps cannot name its
-        # package; it must come with the dependencies all the same.
-        xcb_package=$(dpkg -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -n 1 | cut -d: -f1)
-        check "Depends brings the X11 platform plugin (${xcb_package:-not installed here})" \
-            brings "${xcb_package:-libqxcb}" "$depends"
-        check "Section is science" test "$(dpkg-deb -f "$deb" Section)" = science
-    fi
+echo "== Debian package"
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+deb=$build/sorvek_${version}_$(dpkg --print-architecture).deb
+rm -f "$deb"
+check_quiet "cpack builds the .deb" cpack --config "$build/CPackConfig.cmake" -B "$build"
+check "package file is named $(basename "$deb")" test -s "$deb"
+if [ -s "$deb" ]; then
+    root=$scratch/root
+    check_quiet "dpkg -x into a scratch root" dpkg -x "$deb" "$root"
+    check_layout "$root" package
+    check_quiet "every library of usr/bin/sorvek resolves" no_missing_libraries "$root/usr/bin/sorvek"
+    check_quiet "usr/bin/sorvek starts on X11" keeps_running "$root/usr/bin/sorvek"
+    check "metainfo release is the package version $version" \
+        grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml"
+    fields=$(dpkg-deb -I "$deb")
+    echo "$fields" | sed -n 's/^ \(Package\|Version\|Section\|Depends\):/    \1:/p'
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in fonts-ipafont-gothic libqt6widgets6; do
+        check "Depends holds $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
+    done
+    # The X11 platform plugin is loaded at run time, not linked, so shlibdeps cannot name its
+    # package; it must come with the dependencies all the same.
+    xcb_package=$(dpkg -S '*/qt6/plugins/platforms/libqxcb.so' 2>/dev/null | head -n 1 | cut -d: -f1)
+    check "Depends brings the X11 platform plugin (${xcb_package:-not installed here})" \
+        brings "${xcb_package:-libqxcb}" "$depends"
+    check "Section is science" test "$(dpkg-deb -f "$deb" Section)" = science
 fi
-
 if [ $failures -ne 0 ]; then
     echo "FAIL: $failures check(s) failed"
     exit 1

@@ -7,14 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/default}"
 
+# Both come with g++-mingw-w64-x86-64, which scripts/setup.sh --test installs.
 compiler=x86_64-w64-mingw32-g++
 windres=x86_64-w64-mingw32-windres
-if ! command -v "$compiler" >/dev/null || ! command -v "$windres" >/dev/null; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq g++-mingw-w64-x86-64 >/dev/null
-fi
 
 for source in ui/about/win32registry.cpp ui/about/systemregistry_win.cpp ui/about/registry.cpp; do
     echo "== $compiler: $source"

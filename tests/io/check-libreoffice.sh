@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Hands a saved result file to LibreOffice Calc, opened as Shift_JIS, has it write the sheet back
 # as UTF-8 CSV, and checks that every cell reads as the program wrote it.
-# Usage: tests/io/check-libreoffice.sh BUILD_DIR   (BUILD_DIR holds tests/io/resultfile_write_sample)
+# Usage: tests/io/check-libreoffice.sh BUILD_DIR   (BUILD_DIR holds tools/resultfile_write_sample)
 set -euo pipefail
 build=${1:?usage: check-libreoffice.sh BUILD_DIR}
-writer="$build/tests/io/resultfile_write_sample"
+writer="$build/tools/resultfile_write_sample"
 command -v soffice >/dev/null || { echo "soffice not found (Debian: libreoffice-calc)" >&2; exit 2; }
 
 work=$(mktemp -d)

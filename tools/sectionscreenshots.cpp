@@ -1,6 +1,5 @@
 // Draws each section dialog with example entries into <dir>/form2.png ... form6.png.
 // Run under a real window system: xvfb-run -a -s "-screen 0 1024x768x24" sectionscreenshots docs
-#include "tests/common/modal.h"
 #include "ui/common/fonts.h"
 #include "ui/sections/sectiondialogs.h"
 
@@ -9,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <utility>
@@ -42,14 +42,18 @@ int main(int argc, char **argv)
     bool allSaved = true;
     for (const Shot &shot : shots) {
         bool saved = false;
-        Modal::answer([&] { OpenSectionDialog(shot.kind, &window); },
-            [&](QWidget *dialog) {
-                for (const auto &[box, text] : shot.entries)
-                    dialog->findChild<QLineEdit *>(box)->setText(text);
-                QApplication::processEvents();
-                saved = dialog->grab().save(dir.filePath(shot.file));
-                dialog->close();
-            });
+        // The dialog runs modally: it is filled in, drawn and closed once it is shown.
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            for (const auto &[box, text] : shot.entries)
+                dialog->findChild<QLineEdit *>(box)->setText(text);
+            QApplication::processEvents();
+            saved = dialog->grab().save(dir.filePath(shot.file));
+            dialog->close();
+        });
+        OpenSectionDialog(shot.kind, &window);
         std::fprintf(stderr, "%s %s\n", qPrintable(shot.file), saved ? "written" : "NOT written");
         allSaved = allSaved && saved;
     }
