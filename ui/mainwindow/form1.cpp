@@ -14,6 +14,7 @@
 #include "io/resultfile.h"
 #include "ui/about/frmabout.h"
 #include "ui/common/captions.h"
+#include "ui/common/lineedits.h"
 #include "ui/common/messagebox.h"
 #include "ui/mainwindow/form10.h"
 #include "ui/sections/sectiondialogs.h"
@@ -51,6 +52,7 @@ Form1::Form1(QWidget *parent)
     , m_angleConverter(std::make_unique<AngleConverter>())
 {
     m_ui->setupUi(this);
+    LiftLengthLimits(this);
     setWindowIcon(ApplicationIcon());
     setUpFonts();
     setUpCaptions();

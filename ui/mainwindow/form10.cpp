@@ -4,6 +4,7 @@
 
 #include "core/numbertext.h"
 #include "ui/common/captions.h"
+#include "ui/common/lineedits.h"
 #include "ui/common/messagebox.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ Form10::Form10(QWidget *parent)
     , m_ui(std::make_unique<Ui::Form10>())
 {
     m_ui->setupUi(this);
+    LiftLengthLimits(this);
     for (QLabel *label : findChildren<QLabel *>())
         FitCaption(label);
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form10::Command1_Click);

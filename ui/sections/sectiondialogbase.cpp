@@ -3,6 +3,7 @@
 #include "core/module1.h"
 #include "core/numbertext.h"
 #include "ui/common/captions.h"
+#include "ui/common/lineedits.h"
 #include "ui/common/messagebox.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ void SectionDialogBase::finishSetUp(QPushButton *ok, QPushButton *cancel)
     // Captions keep their designed place but grow when the installed font is wider.
     for (QLabel *label : findChildren<QLabel *>())
         FitCaption(label, CaptionFit::GrowOnly);
+    LiftLengthLimits(this);
     connect(ok, &QPushButton::clicked, this, &SectionDialogBase::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &SectionDialogBase::Command2_Click);
 }
