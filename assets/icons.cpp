@@ -21,17 +21,22 @@ QIcon IconFromImages(const QString &name)
 
 } // namespace
 
+// Each icon is made once: Qt caches the images of an icon under that icon's own key, so an icon
+// made anew for every dialog would fill the pixmap cache with copies of the same images.
 QIcon ApplicationIcon()
 {
-    return IconFromImages(QStringLiteral("application"));
+    static const QIcon icon = IconFromImages(QStringLiteral("application"));
+    return icon;
 }
 
 QIcon DialogIcon()
 {
-    return IconFromImages(QStringLiteral("dialog"));
+    static const QIcon icon = IconFromImages(QStringLiteral("dialog"));
+    return icon;
 }
 
 QIcon AboutIcon()
 {
-    return IconFromImages(QStringLiteral("about"));
+    static const QIcon icon = IconFromImages(QStringLiteral("about"));
+    return icon;
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -15,6 +16,22 @@ namespace {
 const char *const FileCodec = "CP932";
 constexpr qsizetype FieldCount = 26;
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+// Far above the few hundred bytes of any result file; a larger file, or a device without end,
+// is refused before it fills the memory.
+constexpr qint64 LargestResultFile = 1024 * 1024;
+
+// Only a regular file is read or replaced: opening a FIFO blocks until a writer comes, a device
+// reads without end, and a save would put a regular file in place of either. A symbolic link
+// counts as what it points to.
+bool IsOtherThanRegularFile(const QFileInfo &info)
+{
+    return info.exists() && !info.isFile();
+}
+
+QString NotRegularFileReason()
+{
+    return QStringLiteral("通常のファイルではありません。");
+}
 
 // ICU writes a character outside code page 932 as a substitute without always flagging it, and
 // maps some characters one way only; a character is savable when it comes back unchanged.
@@ -252,22 +269,42 @@ QString SaveResultFile(const QString &path, const ResultFileContents &contents,
     const EncodedResultFile encoded = EncodeResultFile(contents, loadUnit, savedAt);
     if (!encoded.error.isEmpty())
         return encoded.error;
+    if (IsOtherThanRegularFile(QFileInfo(path)))
+        return NotRegularFileReason();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit())
+    // A full disk shows only when the buffered bytes are flushed, and commit() does not always
+    // report that; the earlier file is replaced only once every byte is written.
+    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
         return file.errorString();
     return {};
 }
 
 DecodedResultFile LoadResultFile(const QString &path)
 {
+    const QFileInfo info(path);
+    if (IsOtherThanRegularFile(info))
+        return {{}, NotRegularFileReason()};
+    const QString tooLarge
+        = QStringLiteral("結果ファイルとしては大きすぎます（%1バイトを超えています）。")
+              .arg(LargestResultFile);
+    if (info.size() > LargestResultFile)
+        return {{}, tooLarge};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    const QByteArray bytes = file.readAll();
+    // The file may have grown since it was measured.
+    const QByteArray bytes = file.read(LargestResultFile + 1);
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};
+    if (bytes.size() > LargestResultFile)
+        return {{}, tooLarge};
     return DecodeResultFile(bytes);
 }
 

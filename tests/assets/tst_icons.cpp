@@ -84,6 +84,24 @@ private slots:
         for (QRgb colour : mustLack)
             QVERIFY(!used.contains(colour));
     }
+
+    // The pixmap cache keeps an icon's images under the icon's key: an icon made at every call
+    // would add copies of the same images for every window that shows it.
+    void madeOnce_data()
+    {
+        QTest::addColumn<IconFunction>("icon");
+
+        QTest::newRow("application") << IconFunction(ApplicationIcon);
+        QTest::newRow("dialog") << IconFunction(DialogIcon);
+        QTest::newRow("about") << IconFunction(AboutIcon);
+    }
+
+    void madeOnce()
+    {
+        QFETCH(IconFunction, icon);
+
+        QCOMPARE(icon().cacheKey(), icon().cacheKey());
+    }
 };
 
 QTEST_MAIN(TestIcons)

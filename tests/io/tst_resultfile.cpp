@@ -1,6 +1,7 @@
 #include "io/resultfile.h"
 
 #include "core/numbertext.h"
+#include "tests/common/filesizelimit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,9 +11,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
+// Makes the thing a test loads from or saves to at the path it is given.
+using Setup = std::function<void(const QString &path)>;
+
 Q_DECLARE_METATYPE(ResultFileContents)
+Q_DECLARE_METATYPE(Setup)
 
 // Shows both sides when a comparison fails.
 char *toString(const ResultFileContents &c)
@@ -83,6 +94,59 @@ QString FileText(const QString &line5, const QString &line8)
 QByteArray FileWith(const QString &line5, const QString &line8)
 {
     return Cp932(FileText(line5, line8));
+}
+
+const QString NotRegular = QStringLiteral("通常のファイルではありません。");
+constexpr qsizetype Limit = 1024 * 1024;
+
+void MakeFifo(const QString &path)
+{
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+Setup LinkTo(const QString &target)
+{
+    return [target](const QString &path) { QVERIFY(QFile::link(target, path)); };
+}
+
+void MakeLinkedFifo(const QString &path)
+{
+    MakeFifo(path + ".fifo");
+    LinkTo(path + ".fifo")(path);
+}
+
+void MakeFolder(const QString &path)
+{
+    QVERIFY(QDir().mkdir(path));
+}
+
+QStringList Entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+Setup Bytes(const QByteArray &bytes)
+{
+    return [bytes](const QString &path) { WriteAll(path, bytes); };
+}
+
+// Loads on a helper thread, so that a load blocked in opening a FIFO fails the test instead of
+// hanging it: the FIFO is then opened and closed for writing, which lets the blocked open
+// return and the read that follows end.
+DecodedResultFile LoadWithin(const QString &path, std::chrono::milliseconds timeout, bool &inTime)
+{
+    std::packaged_task<DecodedResultFile()> task([path] { return LoadResultFile(path); });
+    std::future<DecodedResultFile> loaded = task.get_future();
+    std::thread loader(std::move(task));
+    inTime = loaded.wait_for(timeout) == std::future_status::ready;
+    if (!inTime) {
+        const int writer = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            close(writer);
+    }
+    loader.join();
+    return loaded.get();
 }
 
 } // namespace
@@ -423,20 +487,114 @@ private slots:
 
     void reportsFailedLoads_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("reason"); // a part of it; empty where the system gives it
 
-        QTest::newRow("missing file") << "missing.csv";
-        QTest::newRow("folder") << ".";
+        const Setup nothing = [](const QString &) {};
+        QTest::newRow("missing file") << nothing << "";
+        QTest::newRow("folder") << Setup(MakeFolder) << NotRegular;
+        QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << NotRegular;
+        QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << NotRegular;
+        // /dev/zero would show the same, but a load that read it would fill the memory.
+        QTest::newRow("link to a device") << LinkTo("/dev/null") << NotRegular;
+        QTest::newRow("one byte over the limit")
+            << Bytes(QByteArray(Limit + 1, ',')) << QStringLiteral("大きすぎます");
+        // A file at the limit is read and judged by its contents.
+        QTest::newRow("at the limit")
+            << Bytes(QByteArray(Limit, 'x')) << QStringLiteral("項目が26個に足りません");
     }
 
     void reportsFailedLoads()
     {
-        QFETCH(QString, name);
+        QFETCH(Setup, setup);
+        QFETCH(QString, reason);
 
         QTemporaryDir dir;
-        const DecodedResultFile loaded = LoadResultFile(dir.filePath(name));
+        const QString path = dir.filePath("beam1.csv");
+        setup(path);
+        bool inTime = false;
+        const DecodedResultFile loaded = LoadWithin(path, std::chrono::seconds(5), inTime);
+        QVERIFY2(inTime, "the load waited for a writer");
         QVERIFY(!loaded.error.isEmpty());
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
         QCOMPARE(loaded.contents, ResultFileContents());
+    }
+
+    // A write that fails part way, as on a full disk, leaves the earlier file as it was.
+    void keepsEarlierFileWhenTheDiskIsFull()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.csv");
+        const QByteArray earlier = EncodeResultFile(Filled("1"), "kg", WorkedExampleTime).bytes;
+        WriteAll(path, earlier);
+
+        QString error;
+        {
+            const FileSizeLimit full(100);
+            QVERIFY(full.isSet());
+            error = SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime);
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(ReadAll(path), earlier);
+        QCOMPARE(Entries(dir), QStringList {"beam1.csv"});
+    }
+
+    void refusesSavingOverOtherThanFiles_data()
+    {
+        QTest::addColumn<Setup>("setup");
+
+        // Never a link to a real device: a save that wrote through it would replace the device.
+        QTest::newRow("FIFO") << Setup(MakeFifo);
+        QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo);
+        QTest::newRow("folder") << Setup(MakeFolder);
+    }
+
+    void refusesSavingOverOtherThanFiles()
+    {
+        QFETCH(Setup, setup);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.csv");
+        setup(path);
+        const QFileInfo before(path);
+        const QStringList entries = Entries(dir);
+
+        QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime), NotRegular);
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), false);
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(Entries(dir), entries);
+    }
+
+    // A replaced file keeps who may read it; through a link the file linked to is replaced.
+    void replacesFilesInPlace_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+
+        QTest::newRow("file") << false;
+        QTest::newRow("link to a file") << true;
+    }
+
+    void replacesFilesInPlace()
+    {
+        QFETCH(bool, throughLink);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("beam1.csv");
+        WriteAll(file, "earlier");
+        const QFile::Permissions ownerAndGroupRead = QFile::ReadOwner | QFile::ReadUser
+            | QFile::WriteOwner | QFile::WriteUser | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(file, ownerAndGroupRead));
+        const QString path = throughLink ? dir.filePath("latest.csv") : file;
+        if (throughLink)
+            QVERIFY(QFile::link(file, path));
+
+        QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime), QString());
+        QCOMPARE(ReadAll(file), EncodeResultFile(WorkedExample(), "kg", WorkedExampleTime).bytes);
+        QCOMPARE(QFile::permissions(file), ownerAndGroupRead);
+        QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+        QCOMPARE(Entries(dir).size(), throughLink ? 2 : 1);
     }
 
     void appendsCsvOnlyWhenMissing_data()

@@ -6,6 +6,7 @@
 #include "core/loadcase.h"
 #include "core/messages.h"
 #include "core/module1.h"
+#include "tests/common/longtext.h"
 #include "tests/common/modal.h"
 #include "tests/common/sharedvalues.h"
 #include "tests/mainwindow/driving.h"
@@ -326,6 +327,35 @@ private slots:
         QCOMPARE(ui().Text5->text(), QString());
         QCOMPARE(ui().Text6->text(), selfWeight);
         QVERIFY(ui().Command1->isEnabled());
+    }
+
+    // A text far beyond Qt's default limit is kept whole and judged whole: cut short, each of
+    // these would read as a number.
+    void longTextsJudgedWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("load") << "Text1" << Messages::Load;
+        QTest::newRow("span") << "Text2" << Messages::Span;
+        QTest::newRow("modulus") << "Text3" << Messages::Modulus;
+        QTest::newRow("self weight") << "Text6" << Messages::SelfWeight;
+    }
+
+    void longTextsJudgedWhole()
+    {
+        QFETCH(QString, box);
+
+        enterCantilever();
+        auto *entry = m_window->findChild<QLineEdit *>(box);
+        QVERIFY(entry);
+        const QString text = LongTextEndingInLetter(QStringLiteral("1000"));
+        Paste(entry, text);
+        QCOMPARE(entry->text(), text);
+
+        QTEST(Modal::message([&] { calculate(); }), "message");
+        QCOMPARE(ui().Text4->text(), QString());
+        QCOMPARE(entry->text(), text);
     }
 
     void command1DisabledDuringConversion()

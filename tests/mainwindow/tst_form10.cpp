@@ -1,5 +1,6 @@
 #include "ui/mainwindow/form10.h"
 
+#include "tests/common/longtext.h"
 #include "tests/common/modal.h"
 #include "tests/mainwindow/driving.h"
 #include "ui_form10.h"
@@ -107,6 +108,31 @@ private slots:
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(ui().Text1->text(), total);
         QCOMPARE(ui().Text2->text(), span);
+    }
+
+    // Cut to Qt's default limit, either text would read as a number and close the dialog.
+    void longTextsJudgedWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("total") << "Text1";
+        QTest::newRow("span") << "Text2";
+    }
+
+    void longTextsJudgedWhole()
+    {
+        QFETCH(QString, box);
+
+        enter(QStringLiteral("20"), QStringLiteral("2000"));
+        auto *entry = m_dialog->findChild<QLineEdit *>(box);
+        QVERIFY(entry);
+        const QString text = LongTextEndingInLetter(QStringLiteral("20"));
+        Paste(entry, text);
+        QCOMPARE(entry->text(), text);
+
+        QCOMPARE(Modal::message([&] { Drive::click(ui().Command1); }),
+            QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+        QVERIFY(m_dialog->isVisible());
     }
 
     void keysThatDoNotClose_data()

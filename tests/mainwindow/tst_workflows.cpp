@@ -5,6 +5,7 @@
 #include "core/loadcase.h"
 #include "core/messages.h"
 #include "core/module1.h"
+#include "tests/common/filesizelimit.h"
 #include "tests/common/modal.h"
 #include "tests/common/sharedvalues.h"
 #include "tests/mainwindow/driving.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Whole sessions with the main window: choices, section dialogs, calculation, the result file,
 // the pictures and the About window, each driven as a user does.
@@ -92,9 +94,8 @@ Answer Press(QMessageBox::StandardButton button)
     };
 }
 
-// Chooses path in the file dialog. replace answers the dialog's own question about an
-// existing file; with No the dialog stays open and is then cancelled.
-Answer Choose(const QString &path, QMessageBox::StandardButton replace = QMessageBox::NoButton)
+// Chooses path in the file dialog, which closes at once: it never asks about replacing.
+Answer Choose(const QString &path)
 {
     return [=](QWidget *w) {
         QFileDialog *dialog = FileDialog(w);
@@ -104,15 +105,8 @@ Answer Choose(const QString &path, QMessageBox::StandardButton replace = QMessag
             focus->clearFocus();
         dialog->selectFile(path);
         QCOMPARE(dialog->selectedFiles(), QStringList {path});
-        QDialog *asDialog = dialog; // accept() is public only as the dialog's
-        if (replace == QMessageBox::NoButton) {
-            asDialog->accept();
-            QVERIFY(!dialog->isVisible());
-            return;
-        }
-        QVERIFY(Modal::answer([&] { asDialog->accept(); }, Press(replace)));
-        if (dialog->isVisible())
-            dialog->reject();
+        static_cast<QDialog *>(dialog)->accept(); // accept() is public only as the dialog's
+        QVERIFY(!dialog->isVisible());
     };
 }
 
@@ -415,44 +409,65 @@ private slots:
         QCOMPARE(offered, path);
     }
 
+    // One question at most, about the name that is written: the chosen name with ".csv" added.
     void savedName_data()
     {
-        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("dialogAsks"); // the file dialog's answer about replacing
-        QTest::addColumn<int>("windowAsks"); // the window's answer for the name with .csv added
+        QTest::addColumn<int>("answer"); // to the question about replacing beam1.csv
         QTest::addColumn<bool>("written");
 
         const int none = QMessageBox::NoButton;
         const int yes = QMessageBox::Yes;
         const int no = QMessageBox::No;
-        QTest::newRow("beam1") << false << "beam1" << none << none << true;
-        QTest::newRow("beam1.csv") << false << "beam1.csv" << none << none << true;
-        QTest::newRow("existing beam1.csv replaced") << true << "beam1.csv" << yes << none << true;
-        QTest::newRow("existing beam1.csv kept") << true << "beam1.csv" << no << none << false;
-        QTest::newRow("beam1 over beam1.csv replaced") << true << "beam1" << none << yes << true;
-        QTest::newRow("beam1 over beam1.csv kept") << true << "beam1" << none << no << false;
+        QTest::newRow("beam1") << QStringList() << "beam1" << none << true;
+        QTest::newRow("beam1.csv") << QStringList() << "beam1.csv" << none << true;
+        QTest::newRow("existing beam1.csv replaced")
+            << QStringList {"beam1.csv"} << "beam1.csv" << yes << true;
+        QTest::newRow("existing beam1.csv kept")
+            << QStringList {"beam1.csv"} << "beam1.csv" << no << false;
+        QTest::newRow("beam1 over beam1.csv replaced")
+            << QStringList {"beam1.csv"} << "beam1" << yes << true;
+        QTest::newRow("beam1 over beam1.csv kept")
+            << QStringList {"beam1.csv"} << "beam1" << no << false;
+        QTest::newRow("beam1 beside a file named beam1")
+            << QStringList {"beam1"} << "beam1" << none << true;
+        QTest::newRow("beam1 where both exist")
+            << QStringList {"beam1", "beam1.csv"} << "beam1" << yes << true;
     }
 
     void savedName()
     {
-        QFETCH(bool, existing);
+        QFETCH(QStringList, existing);
         QFETCH(QString, chosen);
-        QFETCH(int, dialogAsks);
-        QFETCH(int, windowAsks);
+        QFETCH(int, answer);
         QFETCH(bool, written);
 
         const QString target = file(QStringLiteral("beam1.csv"));
         const QByteArray earlier = HandWrittenFile(9);
-        if (existing)
-            Write(target, earlier);
+        for (const QString &name : existing)
+            Write(file(name), earlier);
         fill(WorkedExample);
-        QList<Answer> answers {Choose(file(chosen), QMessageBox::StandardButton(dialogAsks))};
-        if (windowAsks != QMessageBox::NoButton)
-            answers << Press(QMessageBox::StandardButton(windowAsks));
+        QString question;
+        QList<Answer> answers {Choose(file(chosen))};
+        if (answer != QMessageBox::NoButton)
+            answers << [&](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    question = box->text();
+                Press(QMessageBox::StandardButton(answer))(w);
+            };
         QCOMPARE(AnswerInTurn(save(), answers), QString());
 
-        QCOMPARE(files(), QStringList {"beam1.csv"});
+        if (answer != QMessageBox::NoButton)
+            QVERIFY2(question.startsWith(QDir::toNativeSeparators(target) + QStringLiteral(" は")),
+                qPrintable(question));
+        QStringList after = existing;
+        if (!after.contains(QStringLiteral("beam1.csv")))
+            after << QStringLiteral("beam1.csv");
+        after.sort();
+        QCOMPARE(files(), after);
+        if (existing.contains(QStringLiteral("beam1")))
+            QCOMPARE(Contents(file(QStringLiteral("beam1"))), earlier);
         const QByteArray bytes = Contents(target);
         QCOMPARE(bytes.contains("\"1000\""), written);
         if (!written) {
@@ -530,20 +545,45 @@ private slots:
         QCOMPARE(pictures(), picturesBefore);
     }
 
-    void unsavableCharacterKeepsEarlierFile()
+    void failedSaveKeepsEarlierFile_data()
     {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<bool>("diskFull");
+
+        QTest::newRow("character outside Shift_JIS") << "10😀" << false;
+        QTest::newRow("disk full") << "10" << true;
+    }
+
+    void failedSaveKeepsEarlierFile()
+    {
+        QFETCH(QString, load);
+        QFETCH(bool, diskFull);
+
         const QString path = file(QStringLiteral("beam1.csv"));
         const QByteArray earlier = HandWrittenFile(9);
         Write(path, earlier);
         fill(WorkedExample);
-        ui().Text1->setText(QStringLiteral("10😀"));
+        ui().Text1->setText(load);
 
+        // The disk is full from the moment the user agrees to replace the file until the
+        // message, so that only the save itself meets it.
+        std::optional<FileSizeLimit> full;
+        const Answer replace = [&](QWidget *w) {
+            if (diskFull)
+                full.emplace(100);
+            Press(QMessageBox::Yes)(w);
+        };
         QString message;
-        QCOMPARE(AnswerInTurn(save(), {Choose(path, QMessageBox::Yes), Read(message)}), QString());
+        const Answer read = [&](QWidget *w) {
+            full.reset();
+            Read(message)(w);
+        };
+        QCOMPARE(AnswerInTurn(save(), {Choose(path), replace, read}), QString());
+        full.reset();
 
-        QVERIFY2(message.startsWith(QStringLiteral("ファイルを保存できませんでした。")),
+        QVERIFY2(message.startsWith(QStringLiteral("ファイルを保存できませんでした。\n")
+                     + QDir::toNativeSeparators(path) + u'\n'),
             qPrintable(message));
-        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         QCOMPARE(Contents(path), earlier);
         QCOMPARE(files(), QStringList {"beam1.csv"});
     }

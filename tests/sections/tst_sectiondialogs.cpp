@@ -1,6 +1,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "tests/common/longtext.h"
 #include "tests/common/modal.h"
 #include "ui/sections/sectiondialogs.h"
 
@@ -35,6 +36,8 @@ private slots:
     void enterPressesFocusedButton_data();
     void enterPressesFocusedButton();
     void hollowRectangleReopensInMethod2();
+    void longTextsJudgedWhole_data();
+    void longTextsJudgedWhole();
     void boxNames_data();
     void boxNames();
     void window_data();
@@ -367,6 +370,44 @@ void SectionDialogs::hollowRectangleReopensInMethod2()
             QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
         dialog->close();
     });
+}
+
+void SectionDialogs::longTextsJudgedWhole_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("steps"); // the other entries, valid
+    QTest::addColumn<QString>("box");
+
+    using K = SectionKind;
+    QTest::newRow("rectangle") << K::SolidRectangle << QStringList {"Text1=30"} << "Text2";
+    QTest::newRow("hollow rectangle")
+        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60"} << "Text7";
+    QTest::newRow("round") << K::SolidRound << QStringList {} << "Text1";
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20"} << "Text2";
+    QTest::newRow("direct") << K::DirectInput << QStringList {} << "Text1";
+}
+
+// Cut to Qt's default limit of 32,767 characters, the text would read as 10 and be stored.
+void SectionDialogs::longTextsJudgedWhole()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+
+    const QString text = LongTextEndingInLetter(QStringLiteral("10"));
+    open(kind, [&](QDialog *dialog) {
+        Perform(dialog, steps);
+        auto *entry = dialog->findChild<QLineEdit *>(box);
+        QVERIFY(entry);
+        Paste(entry, text);
+        QCOMPARE(entry->text(), text);
+        QCOMPARE(
+            Modal::message([&] { QTest::mouseClick(Button(dialog, "Command1"), Qt::LeftButton); }),
+            Messages::Positive);
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+    });
+    QVERIFY(!m_answer.section);
 }
 
 void SectionDialogs::boxNames_data()

@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -51,4 +54,6 @@ void ApplyInputRules(QWidget *window)
         list->installEventFilter(rules);
     for (QPushButton *button : window->findChildren<QPushButton *>())
         button->installEventFilter(rules);
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        box->setMaxLength(std::numeric_limits<int>::max());
 }

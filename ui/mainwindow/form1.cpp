@@ -455,7 +455,9 @@ QFileDialog *Form1::commonDialog1()
 QString Form1::chooseResultFile(QFileDialog::AcceptMode mode)
 {
     QFileDialog *dialog = commonDialog1();
-    dialog->setAcceptMode(mode); // a save dialog asks before replacing the name chosen
+    dialog->setAcceptMode(mode);
+    // The name chosen may still get ".csv"; the window asks about the name it writes.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setFileMode(
         mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
@@ -497,8 +499,7 @@ void Form1::メニュー保存_Click()
     if (chosen.isEmpty())
         return;
     const QString path = ResultFilePath(chosen);
-    // The dialog asked about the name chosen; the name with ".csv" added is asked about here.
-    if (path != chosen && QFileInfo::exists(path)) {
+    if (QFileInfo::exists(path)) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("SORVEK"),
             QStringLiteral("%1 は既に存在します。\n置き換えますか?")
                 .arg(QDir::toNativeSeparators(path)),
