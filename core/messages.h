@@ -35,4 +35,28 @@ inline const QString Diameters = QStringLiteral("内径が外径を越えてい�
 inline const QString TooLarge = QStringLiteral("寸法が大きすぎて断面性能を計算できません。");
 inline const QString TooSmall = QStringLiteral("寸法が小さすぎて断面性能を計算できません。");
 
+// The load-and-span dialog.
+inline const QString TotalAndSpan
+    = QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。");
+
+// Files: a failure names the file (%1) and the reason (%2) on lines of their own.
+inline const QString SaveFailed = QStringLiteral("ファイルを保存できませんでした。\n%1\n%2");
+inline const QString LoadFailed = QStringLiteral("ファイルを読み込めませんでした。\n%1\n%2");
+inline const QString ReplaceFile = QStringLiteral("%1 は既に存在します。\n置き換えますか?");
+inline const QString NotRegularFile = QStringLiteral("通常のファイルではありません。");
+inline const QString FileTooLarge
+    = QStringLiteral("結果ファイルとしては大きすぎます（%1バイトを超えています）。");
+// %1 the box's caption, %2 the character, %3 its code point.
+inline const QString Unsavable
+    = QStringLiteral("「%1」の文字「%2」(%3)はShift_JISで保存できません。");
+inline const QString TooFewFields = QStringLiteral("ファイルの項目が%1個に足りません（%2個）。");
+inline const QString UnclosedQuote
+    = QStringLiteral("ファイルが%1番目の項目の引用符の途中で終わっています。");
+inline const QString UnreadableBytes
+    = QStringLiteral("ファイルの%1番目の項目に%2として読めないバイトがあります。");
+inline const QString SheetNotDrawn = QStringLiteral("計算書を描けませんでした。");
+
+// The About dialog.
+inline const QString NoSystemInformation = QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません");
+
 } // namespace Messages

@@ -1,5 +1,7 @@
 #include "io/calculationsheet.h"
 
+#include "core/messages.h"
+
 #include "assets/japanesefont.h"
 #include "assets/stretch.h"
 
@@ -374,9 +376,8 @@ QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sh
         painted = PaintCalculationSheet(writer, CalculationSheetLayout(), sheet);
     }
     if (!painted) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("計算書を描けませんでした。");
+        const QString reason
+            = file.error() != QFileDevice::NoError ? file.errorString() : Messages::SheetNotDrawn;
         file.cancelWriting();
         return reason;
     }

@@ -1,5 +1,7 @@
 #include "io/resultfile.h"
 
+#include "core/messages.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,11 +28,6 @@ constexpr qint64 LargestResultFile = 1024 * 1024;
 bool IsOtherThanRegularFile(const QFileInfo &info)
 {
     return info.exists() && !info.isFile();
-}
-
-QString NotRegularFileReason()
-{
-    return QStringLiteral("通常のファイルではありません。");
 }
 
 // ICU writes a character outside code page 932 as a substitute without always flagging it, and
@@ -60,8 +57,7 @@ QString UnsavableMessage(const QString &caption, const QString &character)
         : character.at(0).unicode();
     const QString codePoint
         = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("「%1」の文字「%2」(%3)はShift_JISで保存できません。")
-        .arg(caption, character, codePoint);
+    return Messages::Unsavable.arg(caption, character, codePoint);
 }
 
 // Input methods type some characters under a code point that code page 932 holds only one way
@@ -231,23 +227,17 @@ DecodedResultFile DecodeResultFile(const QByteArray &bytes)
     for (qsizetype i = 0; i < FieldCount; ++i) {
         switch (ReadField(bytes, pos, field)) {
         case FieldRead::NoneLeft:
-            return {{},
-                QStringLiteral("ファイルの項目が%1個に足りません（%2個）。")
-                    .arg(FieldCount)
-                    .arg(i)};
+            return {{}, Messages::TooFewFields.arg(FieldCount).arg(i)};
         case FieldRead::Unclosed:
-            return {{},
-                QStringLiteral("ファイルが%1番目の項目の引用符の途中で終わっています。")
-                    .arg(i + 1)};
+            return {{}, Messages::UnclosedQuote.arg(i + 1)};
         case FieldRead::Read:
             break;
         }
         const std::optional<QString> text = decoder.decode(field);
         if (!text)
             return {{},
-                QStringLiteral("ファイルの%1番目の項目に%2として読めないバイトがあります。")
-                    .arg(i + 1)
-                    .arg(utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Shift_JIS"))};
+                Messages::UnreadableBytes.arg(i + 1).arg(
+                    utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Shift_JIS"))};
         fields[i] = *text;
     }
     // Fields are counted from 1 in the file's layout: 10 to 15 hold line 5, 22 to 26 line 8.
@@ -270,7 +260,7 @@ QString SaveResultFile(const QString &path, const ResultFileContents &contents,
     if (!encoded.error.isEmpty())
         return encoded.error;
     if (IsOtherThanRegularFile(QFileInfo(path)))
-        return NotRegularFileReason();
+        return Messages::NotRegularFile;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -290,10 +280,8 @@ DecodedResultFile LoadResultFile(const QString &path)
 {
     const QFileInfo info(path);
     if (IsOtherThanRegularFile(info))
-        return {{}, NotRegularFileReason()};
-    const QString tooLarge
-        = QStringLiteral("結果ファイルとしては大きすぎます（%1バイトを超えています）。")
-              .arg(LargestResultFile);
+        return {{}, Messages::NotRegularFile};
+    const QString tooLarge = Messages::FileTooLarge.arg(LargestResultFile);
     if (info.size() > LargestResultFile)
         return {{}, tooLarge};
     QFile file(path);
@@ -310,12 +298,10 @@ DecodedResultFile LoadResultFile(const QString &path)
 
 QString ResultFileSaveFailedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("ファイルを保存できませんでした。\n") + QDir::toNativeSeparators(path)
-        + u'\n' + reason;
+    return Messages::SaveFailed.arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString ResultFileLoadFailedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("ファイルを読み込めませんでした。\n") + QDir::toNativeSeparators(path)
-        + u'\n' + reason;
+    return Messages::LoadFailed.arg(QDir::toNativeSeparators(path), reason);
 }

@@ -1,5 +1,7 @@
 #include "ui/about/sysinfo.h"
 
+#include "core/messages.h"
+
 #include "ui/common/messagebox.h"
 
 #include <QDir>
@@ -131,5 +133,5 @@ void StartSysInfo(QWidget *parent, Registry &registry, const Launcher &launch)
 {
     const std::optional<QString> path = SysInfoPath(registry);
     if (!path || !launch(*path))
-        ShowMessage(parent, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+        ShowMessage(parent, Messages::NoSystemInformation);
 }

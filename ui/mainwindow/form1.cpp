@@ -501,8 +501,7 @@ void Form1::メニュー保存_Click()
     const QString path = ResultFilePath(chosen);
     if (QFileInfo::exists(path)) {
         QMessageBox question(QMessageBox::NoIcon, QStringLiteral("SORVEK"),
-            QStringLiteral("%1 は既に存在します。\n置き換えますか?")
-                .arg(QDir::toNativeSeparators(path)),
+            Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)),
             QMessageBox::Yes | QMessageBox::No, this);
         if (question.exec() != QMessageBox::Yes)
             return;
