@@ -26,6 +26,11 @@ inline const QString EulerOutOfRange
 inline const QString NotCalculatedYet
     = QStringLiteral("「実行」で計算すると、その梁を表示します。");
 inline const QString Cleared = QStringLiteral("オールクリアで計算結果が消去されました。");
+inline const QString NoSheet = QStringLiteral("計算書を作るには、先に「実行」で計算して下さい。");
+
+// Saving. %1 is the file's path as the system writes it, %2 the reason.
+inline const QString Replace = QStringLiteral("%1 は既に存在します。\n置き換えますか?");
+inline const QString SheetSaveFailed = QStringLiteral("計算書を保存できませんでした。\n%1\n%2");
 
 // The section dialogs.
 inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");
