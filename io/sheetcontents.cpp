@@ -244,7 +244,7 @@ public:
             section.rows.append({QStringLiteral("断面係数 Z"),
                 worked(QStringLiteral("Z"), formulas.Z), shown(*Z), QStringLiteral("mm³")});
         section.rows.append({QStringLiteral("最小断面二次モーメント Imin"),
-            worked(QStringLiteral("Imin"), formulas.Imin), shown(float(s.Imin)),
+            worked(QStringLiteral("Imin"), formulas.Imin), shown(s.Imin),
             QStringLiteral("mm⁴")});
         return section;
     }
