@@ -26,6 +26,7 @@ inline const QString EulerOutOfRange
 inline const QString NotCalculatedYet
     = QStringLiteral("「実行」で計算すると、その梁を表示します。");
 inline const QString Cleared = QStringLiteral("オールクリアで計算結果が消去されました。");
+inline const QString NoSheet = QStringLiteral("計算書を作るには、先に「実行」で計算して下さい。");
 
 // The section dialogs.
 inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");
@@ -42,6 +43,7 @@ inline const QString TotalAndSpan
 // Files: a failure names the file (%1) and the reason (%2) on lines of their own.
 inline const QString SaveFailed = QStringLiteral("ファイルを保存できませんでした。\n%1\n%2");
 inline const QString LoadFailed = QStringLiteral("ファイルを読み込めませんでした。\n%1\n%2");
+inline const QString SheetSaveFailed = QStringLiteral("計算書を保存できませんでした。\n%1\n%2");
 inline const QString ReplaceFile = QStringLiteral("%1 は既に存在します。\n置き換えますか?");
 inline const QString NotRegularFile = QStringLiteral("通常のファイルではありません。");
 inline const QString FileTooLarge

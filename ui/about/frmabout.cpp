@@ -3,9 +3,9 @@
 #include "ui_frmabout.h"
 
 #include "assets/icons.h"
+#include "core/version.h"
 #include "ui/about/registry.h"
 #include "ui/about/sysinfo.h"
-#include "ui/about/version.h"
 #include "ui/common/inputrules.h"
 
 #include <QPainter>
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString ApplicationTitle = QStringLiteral("SORVEK");
+const QString ApplicationTitle = QString::fromLatin1(SorvekVersion::Program);
 
 // Where the client area's top-left corner always opens, from the screen's top-left corner.
 constexpr QPoint ScreenPlace(156, 129);
@@ -54,10 +54,7 @@ frmAbout::~frmAbout() = default;
 void frmAbout::Form_Load()
 {
     setWindowTitle(ApplicationTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
-    ui->lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
-                                .arg(SorvekVersion::Major)
-                                .arg(SorvekVersion::Minor)
-                                .arg(SorvekVersion::Revision));
+    ui->lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1").arg(QLatin1String(SorvekVersion::Text)));
     ui->lblTitle->setText(ApplicationTitle);
     ui->lblTitle->adjustSize();
 }

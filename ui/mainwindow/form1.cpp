@@ -15,7 +15,9 @@
 #include "core/numbertext.h"
 #include "core/record.h"
 #include "core/sections.h"
+#include "io/calculationsheet.h"
 #include "io/resultfile.h"
+#include "io/sheetcontents.h"
 #include "ui/about/frmabout.h"
 #include "ui/common/captions.h"
 #include "ui/common/inputrules.h"
@@ -29,6 +31,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyleFactory>
@@ -175,6 +179,8 @@ void Form1::connectMenus()
 {
     connect(m_ui->メニュー読込み, &QAction::triggered, this, &Form1::メニュー読込み_Click);
     connect(m_ui->メニュー保存, &QAction::triggered, this, &Form1::メニュー保存_Click);
+    connect(m_ui->メニュー計算書印刷, &QAction::triggered, this, &Form1::メニュー計算書印刷_Click);
+    connect(m_ui->メニュー計算書PDF, &QAction::triggered, this, &Form1::メニュー計算書PDF_Click);
     connect(m_ui->メニュー計算, &QAction::triggered, this, &Form1::メニュー計算_Click);
     connect(m_ui->メニュー終了, &QAction::triggered, this, &Form1::メニュー終了_Click);
     connect(m_ui->メニューバージョン, &QAction::triggered, this, &Form1::メニューバージョン_Click);
@@ -491,6 +497,7 @@ void Form1::メニュー読込み_Click()
     m_ui->Text5->setText(c.angle);
     showLoadCase(); // captions and diagram only: the load-and-span dialog is not opened here
     Combo2_Click();
+    m_resultFilePath = path;
 }
 
 void Form1::メニュー保存_Click()
@@ -499,13 +506,8 @@ void Form1::メニュー保存_Click()
     if (chosen.isEmpty())
         return;
     const QString path = ResultFilePath(chosen);
-    if (QFileInfo::exists(path)) {
-        QMessageBox question(QMessageBox::NoIcon, QStringLiteral("SORVEK"),
-            Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Yes | QMessageBox::No, this);
-        if (question.exec() != QMessageBox::Yes)
-            return;
-    }
+    if (QFileInfo::exists(path) && !confirmReplace(path))
+        return;
     const ResultFileContents contents {m_ui->Combo1->currentText(), m_ui->Text1->text(),
         m_ui->Text2->text(), m_ui->Combo3->currentText(), m_ui->Text3->text(),
         m_ui->Combo2->currentText(), m_ui->Label4->text(), m_ui->Text7->text(), m_ui->Text6->text(),
@@ -517,6 +519,73 @@ void Form1::メニュー保存_Click()
         return;
     }
     commonDialog1()->selectFile(path); // the name offered next time is the file written
+    m_resultFilePath = path;
+}
+
+bool Form1::confirmReplace(const QString &path)
+{
+    QMessageBox question(QMessageBox::NoIcon, QStringLiteral("SORVEK"),
+        Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)), QMessageBox::Yes | QMessageBox::No,
+        this);
+    return question.exec() == QMessageBox::Yes;
+}
+
+// The sheet of the last successful "実行"; without one, the refusal is shown.
+std::optional<CalculationSheet> Form1::calculationSheet()
+{
+    if (!m_record) {
+        ShowMessage(this, Messages::NoSheet);
+        return std::nullopt;
+    }
+    return SheetContents(*m_record, m_buckling, QDateTime::currentDateTime(), m_resultFilePath);
+}
+
+// The preview's print button leads on to the system's print dialog.
+void Form1::メニュー計算書印刷_Click()
+{
+    const std::optional<CalculationSheet> sheet = calculationSheet();
+    if (!sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(sheet->title);
+    printer.setPageLayout(CalculationSheetLayout());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("SheetPreview"));
+    // on the paper chosen in the preview or the print dialog
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter *device) {
+        PaintCalculationSheet(
+            *device, CalculationSheetLayout(device->pageLayout().pageSize()), *sheet);
+    });
+    preview.exec();
+}
+
+// The name written, ".pdf" added, is asked about once here, so the dialog itself asks nothing.
+QString Form1::chooseSheetFile()
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SheetDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(QStringLiteral("PDFファイル(*.pdf)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void Form1::メニュー計算書PDF_Click()
+{
+    const std::optional<CalculationSheet> sheet = calculationSheet();
+    if (!sheet)
+        return;
+    const QString chosen = chooseSheetFile();
+    if (chosen.isEmpty())
+        return;
+    const QString path = CalculationSheetPdfPath(chosen);
+    if (QFileInfo::exists(path) && !confirmReplace(path))
+        return;
+    if (const QString reason = WriteCalculationSheetPdf(path, *sheet); !reason.isEmpty())
+        ShowMessage(this, Messages::SheetSaveFailed.arg(QDir::toNativeSeparators(path), reason));
 }
 
 void Form1::メニュー計算_Click()

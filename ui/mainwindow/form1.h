@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/record.h"
 #include "core/sections.h"
+#include "io/calculationsheet.h"
 #include "ui/common/captions.h"
 
 #include <QFileDialog>
@@ -62,6 +63,9 @@ private:
     void showLoadAndSpan();
     QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
+    bool confirmReplace(const QString &path);
+    std::optional<CalculationSheet> calculationSheet();
+    QString chooseSheetFile();
 
     void Combo1_Click();
     void Combo2_Click();
@@ -80,6 +84,8 @@ private:
 
     void メニュー読込み_Click();
     void メニュー保存_Click();
+    void メニュー計算書印刷_Click();
+    void メニュー計算書PDF_Click();
     void メニュー計算_Click();
     void メニュー終了_Click();
     void メニュー荷重_Click(const QAction *item);
@@ -94,6 +100,7 @@ private:
     std::optional<CalculationRecord> m_record; // the last successful "実行"
     QString m_noRecordReason = Messages::NotCalculatedYet; // why there is none
     std::optional<BucklingResult> m_buckling; // the figures the buckling frame shows
+    QString m_resultFilePath; // the result file last read or written, named on the sheet
     QLabel *m_textPanel = nullptr;
     QLabel *m_datePanel = nullptr;
     QLabel *m_timePanel = nullptr;

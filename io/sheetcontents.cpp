@@ -1,0 +1,367 @@
+#include "io/sheetcontents.h"
+
+#include "assets/diagramcatalogue.h"
+#include "core/beam.h"
+#include "core/constants.h"
+#include "core/numbertext.h"
+#include "core/sections.h"
+#include "core/version.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QPicture>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// The main window's picture boxes, which stretch the pictures to these proportions.
+const QSizeF PictureBox(480, 333);
+
+using Numbers = QHash<QString, QString>;
+
+// The formula, then the same with the numbers put in for its symbols:
+// "b × h³ / 12 = 30 × 20³ / 12". A negative number stands in brackets, so powers still read right.
+QString Worked(const QString &formula, const Numbers &numbers)
+{
+    static const QRegularExpression symbol(QStringLiteral("[A-Za-z]+[0-9]*|π|ρ"));
+    QString put;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : symbol.globalMatch(formula)) {
+        put += formula.mid(from, match.capturedStart() - from);
+        const QString number = numbers.value(match.captured(), match.captured());
+        put += number.startsWith(u'-') ? u'(' + number + u')' : number;
+        from = match.capturedEnd();
+    }
+    return formula + QStringLiteral(" = ") + put + formula.mid(from);
+}
+
+// A coefficient of the load-case table as the fraction it was written as: "1/3", "5/384".
+QString FractionText(double value)
+{
+    for (int denominator = 1; denominator <= 1000; ++denominator) {
+        const double numerator = std::round(value * denominator);
+        if (std::fabs(numerator / denominator - value) < 1e-12)
+            return denominator == 1 ? QString::number(numerator)
+                                    : QStringLiteral("%1/%2").arg(numerator).arg(denominator);
+    }
+    return NumberText::fromDouble(value);
+}
+
+std::optional<double> DimensionOf(const SectionResult &section, const QString &symbol)
+{
+    for (const SectionDimension &dimension : section.dimensions) {
+        if (dimension.symbol == symbol)
+            return dimension.value;
+    }
+    return std::nullopt;
+}
+
+// The dimensions under the captions of the dialogs that ask for them.
+QString DimensionLabel(const QString &symbol)
+{
+    static const QHash<QString, QString> captions {{QStringLiteral("b"), QStringLiteral("幅")},
+        {QStringLiteral("h"), QStringLiteral("高さ")}, {QStringLiteral("b1"), QStringLiteral("幅")},
+        {QStringLiteral("b2"), QStringLiteral("幅")},
+        {QStringLiteral("h1"), QStringLiteral("高さ")},
+        {QStringLiteral("h2"), QStringLiteral("高さ")},
+        {QStringLiteral("t"), QStringLiteral("厚さ")},
+        {QStringLiteral("d"), QStringLiteral("直径")},
+        {QStringLiteral("r"), QStringLiteral("半径")},
+        {QStringLiteral("d1"), QStringLiteral("外径")},
+        {QStringLiteral("d2"), QStringLiteral("内径")}};
+    return captions.value(symbol) + u' ' + symbol;
+}
+
+// The right-hand sides in the section's symbols; empty where the section has none.
+struct SectionFormulas {
+    QString I;
+    QString A;
+    QString Z;
+    QString Imin;
+};
+
+SectionFormulas FormulasOf(const SectionResult &section)
+{
+    const auto has = [&section](const char *symbol) {
+        return DimensionOf(section, QString::fromLatin1(symbol)).has_value();
+    };
+    switch (section.kind) {
+    case SectionKind::SolidRectangle:
+        return {QStringLiteral("b × h³ / 12"), QStringLiteral("b × h"),
+            QStringLiteral("b × h² / 6"), QStringLiteral("min(b × h³, h × b³) / 12")};
+    case SectionKind::HollowRectangle:
+        if (has("t"))
+            return {QStringLiteral("(b1 × h1³ − (b1 − 2 × t) × (h1 − 2 × t)³) / 12"),
+                QStringLiteral("b1 × h1 − (b1 − 2 × t) × (h1 − 2 × t)"),
+                QStringLiteral("I / (h1 / 2)"),
+                QStringLiteral("min(b1 × h1³ − (b1 − 2 × t) × (h1 − 2 × t)³, "
+                               "h1 × b1³ − (h1 − 2 × t) × (b1 − 2 × t)³) / 12")};
+        return {QStringLiteral("(b1 × h1³ − b2 × h2³) / 12"), QStringLiteral("b1 × h1 − b2 × h2"),
+            QStringLiteral("I / (h1 / 2)"),
+            QStringLiteral("min(b1 × h1³ − b2 × h2³, h1 × b1³ − h2 × b2³) / 12")};
+    case SectionKind::SolidRound:
+        if (has("r"))
+            return {QStringLiteral("π × r⁴ / 4"), QStringLiteral("π × r²"),
+                QStringLiteral("π × r³ / 4"), QStringLiteral("I")};
+        return {QStringLiteral("π × d⁴ / 64"), QStringLiteral("π × (d / 2)²"),
+            QStringLiteral("π × d³ / 32"), QStringLiteral("I")};
+    case SectionKind::HollowRound:
+        return {QStringLiteral("π × (d1⁴ − d2⁴) / 64"),
+            QStringLiteral("π × (d1 / 2)² − π × (d2 / 2)²"), QStringLiteral("I / (d1 / 2)"),
+            QStringLiteral("I")};
+    case SectionKind::DirectInput:
+        break;
+    }
+    return {{}, {}, {}, QStringLiteral("I")};
+}
+
+// Z = I / (distance of the outermost fibre), in the formulas above; none for a typed I, whose
+// shape is unknown.
+std::optional<double> ElasticSectionModulus(const SectionResult &section)
+{
+    const auto dimension = [&section](const char *symbol) {
+        return DimensionOf(section, QString::fromLatin1(symbol)).value_or(0.0);
+    };
+    switch (section.kind) {
+    case SectionKind::SolidRectangle:
+        return dimension("b") * std::pow(dimension("h"), 2) / 6;
+    case SectionKind::HollowRectangle:
+        return section.I / (dimension("h1") / 2);
+    case SectionKind::SolidRound:
+        if (const auto r = DimensionOf(section, QStringLiteral("r")))
+            return DesignPi * std::pow(*r, 3) / 4;
+        return DesignPi * std::pow(dimension("d"), 3) / 32;
+    case SectionKind::HollowRound:
+        return section.I / (dimension("d1") / 2);
+    case SectionKind::DirectInput:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString SectionText(SectionKind kind)
+{
+    for (const SectionChoice &choice : SectionChoices()) {
+        if (choice.kind == kind)
+            return choice.text;
+    }
+    return {};
+}
+
+// Builds the sections from one record, every number shown with its digits.
+class SheetBuilder {
+public:
+    explicit SheetBuilder(const CalculationRecord &record)
+        : m_record(record)
+    {
+        const LoadCaseInfo &loadCase = m_record.loadCase;
+        m_numbers[QStringLiteral("π")] = NumberText::fromDouble(DesignPi);
+        m_numbers[QStringLiteral("L")] = m_record.input.span;
+        m_numbers[QStringLiteral("E")] = m_record.input.modulus;
+        m_numbers[QStringLiteral("I")] = NumberText::fromSingle(float(m_record.input.sectionI));
+        m_numbers[QStringLiteral("S")] = m_record.output.selfWeight;
+        m_numbers[QStringLiteral("k")] = FractionText(loadCase.deflectionCoefficient);
+        m_numbers[QStringLiteral("c")] = FractionText(loadCase.selfWeightCoefficient);
+        m_numbers[loadSymbol()] = m_record.input.load;
+        m_numbers[forceSymbol()] = shown(m_record.load * Gravity);
+        m_numbers[QStringLiteral("A")] = shown(float(m_record.input.sectionArea));
+        m_numbers[QStringLiteral("ρ")] = NumberText::fromSingle(float(m_record.input.density));
+        if (m_record.section) {
+            for (const SectionDimension &dimension : m_record.section->dimensions)
+                m_numbers.insert(dimension.symbol, shown(dimension.value));
+        }
+    }
+
+    SheetSection conditions() const
+    {
+        SheetSection section {QStringLiteral("1 条件"), {}, {}, {}};
+        const bool distributed = m_record.loadCase.distributed;
+        section.rows = {{QStringLiteral("荷重の種類"), {}, m_record.loadCase.text, {}},
+            {(distributed ? QStringLiteral("等分布荷重 ") : QStringLiteral("集中荷重 "))
+                    + loadSymbol(),
+                {}, m_record.input.load, m_record.loadCase.unit},
+            {(distributed ? QStringLiteral("等分布荷重 ") : QStringLiteral("集中荷重 "))
+                    + forceSymbol(),
+                forceSymbol() + QStringLiteral(" = ")
+                    + Worked(loadSymbol() + QStringLiteral(" × 9.8"), m_numbers),
+                m_numbers[forceSymbol()],
+                distributed ? QStringLiteral("N/mm") : QStringLiteral("N")},
+            {QStringLiteral("スパン L"), {}, m_record.input.span, QStringLiteral("mm")}};
+        if (!m_record.materialText.isEmpty())
+            section.rows.append({QStringLiteral("材質"), {}, m_record.materialText, {}});
+        section.rows.append(
+            {QStringLiteral("縦弾性係数 E"), {}, m_record.input.modulus, QStringLiteral("N/mm²")});
+        if (m_record.material)
+            section.rows.append({QStringLiteral("密度 ρ"), {},
+                NumberText::fromSingle(float(m_record.material->density)),
+                QStringLiteral("kg/mm³")});
+        section.rows.append({QStringLiteral("自重 S"),
+            m_record.output.selfWeightWorkedOut
+                ? QStringLiteral("S = ") + Worked(QStringLiteral("A × L × ρ"), m_numbers)
+                : QString(),
+            m_record.output.selfWeight, QStringLiteral("kg")});
+        section.notes = {m_record.selfWeightIncluded
+                ? QStringLiteral("自重によるたわみを含めて計算しています。")
+                : QStringLiteral("自重によるたわみは含めていません。")};
+        if (const QPicture *diagram = DiagramCatalogue::LoadDiagramFor(m_record.loadCase.text))
+            section.figures.append({QStringLiteral("図1 荷重図"), *diagram, PictureBox});
+        if (m_record.section) {
+            if (const QPicture *picture
+                = DiagramCatalogue::SectionPictureFor(SectionText(m_record.section->kind)))
+                section.figures.append({QStringLiteral("図2 断面図"), *picture, PictureBox});
+        }
+        return section;
+    }
+
+    SheetSection crossSection() const
+    {
+        SheetSection section {QStringLiteral("2 断面"), {}, {}, {}};
+        const QString I = m_numbers[QStringLiteral("I")];
+        if (!m_record.section) {
+            section.rows = {{QStringLiteral("断面二次モーメント I"), {}, I, QStringLiteral("mm⁴")}};
+            return section;
+        }
+        const SectionResult &s = *m_record.section;
+        const SectionFormulas formulas = FormulasOf(s);
+        const auto worked = [this](const QString &symbol, const QString &formula) {
+            return formula.isEmpty() ? QString()
+                                     : symbol + QStringLiteral(" = ") + Worked(formula, m_numbers);
+        };
+        section.rows.append({QStringLiteral("梁の断面"), {}, SectionText(s.kind), {}});
+        if (s.kind != SectionKind::DirectInput) {
+            for (const SectionDimension &dimension : s.dimensions)
+                section.rows.append({DimensionLabel(dimension.symbol), {},
+                    m_numbers[dimension.symbol], QStringLiteral("mm")});
+        }
+        section.rows.append({QStringLiteral("断面二次モーメント I"),
+            worked(QStringLiteral("I"), formulas.I), I, QStringLiteral("mm⁴")});
+        if (s.hasArea)
+            section.rows.append({QStringLiteral("断面積 A"),
+                worked(QStringLiteral("A"), formulas.A), shown(float(s.A)), QStringLiteral("mm²")});
+        if (const auto Z = ElasticSectionModulus(s))
+            section.rows.append({QStringLiteral("断面係数 Z"),
+                worked(QStringLiteral("Z"), formulas.Z), shown(*Z), QStringLiteral("mm³")});
+        section.rows.append({QStringLiteral("最小断面二次モーメント Imin"),
+            worked(QStringLiteral("Imin"), formulas.Imin), shown(s.Imin),
+            QStringLiteral("mm⁴")});
+        return section;
+    }
+
+    SheetSection deflection() const
+    {
+        SheetSection section {QStringLiteral("3 たわみ"), {}, {}, {}};
+        const LoadCaseInfo &loadCase = m_record.loadCase;
+        const double EI = m_record.modulus * m_record.input.sectionI;
+        const double L3 = std::pow(m_record.span, 3);
+        const double fromLoad = loadCase.deflectionCoefficient * m_record.load * Gravity
+            * (loadCase.distributed ? m_record.span : 1) * L3 / EI;
+        const QString loadFormula = loadCase.distributed ? QStringLiteral("k × q × L⁴ / (E × I)")
+                                                         : QStringLiteral("k × P × L³ / (E × I)");
+        const QString byLoad = shown(fromLoad);
+        section.rows.append({QStringLiteral("荷重によるたわみ δP"),
+            QStringLiteral("δP = ") + Worked(loadFormula, m_numbers), byLoad,
+            QStringLiteral("mm")});
+
+        QString bySelf = QStringLiteral("0");
+        if (m_record.selfWeightIncluded) {
+            bySelf
+                = shown(loadCase.selfWeightCoefficient * m_record.selfWeight * Gravity * L3 / EI);
+            section.rows.append({QStringLiteral("自重によるたわみ δS"),
+                QStringLiteral("δS = ")
+                    + Worked(QStringLiteral("c × S × 9.8 × L³ / (E × I)"), m_numbers),
+                bySelf, QStringLiteral("mm")});
+        } else {
+            section.rows.append({QStringLiteral("自重によるたわみ δS"),
+                QStringLiteral("自重を含めない"), bySelf, QStringLiteral("mm")});
+        }
+        section.rows.append({QStringLiteral("最大たわみ Ymax"),
+            QStringLiteral("Ymax = δP + δS = %1 + %2").arg(byLoad, bySelf),
+            m_record.output.deflection, QStringLiteral("mm")});
+
+        Numbers chord = m_numbers;
+        chord.insert(QStringLiteral("Ymax"), m_record.output.deflection);
+        const QString lever
+            = loadCase.leverFraction == 1 ? QStringLiteral("L") : QStringLiteral("(L / 2)");
+        section.rows.append({QStringLiteral("最大たわみ角 θmax (弦)"),
+            QStringLiteral("θmax = ")
+                + Worked(QStringLiteral("tan⁻¹(Ymax / %1)").arg(lever), chord),
+            m_record.output.angle, QStringLiteral("°")});
+
+        const Beam beam = DesignBeam(loadCase,
+            {m_record.load, m_record.span, m_record.modulus, m_record.input.sectionI,
+                m_record.selfWeightIncluded ? m_record.selfWeight : 0.0});
+        if (const auto solution = Solve(beam)) {
+            const Extreme slope = FindExtremes(*solution).slope;
+            section.rows.append({QStringLiteral("最大たわみ角 θmax (接線)"),
+                QStringLiteral("θmax = |dy/dx| の最大値 (x = %1 mm)").arg(shown(slope.x)),
+                shown(Degrees(std::fabs(slope.value))), QStringLiteral("°")});
+        }
+        return section;
+    }
+
+private:
+    QString shown(double value) const { return RoundedText(value, m_record.input.digits); }
+    QString loadSymbol() const
+    {
+        return m_record.loadCase.distributed ? QStringLiteral("w") : QStringLiteral("W");
+    }
+    QString forceSymbol() const
+    {
+        return m_record.loadCase.distributed ? QStringLiteral("q") : QStringLiteral("P");
+    }
+
+    const CalculationRecord &m_record;
+    Numbers m_numbers; // the numbers put in for the symbols of every formula
+};
+
+// 4 応力と判定 takes the beam analysis window's result here: Mmax, σmax, the material's
+// strength, the safety factor, the deflection limit and the verdict, as that window shows them.
+// Until the sheet is given that result it has no such section.
+std::optional<SheetSection> StressSection()
+{
+    return std::nullopt;
+}
+
+SheetSection BucklingSection(const BucklingResult &buckling)
+{
+    return {QStringLiteral("5 座屈"),
+        {{QStringLiteral("細長比 λ"), QStringLiteral("λ = L × √(A / (n × Imin))"),
+             buckling.slenderness, {}},
+            {QStringLiteral("限界細長比 λp"), {}, buckling.limitSlenderness, {}},
+            {QStringLiteral("座屈荷重 P"), QStringLiteral("P = n × π² × E × Imin / L²"),
+                buckling.load, QStringLiteral("N")},
+            {QStringLiteral("座屈応力 σ"), QStringLiteral("σ = P / A"), buckling.stress,
+                QStringLiteral("N/mm²")}},
+        {buckling.eulerApplies ? QStringLiteral("λ > λp のため、オイラーの式を適用できます。")
+                               : buckling.validityNote},
+        {}};
+}
+
+} // namespace
+
+CalculationSheet SheetContents(const CalculationRecord &record,
+    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile)
+{
+    CalculationSheet sheet;
+    sheet.program = QString::fromLatin1(SorvekVersion::Program);
+    sheet.version = QString::fromLatin1(SorvekVersion::Text);
+    // as the status bar shows the date and time
+    sheet.dateTime = made.toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
+    sheet.resultFile = resultFile.isEmpty() ? QString() : QFileInfo(resultFile).fileName();
+    const SheetBuilder builder(record);
+    sheet.sections = {builder.conditions(), builder.crossSection(), builder.deflection()};
+    if (const auto stress = StressSection())
+        sheet.sections.append(*stress);
+    if (buckling)
+        sheet.sections.append(BucklingSection(*buckling));
+    return sheet;
+}
+
+QString CalculationSheetPdfPath(const QString &chosen)
+{
+    return chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+        ? chosen
+        : chosen + QStringLiteral(".pdf");
+}

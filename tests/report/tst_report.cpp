@@ -1,0 +1,444 @@
+#include "core/messages.h"
+#include "tests/common/modal.h"
+#include "tests/common/sharedvalues.h"
+#include "tests/mainwindow/driving.h"
+#include "ui/common/fonts.h"
+#include "ui/common/translations.h"
+#include "ui/mainwindow/form1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+// The calculation sheet as a user gets it from the main window: printed through the preview,
+// saved as PDF and read back with poppler's tools.
+namespace {
+
+using Answer = std::function<void(QWidget *)>;
+
+// pdftotext and pdffonts come with poppler-utils; the set-up script installs them.
+bool HasPoppler()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty()
+        && !QStandardPaths::findExecutable("pdffonts").isEmpty();
+}
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext -layout drops the narrow spaces of a proportional face, so lines are compared
+// without any.
+QString Squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QStringList PdfLines(const QString &pdf)
+{
+    QStringList lines;
+    for (const QString &line :
+        Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split(u'\n'))
+        lines.append(Squeezed(line));
+    lines.removeAll(QString());
+    return lines;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Runs action and answers the modal widgets it opens, one after another, with answers in turn.
+// Returns what went wrong: a widget nothing expected (closed at once), one left open, or
+// answers left unused; empty when each answer was used once.
+QString AnswerInTurn(const std::function<void()> &action, const QList<Answer> &answers)
+{
+    QString problem;
+    qsizetype next = 0;
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *w = Modal::active();
+        if (!w || w == answered || !w->isVisible())
+            return;
+        answered = w;
+        if (next < answers.size()) {
+            answers[next++](w);
+            return;
+        }
+        problem = QStringLiteral("unexpected \"%1\"").arg(w->windowTitle());
+        w->close();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    if (QWidget *w = Modal::active()) {
+        problem = QStringLiteral("left open: \"%1\"").arg(w->windowTitle());
+        w->close();
+    }
+    if (problem.isEmpty() && next < answers.size())
+        problem = QStringLiteral("%1 of %2 dialogs opened").arg(next).arg(answers.size());
+    return problem;
+}
+
+// Chooses path in the file dialog of that name.
+Answer Choose(const char *dialogName, const QString &path)
+{
+    return [=](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QString::fromLatin1(dialogName));
+        // The name box takes the name only while it has no focus.
+        if (QWidget *focus = dialog->focusWidget())
+            focus->clearFocus();
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+}
+
+Answer ChooseSheet(const QString &path)
+{
+    return Choose("SheetDialog", path);
+}
+
+// Notes the text of a message box and presses button.
+Answer Press(QMessageBox::StandardButton button, QString &text)
+{
+    return [button, &text](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        text = box->text();
+        QVERIFY(box->button(button));
+        box->button(button)->click();
+    };
+}
+
+// Makes every write beyond bytes fail with EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_earlier);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_earlier;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_earlier);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_earlier {};
+    void (*m_signal)(int) = nullptr;
+};
+
+enum class Before { Nothing, FailedRun, AllClear };
+enum class Failure { MissingFolder, FileSizeLimit };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Before)
+Q_DECLARE_METATYPE(Failure)
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    template<class Control> Control *control(const char *name) const
+    {
+        Control *found = m_window->findChild<Control *>(QString::fromUtf8(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
+    QComboBox *list(const char *name) const { return control<QComboBox>(name); }
+    QString caption(const char *name) const { return control<QLabel>(name)->text(); }
+    QString file(const QString &name) const { return m_dir->filePath(name); }
+    QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden); }
+
+    // The design's worked case: 10 kg at the end of a 1000 mm cantilever of SS400 with a
+    // 30 × 20 mm section, then the same bar as a column pinned at both ends.
+    void calculateWorkedCase()
+    {
+        Drive::pick(list("Combo1"), QStringLiteral("片持梁集中荷重"));
+        Drive::type(box("Text1"), QStringLiteral("10"));
+        Drive::type(box("Text2"), QStringLiteral("1000"));
+        Drive::pick(list("Combo2"), QStringLiteral("角材"));
+        QVERIFY(Modal::answer([&] { Drive::click(control<QPushButton>("Command2")); },
+            [](QWidget *w) {
+                Drive::type(w->findChild<QLineEdit *>("Text1"), QStringLiteral("30"));
+                Drive::type(w->findChild<QLineEdit *>("Text2"), QStringLiteral("20"));
+                Drive::click(w->findChild<QPushButton *>("Command1"));
+            }));
+        Drive::pick(list("Combo3"), QStringLiteral("一般構造用鋼SS400"));
+        Drive::click(control<QPushButton>("Command1"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("9.16"));
+        Drive::pick(list("Combo5"), QStringLiteral("回転+回転"));
+        Drive::click(control<QPushButton>("Command5"));
+        QVERIFY(!caption("Label33").isEmpty());
+    }
+
+    std::function<void()> trigger(const char *item)
+    {
+        return [this, item] { control<QAction>(item)->trigger(); };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(InstallQtTranslations());
+        InstallJapaneseFonts();
+    }
+
+    void init()
+    {
+        ResetSharedValues();
+        m_watchdog = std::make_unique<ModalWatchdog>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_window = std::make_unique<Form1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCOMPARE(m_watchdog->unexpected(), QStringList());
+    }
+
+    void sheetShowsWhatTheWindowShows()
+    {
+        if (!HasPoppler())
+            QSKIP("pdftotext is not installed");
+        calculateWorkedCase();
+        QCOMPARE(
+            AnswerInTurn(trigger("メニュー保存"), {Choose("CommonDialog1", file("beam1.csv"))}),
+            QString());
+        // the name without ".pdf", which the save adds
+        QCOMPARE(
+            AnswerInTurn(trigger("メニュー計算書PDF"), {ChooseSheet(file("beam1"))}), QString());
+        QCOMPARE(files(), QStringList({"beam1.csv", "beam1.pdf"}));
+
+        const QStringList lines = PdfLines(file("beam1.pdf"));
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QStringLiteral("梁のたわみ計算書"));
+        for (const QString &header : {QStringLiteral("プログラムSORVEK3.0.2"),
+                 QStringLiteral("作成日時") + caption("StatusBar1Date"),
+                 QStringLiteral("結果ファイルbeam1.csv"), QStringLiteral("1条件"),
+                 QStringLiteral("2断面"), QStringLiteral("3たわみ"), QStringLiteral("5座屈"),
+                 QStringLiteral("自重によるたわみを含めて計算しています。"),
+                 QStringLiteral("λ>λpのため、オイラーの式を適用できます。"),
+                 QStringLiteral("図1荷重図図2断面図")}) {
+            const bool found = std::any_of(lines.begin(), lines.end(),
+                [&header](const QString &line) { return line.startsWith(header); });
+            QVERIFY2(found, qPrintable(header));
+        }
+
+        // label, then the value and unit at the end of its line: the windows' texts, and the
+        // design's figures for what the sheet works out itself
+        const std::pair<QString, QString> rows[] {
+            {"荷重の種類", list("Combo1")->currentText()},
+            {"集中荷重W", box("Text1")->text() + caption("Label9")},
+            {"スパンL", box("Text2")->text() + "mm"}, {"材質", list("Combo3")->currentText()},
+            {"縦弾性係数E", box("Text3")->text() + "N/mm²"}, {"自重S", box("Text6")->text() + "kg"},
+            {"梁の断面", list("Combo2")->currentText()},
+            {"断面二次モーメントI", caption("Label4") + "mm⁴"},
+            {"断面積A", box("Text7")->text() + "mm²"},
+            {"最大たわみYmax", box("Text4")->text() + "mm"},
+            {"最大たわみ角θmax(弦)", box("Text5")->text() + "°"}, {"細長比λ", caption("Label33")},
+            {"座屈荷重P", caption("Label40") + "N"}, {"座屈応力σ", caption("Label41") + "N/mm²"},
+            {"集中荷重P", "98N"}, {"幅b", "30mm"}, {"高さh", "20mm"}, {"断面係数Z", "2000mm³"},
+            {"最小断面二次モーメントImin", "20000mm⁴"}, {"荷重によるたわみδP", "7.778mm"},
+            {"自重によるたわみδS", "1.383mm"},
+            {"最大たわみ角θmax(接線)", "0.774°"}, // P·L²/(2EI) + w·L³/(6EI)
+            {"限界細長比λp", "91.976"}, // π·√(210000 / 245)
+        };
+        for (const auto &[label, shown] : rows) {
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+                return line.startsWith(label) && line.endsWith(shown);
+            });
+            QVERIFY2(found, qPrintable(label + u' ' + shown));
+        }
+        for (const char *formula : {"I=b×h³/12=30×20³/12", "Z=b×h²/6=30×20²/6",
+                 "S=A×L×ρ=600×1000×7.9E-06", "θmax=tan⁻¹(Ymax/L)=tan⁻¹(9.16/1000)"})
+            QVERIFY2(lines.join(QString()).contains(QString::fromUtf8(formula)), formula);
+
+        // name type encoding emb sub uni object ID; the name may hold spaces, the rest do not
+        const QStringList fonts
+            = Run("pdffonts", {file("beam1.pdf")}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        const bool embedded = std::any_of(fonts.begin(), fonts.end(), [](const QString &line) {
+            const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+            return columns.size() >= 6 && columns[0].endsWith("IPAPGothic")
+                && columns[columns.size() - 5] == "yes";
+        });
+        QVERIFY2(embedded, qPrintable(fonts.join(u'\n')));
+    }
+
+    void refusesWithoutACalculation_data()
+    {
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<QByteArray>("item");
+
+        for (const char *item : {"メニュー計算書印刷", "メニュー計算書PDF"}) {
+            QTest::addRow("%s before any run", item) << Before::Nothing << QByteArray(item);
+            QTest::addRow("%s after a failed run", item) << Before::FailedRun << QByteArray(item);
+            QTest::addRow("%s after all clear", item) << Before::AllClear << QByteArray(item);
+        }
+    }
+
+    void refusesWithoutACalculation()
+    {
+        QFETCH(Before, before);
+        QFETCH(QByteArray, item);
+        if (before != Before::Nothing) {
+            calculateWorkedCase();
+            if (before == Before::FailedRun) {
+                Drive::type(box("Text2"), QString());
+                QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
+                    Messages::Span);
+            } else {
+                Drive::click(control<QPushButton>("Command4"));
+            }
+        }
+        QCOMPARE(Modal::message(trigger(item.constData())), Messages::NoSheet);
+        QCOMPARE(Modal::active(), nullptr);
+    }
+
+    void asksOnceBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+
+        QTest::newRow("named with .pdf, replaced") << "beam1.pdf" << QMessageBox::Yes;
+        QTest::newRow("named with .pdf, kept") << "beam1.pdf" << QMessageBox::No;
+        QTest::newRow(".pdf added, replaced") << "beam1" << QMessageBox::Yes;
+    }
+
+    void asksOnceBeforeReplacing()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QMessageBox::StandardButton, answer);
+        calculateWorkedCase();
+        const QString path = file("beam1.pdf");
+        Write(path, "old");
+
+        QString question;
+        QCOMPARE(AnswerInTurn(trigger("メニュー計算書PDF"),
+                     {ChooseSheet(file(chosen)), Press(answer, question)}),
+            QString());
+        QCOMPARE(question, Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(files(), QStringList {"beam1.pdf"});
+        if (answer == QMessageBox::Yes)
+            QVERIFY(ReadAll(path).startsWith("%PDF"));
+        else
+            QCOMPARE(ReadAll(path), QByteArray("old"));
+    }
+
+    void reportsAFailedWrite_data()
+    {
+        QTest::addColumn<Failure>("failure");
+
+        QTest::newRow("missing folder") << Failure::MissingFolder;
+        QTest::newRow("file size limit") << Failure::FileSizeLimit;
+    }
+
+    void reportsAFailedWrite()
+    {
+        QFETCH(Failure, failure);
+        calculateWorkedCase();
+        QString path = file("missing/beam1.pdf");
+        QList<Answer> answers {ChooseSheet(path)};
+        QString question;
+        QString message;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (failure == Failure::FileSizeLimit) {
+            path = file("beam1.pdf");
+            Write(path, "old");
+            answers = {ChooseSheet(path), Press(QMessageBox::Yes, question)};
+            limit = std::make_unique<FileSizeLimit>(4096);
+        }
+        answers.append(Press(QMessageBox::Ok, message));
+        const QString problem = AnswerInTurn(trigger("メニュー計算書PDF"), answers);
+        limit.reset();
+        QCOMPARE(problem, QString());
+
+        const QStringList lines = message.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("計算書を保存できませんでした。"));
+        QCOMPARE(lines[1], QDir::toNativeSeparators(path));
+        QVERIFY(!lines[2].isEmpty());
+        QCOMPARE(
+            ReadAll(path), failure == Failure::FileSizeLimit ? QByteArray("old") : QByteArray());
+        QCOMPARE(
+            files(), failure == Failure::FileSizeLimit ? QStringList {"beam1.pdf"} : QStringList());
+    }
+
+    void previewShowsTheSheet()
+    {
+        calculateWorkedCase();
+        int pages = 0;
+        const Answer look = [&pages](QWidget *w) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
+            QVERIFY(preview);
+            auto *view = preview->findChild<QPrintPreviewWidget *>();
+            QVERIFY(view);
+            QTRY_VERIFY(view->pageCount() > 0);
+            pages = view->pageCount();
+            preview->reject();
+        };
+        // through its shortcut, which needs the window active
+        const auto press = [this] {
+            m_window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+            QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+        };
+        QCOMPARE(AnswerInTurn(press, {look}), QString());
+        QCOMPARE(pages, 2); // the worked case with its buckling check, as on A4 paper
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
