@@ -1,10 +1,23 @@
 #include "ui/common/messagebox.h"
 
+#include "core/messages.h"
+#include "core/version.h"
+
+#include <QDir>
 #include <QMessageBox>
 
 void ShowMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("SORVEK"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program), text,
+        QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("SorvekMessage"));
     box.exec();
+}
+
+bool ConfirmReplace(QWidget *parent, const QString &path)
+{
+    QMessageBox question(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program),
+        Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    return question.exec() == QMessageBox::Yes;
 }

@@ -30,7 +30,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -506,7 +505,7 @@ void Form1::メニュー保存_Click()
     if (chosen.isEmpty())
         return;
     const QString path = ResultFilePath(chosen);
-    if (QFileInfo::exists(path) && !confirmReplace(path))
+    if (QFileInfo::exists(path) && !ConfirmReplace(this, path))
         return;
     const ResultFileContents contents {m_ui->Combo1->currentText(), m_ui->Text1->text(),
         m_ui->Text2->text(), m_ui->Combo3->currentText(), m_ui->Text3->text(),
@@ -520,14 +519,6 @@ void Form1::メニュー保存_Click()
     }
     commonDialog1()->selectFile(path); // the name offered next time is the file written
     m_resultFilePath = path;
-}
-
-bool Form1::confirmReplace(const QString &path)
-{
-    QMessageBox question(QMessageBox::NoIcon, QStringLiteral("SORVEK"),
-        Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)), QMessageBox::Yes | QMessageBox::No,
-        this);
-    return question.exec() == QMessageBox::Yes;
 }
 
 // The sheet of the last successful "実行"; without one, the refusal is shown.
@@ -582,7 +573,7 @@ void Form1::メニュー計算書PDF_Click()
     if (chosen.isEmpty())
         return;
     const QString path = CalculationSheetPdfPath(chosen);
-    if (QFileInfo::exists(path) && !confirmReplace(path))
+    if (QFileInfo::exists(path) && !ConfirmReplace(this, path))
         return;
     if (const QString reason = WriteCalculationSheetPdf(path, *sheet); !reason.isEmpty())
         ShowMessage(this, Messages::SheetSaveFailed.arg(QDir::toNativeSeparators(path), reason));

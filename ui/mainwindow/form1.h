@@ -63,7 +63,6 @@ private:
     void showLoadAndSpan();
     QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
-    bool confirmReplace(const QString &path);
     std::optional<CalculationSheet> calculationSheet();
     QString chooseSheetFile();
 

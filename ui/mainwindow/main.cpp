@@ -1,3 +1,4 @@
+#include "core/version.h"
 #include "ui/common/fonts.h"
 #include "ui/common/translations.h"
 #include "ui/mainwindow/form1.h"
@@ -7,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("SORVEK"));
+    QApplication::setApplicationName(QString::fromLatin1(SorvekVersion::Program));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvek.Sorvek"));
     InstallQtTranslations();
