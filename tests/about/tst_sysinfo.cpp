@@ -1,10 +1,11 @@
-#include "tests/common/modal.h"
+#include "core/messages.h"
+#include "tests/common/bytes.h"
+#include "tests/common/widgettest.h"
 #include "ui/about/registry.h"
 #include "ui/about/sysinfo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,13 +13,6 @@ namespace {
 
 const QString ToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString FolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QString Unavailable = QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません");
-
-QByteArray Cp932(const QString &text)
-{
-    auto encoder = QStringEncoder("CP932");
-    return encoder(text);
-}
 
 std::string Bytes(const QByteArray &data)
 {
@@ -29,7 +23,7 @@ enum class Folder { None, WithTool, WithoutTool, ToolIsFolder };
 
 } // namespace
 
-class TestSysInfo : public QObject {
+class TestSysInfo : public WidgetTest {
     Q_OBJECT
 
 private slots:
@@ -119,23 +113,25 @@ void TestSysInfo::startSysInfo_data()
     QTest::newRow("first entry wins, started without looking for the file")
         << tool << uint(REG_SZ) << Folder::WithTool << true << QStringList {toolPath} << QString();
     QTest::newRow("first entry, start fails")
-        << tool << uint(REG_SZ) << Folder::None << false << QStringList {toolPath} << Unavailable;
+        << tool << uint(REG_SZ) << Folder::None << false << QStringList {toolPath}
+        << Messages::NoSystemInformation;
     QTest::newRow("first entry of another type starts an empty path")
         << tool << uint(REG_EXPAND_SZ) << Folder::WithTool << false << QStringList {QString()}
-        << Unavailable;
+        << Messages::NoSystemInformation;
     QTest::newRow("second entry, tool in its folder")
         << QByteArray() << uint(REG_SZ) << Folder::WithTool << true << QStringList {inFolder}
         << QString();
-    QTest::newRow("second entry, start fails") << QByteArray() << uint(REG_SZ) << Folder::WithTool
-                                               << false << QStringList {inFolder} << Unavailable;
+    QTest::newRow("second entry, start fails")
+        << QByteArray() << uint(REG_SZ) << Folder::WithTool << false << QStringList {inFolder}
+        << Messages::NoSystemInformation;
     QTest::newRow("second entry, no tool in its folder")
         << QByteArray() << uint(REG_SZ) << Folder::WithoutTool << true << QStringList()
-        << Unavailable;
+        << Messages::NoSystemInformation;
     QTest::newRow("second entry, a folder named like the tool")
         << QByteArray() << uint(REG_SZ) << Folder::ToolIsFolder << true << QStringList()
-        << Unavailable;
-    QTest::newRow("neither entry")
-        << QByteArray() << uint(REG_SZ) << Folder::None << true << QStringList() << Unavailable;
+        << Messages::NoSystemInformation;
+    QTest::newRow("neither entry") << QByteArray() << uint(REG_SZ) << Folder::None << true
+                                   << QStringList() << Messages::NoSystemInformation;
 }
 
 void TestSysInfo::startSysInfo()

@@ -1,10 +1,9 @@
 #include "assets/diagramcatalogue.h"
 #include "assets/stretch.h"
-#include "ui/common/fonts.h"
+#include "tests/common/widgettest.h"
 #include "ui/common/picturebox.h"
 
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPicture>
 #include <QTest>
@@ -79,16 +78,10 @@ const QColor White(255, 255, 255);
 
 Q_DECLARE_METATYPE(Kind)
 
-class TestDiagramCatalogue : public QObject {
+class TestDiagramCatalogue : public WidgetTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-        InstallJapaneseFonts();
-    }
-
     void lookup_data()
     {
         QTest::addColumn<Kind>("kind");

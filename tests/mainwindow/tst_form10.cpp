@@ -1,33 +1,34 @@
 #include "ui/mainwindow/form10.h"
 
+#include "core/messages.h"
+#include "tests/common/driving.h"
 #include "tests/common/longtext.h"
-#include "tests/common/modal.h"
-#include "tests/mainwindow/driving.h"
-#include "ui_form10.h"
+#include "tests/common/widgettest.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 // The load-and-span dialog on its own: what its OK accepts, what it refuses, which keys it ignores.
-class TestForm10 : public QObject {
+class TestForm10 : public WidgetTest {
     Q_OBJECT
 
-    std::unique_ptr<ModalWatchdog> m_watchdog;
     std::unique_ptr<Form10> m_dialog;
 
-    Ui::Form10 &ui() { return m_dialog->ui(); }
+    template<class T> T *control(const char *name) const
+    {
+        return Control<T>(m_dialog.get(), name);
+    }
 
     void enter(const QString &total, const QString &span)
     {
-        Drive::type(ui().Text1, total);
-        Drive::type(ui().Text2, span);
+        Drive::type(control<QLineEdit>("Text1"), total);
+        Drive::type(control<QLineEdit>("Text2"), span);
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void init()
     {
-        m_watchdog = std::make_unique<ModalWatchdog>();
+        WidgetTest::init();
         m_dialog = std::make_unique<Form10>();
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -36,7 +37,7 @@ private slots:
     void cleanup()
     {
         m_dialog.reset();
-        QCOMPARE(m_watchdog->unexpected(), QStringList());
+        WidgetTest::cleanup();
     }
 
     void acceptsLoadAndSpan_data()
@@ -63,7 +64,7 @@ private slots:
         QFETCH(QString, loadPerLength);
 
         enter(total, span);
-        Drive::click(ui().Command1);
+        Drive::click(control<QPushButton>("Command1"));
 
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
         QVERIFY(!m_dialog->isVisible());
@@ -102,12 +103,12 @@ private slots:
         QFETCH(QString, span);
 
         enter(total, span);
-        QCOMPARE(Modal::message([&] { Drive::click(ui().Command1); }),
-            QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+        QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
+            Messages::TotalAndSpan);
 
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(ui().Text1->text(), total);
-        QCOMPARE(ui().Text2->text(), span);
+        QCOMPARE(control<QLineEdit>("Text1")->text(), total);
+        QCOMPARE(control<QLineEdit>("Text2")->text(), span);
     }
 
     // Cut to Qt's default limit, either text would read as a number and close the dialog.
@@ -130,8 +131,8 @@ private slots:
         Paste(entry, text);
         QCOMPARE(entry->text(), text);
 
-        QCOMPARE(Modal::message([&] { Drive::click(ui().Command1); }),
-            QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+        QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
+            Messages::TotalAndSpan);
         QVERIFY(m_dialog->isVisible());
     }
 
@@ -187,7 +188,7 @@ private slots:
     void cancelCloses()
     {
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        Drive::click(ui().Command2);
+        Drive::click(control<QPushButton>("Command2"));
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         QVERIFY(!m_dialog->isVisible());
     }
@@ -195,12 +196,12 @@ private slots:
     void focusOrder()
     {
         QStringList order;
-        QWidget *w = ui().Text1;
+        QWidget *w = control<QLineEdit>("Text1");
         do {
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != ui().Text1);
+        } while (w != control<QLineEdit>("Text1"));
         QCOMPARE(order, (QStringList {"Text1", "Text2", "Command1", "Command2"}));
     }
 };
