@@ -13,7 +13,7 @@
 // the test: the form was changed, not the behaviour.
 template<class T> T *Control(const QWidget *window, const char *name)
 {
-    T *control = window->findChild<T *>(QLatin1String(name));
+    T *control = window->findChild<T *>(QString::fromUtf8(name));
     QTest::qVerify(control != nullptr, name, "no such control", __FILE__, __LINE__);
     return control;
 }
@@ -62,7 +62,7 @@ inline void click(QAbstractButton *button)
 inline void perform(const QWidget *form, const QStringList &steps)
 {
     for (const QString &step : steps) {
-        const QByteArray name = step.section(u'=', 0, 0).toLatin1();
+        const QByteArray name = step.section(u'=', 0, 0).toUtf8();
         if (step.contains(u'=')) {
             QLineEdit *box = Control<QLineEdit>(form, name);
             if (!box)
@@ -82,7 +82,7 @@ inline void verifyEntries(const QWidget *form, const QStringList &steps)
     for (const QString &step : steps) {
         if (!step.contains(u'='))
             continue;
-        const QLineEdit *box = Control<QLineEdit>(form, step.section(u'=', 0, 0).toLatin1());
+        const QLineEdit *box = Control<QLineEdit>(form, step.section(u'=', 0, 0).toUtf8());
         if (!box)
             return;
         QCOMPARE(box->text(), step.section(u'=', 1));

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -259,7 +260,7 @@ private slots:
         if (QAction *item = menuItem(how))
             item->trigger();
         else
-            Drive::click(Control<QAbstractButton>(m_window.get(), qPrintable(how)));
+            Drive::click(Control<QAbstractButton>(m_window.get(), qUtf8Printable(how)));
         QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("9.16"));
     }
 
@@ -424,7 +425,7 @@ private slots:
         else if (QAction *item = menuItem(how))
             item->trigger();
         else
-            Drive::click(Control<QAbstractButton>(m_window.get(), qPrintable(how)));
+            Drive::click(Control<QAbstractButton>(m_window.get(), qUtf8Printable(how)));
         QVERIFY(!m_window->isVisible());
     }
 
@@ -555,6 +556,37 @@ private slots:
         Drive::pick(control<QComboBox>("Combo2"), section);
         QCOMPARE(
             control<PictureBox>("Image2")->picture(), DiagramCatalogue::SectionPictureFor(section));
+    }
+
+    void menusFollowLists_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("notInMenu");
+        // clang-format off
+        QTest::newRow("load cases") << "メニュー荷重" << "Combo1" << QStringList();
+        QTest::newRow("sections") << "メニュー梁" << "Combo2" << QStringList {"直接入力"};
+        QTest::newRow("digits") << "メニュー有効桁数" << "Combo4" << QStringList();
+        // clang-format on
+    }
+
+    // A menu of choices offers the entries of its list, in list order.
+    void menusFollowLists()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, list);
+        QStringList items;
+        for (const QAction *item :
+            Control<QMenu>(m_window.get(), qUtf8Printable(menu))->actions()) {
+            if (!item->isSeparator())
+                items << item->text();
+        }
+        const QComboBox *entries = Control<QComboBox>(m_window.get(), qUtf8Printable(list));
+        QStringList texts;
+        for (int i = 0; i < entries->count(); ++i)
+            texts << entries->itemText(i);
+        QCOMPARE(items, texts.first(items.size()));
+        QTEST(texts.sliced(items.size()), "notInMenu");
     }
 
     void digitsMenu_data()
