@@ -88,6 +88,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSize>("extent"); // empty: no picture
 
+        // clang-format off
         const QSize beam(32095, 18550);
         const QSize column(32095, 19005);
         for (const char *key : {"片持梁集中荷重", "片持梁等分布荷重", "両端支持梁集中荷重",
@@ -103,13 +104,11 @@ private slots:
         QTest::newRow("empty section") << Kind::Section << QString() << QSize();
         QTest::newRow("empty end") << Kind::EndCondition << QString() << QSize();
         QTest::newRow("leading space") << Kind::Section << QStringLiteral(" 角材") << QSize();
-        QTest::newRow("trailing space")
-            << Kind::Load << QStringLiteral("片持梁集中荷重 ") << QSize();
-        QTest::newRow("full-width plus")
-            << Kind::EndCondition << QStringLiteral("固定＋自由") << QSize();
+        QTest::newRow("trailing space") << Kind::Load << QStringLiteral("片持梁集中荷重 ") << QSize();
+        QTest::newRow("full-width plus") << Kind::EndCondition << QStringLiteral("固定＋自由") << QSize();
         QTest::newRow("section in load list") << Kind::Load << QStringLiteral("角材") << QSize();
-        QTest::newRow("load in end list")
-            << Kind::EndCondition << QStringLiteral("片持梁集中荷重") << QSize();
+        QTest::newRow("load in end list") << Kind::EndCondition << QStringLiteral("片持梁集中荷重") << QSize();
+        // clang-format on
     }
 
     void lookup()

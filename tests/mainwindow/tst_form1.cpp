@@ -196,24 +196,11 @@ private slots:
         QTest::addColumn<QString>("deflection");
         QTest::addColumn<QString>("angle");
 
-        QTest::newRow("cantilever, point load") << "片持梁集中荷重"
-                                                << "10"
-                                                << "1000" << true << "10"
-                                                << "4.74"
-                                                << "9.16"
-                                                << "0.525";
-        QTest::newRow("simple supports, load over the span") << "両端支持梁等分布荷重"
-                                                             << "20"
-                                                             << "2000" << true << "0.01"
-                                                             << "9.48"
-                                                             << "7.165"
-                                                             << "0.411";
-        QTest::newRow("cantilever, point load, 無") << "片持梁集中荷重"
-                                                    << "10"
-                                                    << "1000" << false << "10"
-                                                    << "0"
-                                                    << "7.778"
-                                                    << "0.446";
+        // clang-format off
+        QTest::newRow("cantilever, point load") << "片持梁集中荷重" << "10" << "1000" << true << "10" << "4.74" << "9.16" << "0.525";
+        QTest::newRow("simple supports, load over the span") << "両端支持梁等分布荷重" << "20" << "2000" << true << "0.01" << "9.48" << "7.165" << "0.411";
+        QTest::newRow("cantilever, point load, 無") << "片持梁集中荷重" << "10" << "1000" << false << "10" << "0" << "7.778" << "0.446";
+        // clang-format on
     }
 
     void calculation()
@@ -438,26 +425,16 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("asksLoadAndSpan");
 
+        // clang-format off
         const QString point = QStringLiteral("荷重 W");
         const QString uniform = QStringLiteral("単位長さ当たりの荷重 w");
-        QTest::newRow("片集") << "メニュー片集"
-                              << "片持梁集中荷重" << point << "W ="
-                              << "kg" << false;
-        QTest::newRow("片等") << "メニュー片等"
-                              << "片持梁等分布荷重" << uniform << "w ="
-                              << "kg/mm" << true;
-        QTest::newRow("両支集") << "メニュー両支集"
-                                << "両端支持梁集中荷重" << point << "W ="
-                                << "kg" << false;
-        QTest::newRow("両支等") << "メニュー両支等"
-                                << "両端支持梁等分布荷重" << uniform << "w ="
-                                << "kg/mm" << true;
-        QTest::newRow("両固集") << "メニュー両固集"
-                                << "両端固定梁集中荷重" << point << "W ="
-                                << "kg" << false;
-        QTest::newRow("両固等") << "メニュー両固等"
-                                << "両端固定梁等分布荷重" << uniform << "w ="
-                                << "kg/mm" << true;
+        QTest::newRow("片集") << "メニュー片集" << "片持梁集中荷重" << point << "W =" << "kg" << false;
+        QTest::newRow("片等") << "メニュー片等" << "片持梁等分布荷重" << uniform << "w =" << "kg/mm" << true;
+        QTest::newRow("両支集") << "メニュー両支集" << "両端支持梁集中荷重" << point << "W =" << "kg" << false;
+        QTest::newRow("両支等") << "メニュー両支等" << "両端支持梁等分布荷重" << uniform << "w =" << "kg/mm" << true;
+        QTest::newRow("両固集") << "メニュー両固集" << "両端固定梁集中荷重" << point << "W =" << "kg" << false;
+        QTest::newRow("両固等") << "メニュー両固等" << "両端固定梁等分布荷重" << uniform << "w =" << "kg/mm" << true;
+        // clang-format on
     }
 
     // The menu item and the list entry do the same; a distributed case asks every time.
@@ -530,14 +507,12 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("section");
-        QTest::newRow("角材") << "メニュー角材"
-                              << "角材";
-        QTest::newRow("中空角材") << "メニュー中空角材"
-                                  << "中空角材";
-        QTest::newRow("丸棒") << "メニュー丸棒"
-                              << "丸棒";
-        QTest::newRow("中空丸棒") << "メニュー中空丸棒"
-                                  << "中空丸棒";
+        // clang-format off
+        QTest::newRow("角材") << "メニュー角材" << "角材";
+        QTest::newRow("中空角材") << "メニュー中空角材" << "中空角材";
+        QTest::newRow("丸棒") << "メニュー丸棒" << "丸棒";
+        QTest::newRow("中空丸棒") << "メニュー中空丸棒" << "中空丸棒";
+        // clang-format on
     }
 
     // No section dialog opens: that is "条件入力".
@@ -669,12 +644,11 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("modulus");
         QTest::addColumn<float>("density");
-        QTest::newRow("アルミニウム") << "アルミニウム"
-                                      << "72000" << float(2.7e-6);
-        QTest::newRow("超々ジュラルミンA7075") << "超々ジュラルミンA7075"
-                                               << "72000" << float(2.8e-6);
-        QTest::newRow("ステンレス鋼") << "ステンレス鋼"
-                                      << "200000" << float(8.0e-6);
+        // clang-format off
+        QTest::newRow("アルミニウム") << "アルミニウム" << "72000" << float(2.7e-6);
+        QTest::newRow("超々ジュラルミンA7075") << "超々ジュラルミンA7075" << "72000" << float(2.8e-6);
+        QTest::newRow("ステンレス鋼") << "ステンレス鋼" << "200000" << float(8.0e-6);
+        // clang-format on
     }
 
     void materials()
@@ -825,48 +799,22 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Text1") << "Text1"
-                               << "荷重"
-                               << "Label8";
-        QTest::newRow("Text2") << "Text2"
-                               << "スパン L"
-                               << "Label11";
-        QTest::newRow("Text3") << "Text3"
-                               << "縦弾性係数 E"
-                               << "Label15";
-        QTest::newRow("Text4") << "Text4"
-                               << "最大たわみ Ymax"
-                               << "Label19";
-        QTest::newRow("Text5") << "Text5"
-                               << "最大たわみ角度 θmax"
-                               << "Label22";
-        QTest::newRow("Text6") << "Text6"
-                               << "自重"
-                               << "Label26";
-        QTest::newRow("Text7") << "Text7"
-                               << "断面積"
-                               << "Label32";
-        QTest::newRow("Combo1") << "Combo1"
-                                << "荷重の種類"
-                                << "Label1";
-        QTest::newRow("Combo2") << "Combo2"
-                                << "梁の断面"
-                                << "Label2";
-        QTest::newRow("Combo3") << "Combo3"
-                                << "材質"
-                                << "Label13";
-        QTest::newRow("Combo4") << "Combo4"
-                                << "計算値の有効桁数"
-                                << "";
-        QTest::newRow("Combo5") << "Combo5"
-                                << "末端条件"
-                                << "Label28";
-        QTest::newRow("Form10 Text1") << "Form10/Text1"
-                                      << "総荷重"
-                                      << "Label1";
-        QTest::newRow("Form10 Text2") << "Form10/Text2"
-                                      << "スパン"
-                                      << "Label3";
+        // clang-format off
+        QTest::newRow("Text1") << "Text1" << "荷重" << "Label8";
+        QTest::newRow("Text2") << "Text2" << "スパン L" << "Label11";
+        QTest::newRow("Text3") << "Text3" << "縦弾性係数 E" << "Label15";
+        QTest::newRow("Text4") << "Text4" << "最大たわみ Ymax" << "Label19";
+        QTest::newRow("Text5") << "Text5" << "最大たわみ角度 θmax" << "Label22";
+        QTest::newRow("Text6") << "Text6" << "自重" << "Label26";
+        QTest::newRow("Text7") << "Text7" << "断面積" << "Label32";
+        QTest::newRow("Combo1") << "Combo1" << "荷重の種類" << "Label1";
+        QTest::newRow("Combo2") << "Combo2" << "梁の断面" << "Label2";
+        QTest::newRow("Combo3") << "Combo3" << "材質" << "Label13";
+        QTest::newRow("Combo4") << "Combo4" << "計算値の有効桁数" << "";
+        QTest::newRow("Combo5") << "Combo5" << "末端条件" << "Label28";
+        QTest::newRow("Form10 Text1") << "Form10/Text1" << "総荷重" << "Label1";
+        QTest::newRow("Form10 Text2") << "Form10/Text2" << "スパン" << "Label3";
+        // clang-format on
     }
 
     void accessibleNames()

@@ -46,15 +46,11 @@ private slots:
         QTest::addColumn<QString>("span");
         QTest::addColumn<QString>("loadPerLength");
 
-        QTest::newRow("20 kg over 2000 mm") << "20"
-                                            << "2000"
-                                            << "0.01";
-        QTest::newRow("span kept as typed") << "20"
-                                            << "2e3"
-                                            << "0.01";
-        QTest::newRow("unrounded") << "10"
-                                   << "3"
-                                   << "3.33333333333333";
+        // clang-format off
+        QTest::newRow("20 kg over 2000 mm") << "20" << "2000" << "0.01";
+        QTest::newRow("span kept as typed") << "20" << "2e3" << "0.01";
+        QTest::newRow("unrounded") << "10" << "3" << "3.33333333333333";
+        // clang-format on
     }
 
     void acceptsLoadAndSpan()
@@ -77,24 +73,17 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("span");
 
-        QTest::newRow("total not a number") << "abc"
-                                            << "2000";
-        QTest::newRow("total empty") << ""
-                                     << "2000";
-        QTest::newRow("total zero") << "0"
-                                    << "2000";
-        QTest::newRow("total negative") << "-20"
-                                        << "2000";
-        QTest::newRow("span empty") << "20"
-                                    << "";
-        QTest::newRow("span not a number") << "20"
-                                           << "2000mm";
-        QTest::newRow("span zero") << "20"
-                                   << "0";
-        QTest::newRow("span negative") << "20"
-                                       << "-5";
-        QTest::newRow("quotient beyond range") << "1e300"
-                                               << "1e-300";
+        // clang-format off
+        QTest::newRow("total not a number") << "abc" << "2000";
+        QTest::newRow("total empty") << "" << "2000";
+        QTest::newRow("total zero") << "0" << "2000";
+        QTest::newRow("total negative") << "-20" << "2000";
+        QTest::newRow("span empty") << "20" << "";
+        QTest::newRow("span not a number") << "20" << "2000mm";
+        QTest::newRow("span zero") << "20" << "0";
+        QTest::newRow("span negative") << "20" << "-5";
+        QTest::newRow("quotient beyond range") << "1e300" << "1e-300";
+        // clang-format on
     }
 
     void refusesEntriesThatGiveNoLoad()

@@ -15,10 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPicture>
 #include <QPointer>
-#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -225,17 +225,16 @@ private slots:
     {
         QTest::addColumn<QStringList>("texts");
 
+        // clang-format off
         QTest::newRow("worked example") << WorkedExample;
-        QTest::newRow("distributed load, half-width katakana")
-            << QStringList {"両端支持梁等分布荷重", "0.01", "2000", "合成石英ｶﾞﾗｽ(20℃)", "72000",
-                   "丸棒", "490.8737", "78.54", "9.48", "7.165", "0.411"};
-        QTest::newRow("commas and quotes") << QStringList {"片持梁,\"特製\"", "1,5", "\"1000\"",
-            "a,b,,c", "\"\"", "中空\"角材", "1,2", ",", "\"", "x\",\"y", ",\""};
+        QTest::newRow("distributed load, half-width katakana") << QStringList {"両端支持梁等分布荷重", "0.01", "2000", "合成石英ｶﾞﾗｽ(20℃)", "72000", "丸棒", "490.8737", "78.54", "9.48", "7.165", "0.411"};
+        QTest::newRow("commas and quotes") << QStringList {"片持梁,\"特製\"", "1,5", "\"1000\"", "a,b,,c", "\"\"", "中空\"角材", "1,2", ",", "\"", "x\",\"y", ",\""};
         QTest::newRow("empty texts") << QStringList(11, QString());
         QStringList longTexts;
         for (int i = 0; i < 11; ++i)
             longTexts << QString(400 + i, QChar(u'あ' + i));
         QTest::newRow("long texts") << longTexts;
+        // clang-format on
     }
 
     // The file holds the window's texts; reading it brings back the captions and pictures
@@ -289,23 +288,19 @@ private slots:
         QTest::addColumn<int>("answer"); // to the question about replacing beam1.csv
         QTest::addColumn<bool>("written");
 
+        // clang-format off
         const int none = QMessageBox::NoButton;
         const int yes = QMessageBox::Yes;
         const int no = QMessageBox::No;
         QTest::newRow("beam1") << QStringList() << "beam1" << none << true;
         QTest::newRow("beam1.csv") << QStringList() << "beam1.csv" << none << true;
-        QTest::newRow("existing beam1.csv replaced")
-            << QStringList {"beam1.csv"} << "beam1.csv" << yes << true;
-        QTest::newRow("existing beam1.csv kept")
-            << QStringList {"beam1.csv"} << "beam1.csv" << no << false;
-        QTest::newRow("beam1 over beam1.csv replaced")
-            << QStringList {"beam1.csv"} << "beam1" << yes << true;
-        QTest::newRow("beam1 over beam1.csv kept")
-            << QStringList {"beam1.csv"} << "beam1" << no << false;
-        QTest::newRow("beam1 beside a file named beam1")
-            << QStringList {"beam1"} << "beam1" << none << true;
-        QTest::newRow("beam1 where both exist")
-            << QStringList {"beam1", "beam1.csv"} << "beam1" << yes << true;
+        QTest::newRow("existing beam1.csv replaced") << QStringList {"beam1.csv"} << "beam1.csv" << yes << true;
+        QTest::newRow("existing beam1.csv kept") << QStringList {"beam1.csv"} << "beam1.csv" << no << false;
+        QTest::newRow("beam1 over beam1.csv replaced") << QStringList {"beam1.csv"} << "beam1" << yes << true;
+        QTest::newRow("beam1 over beam1.csv kept") << QStringList {"beam1.csv"} << "beam1" << no << false;
+        QTest::newRow("beam1 beside a file named beam1") << QStringList {"beam1"} << "beam1" << none << true;
+        QTest::newRow("beam1 where both exist") << QStringList {"beam1", "beam1.csv"} << "beam1" << yes << true;
+        // clang-format on
     }
 
     void savedName()

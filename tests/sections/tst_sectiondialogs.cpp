@@ -77,80 +77,34 @@ void SectionDialogs::ok_data()
     QTest::addColumn<QString>("label4");
     QTest::addColumn<QString>("text7");
 
+    // clang-format off
     using K = SectionKind;
     const QString positive = Messages::Positive;
-    QTest::newRow("rectangle 30x20")
-        << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << ""
-        << "20000"
-        << "600";
-    QTest::newRow("rectangle 10x10")
-        << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << ""
-        << "833.3333"
-        << "100";
-    QTest::newRow("rectangle two negatives")
-        << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << ""
-        << "";
-    QTest::newRow("rectangle zero")
-        << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << ""
-        << "";
-    QTest::newRow("rectangle empty height")
-        << K::SolidRectangle << QStringList {"Text1=30"} << positive << ""
-        << "";
+    QTest::newRow("rectangle 30x20") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "" << "20000" << "600";
+    QTest::newRow("rectangle 10x10") << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << "" << "833.3333" << "100";
+    QTest::newRow("rectangle two negatives") << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << "" << "";
+    QTest::newRow("rectangle zero") << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << "" << "";
+    QTest::newRow("rectangle empty height") << K::SolidRectangle << QStringList {"Text1=30"} << positive << "" << "";
 
-    QTest::newRow("hollow method 1")
-        << K::HollowRectangle
-        << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << ""
-        << "1373333"
-        << "2800";
-    QTest::newRow("hollow method 2")
-        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << ""
-        << "1373333"
-        << "2800";
-    QTest::newRow("hollow wall too thick")
-        << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"}
-        << Messages::Thickness << ""
-        << "";
-    QTest::newRow("hollow equal widths")
-        << K::HollowRectangle
-        << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"}
-        << Messages::OuterInner << ""
-        << "";
-    QTest::newRow("hollow hidden boxes ignored")
-        << K::HollowRectangle
-        << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"}
-        << ""
-        << "1373333"
-        << "2800";
+    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << "" << "1373333" << "2800";
+    QTest::newRow("hollow method 2") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
+    QTest::newRow("hollow wall too thick") << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"} << Messages::Thickness << "" << "";
+    QTest::newRow("hollow equal widths") << K::HollowRectangle << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"} << Messages::OuterInner << "" << "";
+    QTest::newRow("hollow hidden boxes ignored") << K::HollowRectangle << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
 
-    QTest::newRow("round diameter") << K::SolidRound << QStringList {"Text1=10"} << ""
-                                    << "490.8737"
-                                    << "78.54";
-    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2", "Text1=5"} << ""
-                                  << "490.8737"
-                                  << "78.54";
-    QTest::newRow("round entry read as radius after switching")
-        << K::SolidRound << QStringList {"Text1=5", "Option2"} << ""
-        << "490.8737"
-        << "78.54";
-    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << ""
-                                    << "";
+    QTest::newRow("round diameter") << K::SolidRound << QStringList {"Text1=10"} << "" << "490.8737" << "78.54";
+    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2", "Text1=5"} << "" << "490.8737" << "78.54";
+    QTest::newRow("round entry read as radius after switching") << K::SolidRound << QStringList {"Text1=5", "Option2"} << "" << "490.8737" << "78.54";
+    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << "" << "";
 
-    QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << ""
-                                  << "7363.106"
-                                  << "235.619";
-    QTest::newRow("hollow round equal")
-        << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters << ""
-        << "";
-    QTest::newRow("hollow round inner zero")
-        << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << ""
-        << "";
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << "" << "7363.106" << "235.619";
+    QTest::newRow("hollow round equal") << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters << "" << "";
+    QTest::newRow("hollow round inner zero") << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << "" << "";
 
     // Direct input gives I only: the area and its box keep the earlier section's.
-    QTest::newRow("direct") << K::DirectInput << QStringList {"Text1=12345.678"} << ""
-                            << "12345.68"
-                            << "";
-    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << ""
-                                  << "";
+    QTest::newRow("direct") << K::DirectInput << QStringList {"Text1=12345.678"} << "" << "12345.68" << "";
+    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << "" << "";
+    // clang-format on
 }
 
 void SectionDialogs::ok()
@@ -247,22 +201,16 @@ void SectionDialogs::enterPressesFocusedButton_data()
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("label4");
 
+    // clang-format off
     using K = SectionKind;
-    QTest::newRow("rectangle OK") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"}
-                                  << "Command1" << false << "20000";
-    QTest::newRow("hollow OK, keypad Enter")
-        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "Command1"
-        << true << "1373333";
-    QTest::newRow("round OK") << K::SolidRound << QStringList {"Text1=10"} << "Command1" << false
-                              << "490.8737";
-    QTest::newRow("hollow round OK") << K::HollowRound << QStringList {"Text1=20", "Text2=10"}
-                                     << "Command1" << false << "7363.106";
-    QTest::newRow("direct OK") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command1"
-                               << false << "12345.68";
-    QTest::newRow("rectangle Cancel")
-        << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command2" << false << "";
-    QTest::newRow("direct Cancel, keypad Enter")
-        << K::DirectInput << QStringList {"Text1=12345.678"} << "Command2" << true << "";
+    QTest::newRow("rectangle OK") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command1" << false << "20000";
+    QTest::newRow("hollow OK, keypad Enter") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "Command1" << true << "1373333";
+    QTest::newRow("round OK") << K::SolidRound << QStringList {"Text1=10"} << "Command1" << false << "490.8737";
+    QTest::newRow("hollow round OK") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << "Command1" << false << "7363.106";
+    QTest::newRow("direct OK") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command1" << false << "12345.68";
+    QTest::newRow("rectangle Cancel") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command2" << false << "";
+    QTest::newRow("direct Cancel, keypad Enter") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command2" << true << "";
+    // clang-format on
 }
 
 void SectionDialogs::enterPressesFocusedButton()
@@ -328,13 +276,14 @@ void SectionDialogs::longTextsJudgedWhole_data()
     QTest::addColumn<QStringList>("steps"); // the other entries, valid
     QTest::addColumn<QString>("box");
 
+    // clang-format off
     using K = SectionKind;
     QTest::newRow("rectangle") << K::SolidRectangle << QStringList {"Text1=30"} << "Text2";
-    QTest::newRow("hollow rectangle")
-        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60"} << "Text7";
+    QTest::newRow("hollow rectangle") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60"} << "Text7";
     QTest::newRow("round") << K::SolidRound << QStringList {} << "Text1";
     QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20"} << "Text2";
     QTest::newRow("direct") << K::DirectInput << QStringList {} << "Text1";
+    // clang-format on
 }
 
 // Cut to Qt's default limit of 32,767 characters, the text would read as 10 and be stored.
@@ -366,26 +315,17 @@ void SectionDialogs::boxNames_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("names");
 
+    // clang-format off
     using K = SectionKind;
-    QTest::newRow("rectangle") << K::SolidRectangle << QStringList {}
-                               << QStringList {"Text1", "Text2"} << QStringList {"幅 b", "高さ h"};
-    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1"}
-                                     << QStringList {"Text1", "Text2", "Text3", "Text4"}
-                                     << QStringList {"幅 b1", "幅 b2", "高さ h1", "高さ h2"};
-    QTest::newRow("hollow method 2")
-        << K::HollowRectangle << QStringList {} << QStringList {"Text5", "Text6", "Text7"}
-        << QStringList {"幅 b1", "高さ h1", "厚さ t"};
-    QTest::newRow("round diameter")
-        << K::SolidRound << QStringList {} << QStringList {"Text1"} << QStringList {"直径 d"};
-    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2"}
-                                  << QStringList {"Text1"} << QStringList {"半径 r"};
-    QTest::newRow("round back to diameter") << K::SolidRound << QStringList {"Option2", "Option1"}
-                                            << QStringList {"Text1"} << QStringList {"直径 d"};
-    QTest::newRow("hollow round") << K::HollowRound << QStringList {}
-                                  << QStringList {"Text1", "Text2"}
-                                  << QStringList {"外径 d1", "内径 d2"};
-    QTest::newRow("direct") << K::DirectInput << QStringList {} << QStringList {"Text1"}
-                            << QStringList {"断面二次モーメント I"};
+    QTest::newRow("rectangle") << K::SolidRectangle << QStringList {} << QStringList {"Text1", "Text2"} << QStringList {"幅 b", "高さ h"};
+    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1"} << QStringList {"Text1", "Text2", "Text3", "Text4"} << QStringList {"幅 b1", "幅 b2", "高さ h1", "高さ h2"};
+    QTest::newRow("hollow method 2") << K::HollowRectangle << QStringList {} << QStringList {"Text5", "Text6", "Text7"} << QStringList {"幅 b1", "高さ h1", "厚さ t"};
+    QTest::newRow("round diameter") << K::SolidRound << QStringList {} << QStringList {"Text1"} << QStringList {"直径 d"};
+    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2"} << QStringList {"Text1"} << QStringList {"半径 r"};
+    QTest::newRow("round back to diameter") << K::SolidRound << QStringList {"Option2", "Option1"} << QStringList {"Text1"} << QStringList {"直径 d"};
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {} << QStringList {"Text1", "Text2"} << QStringList {"外径 d1", "内径 d2"};
+    QTest::newRow("direct") << K::DirectInput << QStringList {} << QStringList {"Text1"} << QStringList {"断面二次モーメント I"};
+    // clang-format on
 }
 
 void SectionDialogs::boxNames()
