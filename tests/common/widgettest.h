@@ -3,6 +3,7 @@
 #include "tests/common/modal.h"
 
 #include <QObject>
+#include <QTest>
 
 #include <memory>
 
@@ -14,6 +15,17 @@
 // values at zero, and fails when a modal widget appeared that it did not answer.
 class WidgetTest : public QObject {
     Q_OBJECT
+
+protected:
+    // Replaces window by a new one made from args, shown and exposed as a user first sees it.
+    template<class Window, class... Args>
+    static void showNew(std::unique_ptr<Window> &window, Args &&...args)
+    {
+        window.reset();
+        window = std::make_unique<Window>(std::forward<Args>(args)...);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
 
 protected slots:
     void initTestCase();

@@ -67,10 +67,7 @@ class TestForm1 : public WidgetTest {
 
     void openWindow(std::unique_ptr<AngleConverter> converter = std::make_unique<AngleConverter>())
     {
-        m_window.reset();
-        m_window = std::make_unique<Form1>(std::move(converter));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        showNew(m_window, std::move(converter));
     }
 
     // A 30 × 20 mm rectangle, as its section dialog stores it.

@@ -29,9 +29,7 @@ private slots:
     void init()
     {
         WidgetTest::init();
-        m_dialog = std::make_unique<Form10>();
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        showNew(m_dialog);
     }
 
     void cleanup()

@@ -61,17 +61,8 @@ class TestWorkflows : public WidgetTest {
     {
         return Control<T>(m_window.get(), name);
     }
-    QAction *menuItem(const char *name) { return m_window->findChild<QAction *>(name); }
     QString file(const QString &name) const { return m_dir->filePath(name); }
     QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden); }
-
-    void openWindow()
-    {
-        m_window.reset();
-        m_window = std::make_unique<Form1>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
 
     // The file commands through their shortcuts, which need the window active. The offscreen
     // platform leaves a closed dialog active; a window manager would give the main window back.
@@ -130,7 +121,7 @@ private slots:
         WidgetTest::init();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        openWindow();
+        showNew(m_window);
     }
 
     void cleanup()
@@ -247,7 +238,7 @@ private slots:
         QCOMPARE(Modal::answer(save(), {Modal::choose(path)}), QString());
         QCOMPARE(files(), QStringList {"beam 1.csv"});
 
-        openWindow();
+        showNew(m_window);
         const QStringList captionsBefore = captions();
         const QList<const QPicture *> picturesBefore = pictures();
         Module1::SectionI = 123.5f;
@@ -389,8 +380,8 @@ private slots:
 
         const QString path = file(QStringLiteral("beam1.csv"));
         WriteAll(path, bytes);
-        menuItem("メニュー片集")->trigger();
-        menuItem("メニュー角材")->trigger();
+        control<QAction>("メニュー片集")->trigger();
+        control<QAction>("メニュー角材")->trigger();
         fill(WorkedExample);
         const QStringList textsBefore = shown();
         const QStringList captionsBefore = captions();
@@ -463,7 +454,7 @@ private slots:
         QCOMPARE(Modal::answer(save(), {Modal::choose(path)}), QString());
         const QByteArray saved = ReadAll(path);
 
-        menuItem("メニュー両支集")->trigger();
+        control<QAction>("メニュー両支集")->trigger();
         fill(QStringList(11, QStringLiteral("7")));
         const QStringList textsBefore = shown();
         const QStringList captionsBefore = captions();
@@ -496,7 +487,8 @@ private slots:
         QCOMPARE(pictures(), chosen);
 
         // The section menu shows the section; its sizes are asked for by "条件入力" only.
-        QCOMPARE(Modal::answer([&] { menuItem("メニュー中空丸棒")->trigger(); }, {}), QString());
+        QCOMPARE(
+            Modal::answer([&] { control<QAction>("メニュー中空丸棒")->trigger(); }, {}), QString());
         QVERIFY(control<PictureBox>("Image2")->picture());
         QCOMPARE(control<PictureBox>("Image2")->picture(),
             DiagramCatalogue::SectionPictureFor(QStringLiteral("中空丸棒")));
@@ -505,11 +497,11 @@ private slots:
     // The About window leaves the main window working; a second opening brings the same one.
     void aboutFromMenu()
     {
-        menuItem("メニューバージョン")->trigger();
+        control<QAction>("メニューバージョン")->trigger();
         QPointer<frmAbout> about = CurrentAboutDialog();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
-        menuItem("メニューバージョン")->trigger();
+        control<QAction>("メニューバージョン")->trigger();
         QCOMPARE(CurrentAboutDialog(), about.data());
         QVERIFY(!Modal::active());
 

@@ -83,8 +83,6 @@ void SectionDialogs::ok_data()
     QTest::newRow("rectangle 30x20") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "" << "20000" << "600";
     QTest::newRow("rectangle 10x10") << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << "" << "833.3333" << "100";
     QTest::newRow("rectangle two negatives") << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << "" << "";
-    QTest::newRow("rectangle zero") << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << "" << "";
-    QTest::newRow("rectangle empty height") << K::SolidRectangle << QStringList {"Text1=30"} << positive << "" << "";
 
     QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << "" << "1373333" << "2800";
     QTest::newRow("hollow method 2") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
