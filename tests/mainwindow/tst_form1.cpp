@@ -291,7 +291,7 @@ private slots:
         QFETCH(QString, box);
 
         enterCantilever();
-        auto *entry = m_window->findChild<QLineEdit *>(box);
+        auto *entry = control<QLineEdit>(qUtf8Printable(box));
         QVERIFY(entry);
         const QString text = LongTextEndingInLetter(QStringLiteral("1000"));
         Paste(entry, text);
@@ -885,7 +885,7 @@ private slots:
         for (QPushButton *button : buttons)
             clicks << std::make_shared<QSignalSpy>(button, &QPushButton::clicked);
 
-        auto *target = m_window->findChild<QWidget *>(focus);
+        auto *target = control<QWidget>(qUtf8Printable(focus));
         target->setFocus();
         QVERIFY(target->hasFocus());
         const auto press = [&] { QTest::keyClick(target, Qt::Key_Return); };

@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, box);
 
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        auto *entry = m_dialog->findChild<QLineEdit *>(box);
+        auto *entry = control<QLineEdit>(qUtf8Printable(box));
         QVERIFY(entry);
         const QString text = LongTextEndingInLetter(QStringLiteral("20"));
         Paste(entry, text);
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, focus);
 
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        auto *target = m_dialog->findChild<QWidget *>(focus);
+        auto *target = control<QWidget>(qUtf8Printable(focus));
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
 
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QString, focus);
 
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        auto *button = m_dialog->findChild<QPushButton *>(focus);
+        auto *button = control<QPushButton>(qUtf8Printable(focus));
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
 
