@@ -1,4 +1,6 @@
-#include "tests/common/modal.h"
+#include "core/messages.h"
+#include "tests/common/driving.h"
+#include "tests/common/widgettest.h"
 #include "ui/about/frmabout.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-#include <memory>
 
 using WindowAction = std::function<void(frmAbout *)>;
 Q_DECLARE_METATYPE(WindowAction)
@@ -27,24 +28,12 @@ frmAbout *OpenAbout()
     return dialog;
 }
 
-QString LabelText(QWidget *dialog, const char *name)
-{
-    auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
-
-QPushButton *Button(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<QPushButton *>(QLatin1String(name));
-}
-
 } // namespace
 
-class TestFrmAbout : public QObject {
+class TestFrmAbout : public WidgetTest {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
     void opensLoaded();
     void closes_data();
@@ -53,22 +42,14 @@ private slots:
     void mainWindowStaysUsable();
     void sysInfoUnavailable_data();
     void sysInfoUnavailable();
-
-private:
-    std::unique_ptr<ModalWatchdog> m_watchdog;
 };
-
-void TestFrmAbout::init()
-{
-    m_watchdog = std::make_unique<ModalWatchdog>();
-}
 
 void TestFrmAbout::cleanup()
 {
     if (frmAbout *dialog = CurrentAboutDialog())
         dialog->close();
     QTRY_VERIFY(!CurrentAboutDialog());
-    QCOMPARE(m_watchdog->unexpected(), QStringList());
+    WidgetTest::cleanup();
 }
 
 void TestFrmAbout::opensLoaded()
@@ -76,18 +57,18 @@ void TestFrmAbout::opensLoaded()
     frmAbout *dialog = OpenAbout();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("SORVEKのﾊﾞｰｼﾞｮﾝ情報"));
-    QCOMPARE(LabelText(dialog, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 3.0.2"));
-    QCOMPARE(LabelText(dialog, "lblTitle"), QStringLiteral("SORVEK"));
-    QCOMPARE(LabelText(dialog, "lblDescription"),
+    QCOMPARE(Control<QLabel>(dialog, "lblVersion")->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 3.0.2"));
+    QCOMPARE(Control<QLabel>(dialog, "lblTitle")->text(), QStringLiteral("SORVEK"));
+    QCOMPARE(Control<QLabel>(dialog, "lblDescription")->text(),
         QStringLiteral("この製品は梁のたわみを今すぐ知りたいという時に非常に便利です。"));
-    QCOMPARE(QApplication::focusWidget(), Button(dialog, "cmdOK"));
+    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(dialog, "cmdOK"));
     QCOMPARE(dialog->geometry(),
         QRect(dialog->screen()->geometry().topLeft() + QPoint(156, 129), QSize(382, 237)));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!dialog->parentWidget());
     QVERIFY(!dialog->isModal());
     // The icon's box is the design's 540 × 540 twips, holding the 32 × 32 icon.
-    auto *icon = dialog->findChild<QLabel *>(QStringLiteral("picIcon"));
+    auto *icon = Control<QLabel>(dialog, "picIcon");
     QCOMPARE(icon->geometry(), QRect(16, 16, 36, 36));
     QCOMPARE(icon->pixmap().size(), QSize(32, 32));
 }
@@ -97,7 +78,7 @@ void TestFrmAbout::closes_data()
     QTest::addColumn<WindowAction>("action");
 
     QTest::newRow("OK") << WindowAction(
-        [](frmAbout *d) { QTest::mouseClick(Button(d, "cmdOK"), Qt::LeftButton); });
+        [](frmAbout *d) { Drive::click(Control<QPushButton>(d, "cmdOK")); });
     QTest::newRow("Enter") << WindowAction(
         [](frmAbout *) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     QTest::newRow("Esc") << WindowAction(
@@ -130,7 +111,7 @@ void TestFrmAbout::secondOpeningBringsSameWindow()
     QVERIFY(first);
     QCOMPARE(CurrentAboutDialog(), first.data());
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
-    QCOMPARE(LabelText(first, "lblVersion"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 3.0.2"));
+    QCOMPARE(Control<QLabel>(first, "lblVersion")->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 3.0.2"));
 }
 
 // A stand-in for the main window takes clicks through the window system while the dialog is
@@ -158,16 +139,16 @@ void TestFrmAbout::sysInfoUnavailable_data()
     QTest::addColumn<WindowAction>("press");
 
     QTest::newRow("click") << WindowAction(
-        [](frmAbout *d) { QTest::mouseClick(Button(d, "cmdSysInfo"), Qt::LeftButton); });
+        [](frmAbout *d) { Drive::click(Control<QPushButton>(d, "cmdSysInfo")); });
     QTest::newRow("Alt+S") << WindowAction([](frmAbout *d) {
         // A button pressed through its access key clicks a moment later.
-        QSignalSpy clicked(Button(d, "cmdSysInfo"), &QPushButton::clicked);
+        QSignalSpy clicked(Control<QPushButton>(d, "cmdSysInfo"), &QPushButton::clicked);
         QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
         clicked.wait(1000);
     });
     QTest::newRow("Enter on the button") << WindowAction([](frmAbout *d) {
-        Button(d, "cmdSysInfo")->setFocus();
-        QTest::keyClick(Button(d, "cmdSysInfo"), Qt::Key_Return);
+        Control<QPushButton>(d, "cmdSysInfo")->setFocus();
+        QTest::keyClick(Control<QPushButton>(d, "cmdSysInfo"), Qt::Key_Return);
     });
 }
 
@@ -178,8 +159,7 @@ void TestFrmAbout::sysInfoUnavailable()
 
     QPointer<frmAbout> dialog = OpenAbout();
     QVERIFY(dialog);
-    QCOMPARE(Modal::message([&] { press(dialog); }),
-        QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+    QCOMPARE(Modal::message([&] { press(dialog); }), Messages::NoSystemInformation);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
 }

@@ -1,10 +1,11 @@
-#include "tests/common/modal.h"
+#include "core/messages.h"
+#include "tests/common/bytes.h"
+#include "tests/common/widgettest.h"
 #include "ui/about/registry.h"
 #include "ui/about/sysinfo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,13 +13,6 @@ namespace {
 
 const QString ToolKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString FolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QString Unavailable = QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません");
-
-QByteArray Cp932(const QString &text)
-{
-    auto encoder = QStringEncoder("CP932");
-    return encoder(text);
-}
 
 std::string Bytes(const QByteArray &data)
 {
@@ -29,7 +23,7 @@ enum class Folder { None, WithTool, WithoutTool, ToolIsFolder };
 
 } // namespace
 
-class TestSysInfo : public QObject {
+class TestSysInfo : public WidgetTest {
     Q_OBJECT
 
 private slots:
@@ -51,34 +45,20 @@ void TestSysInfo::getKeyValue_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("value");
 
+    // clang-format off
     const QString name = QStringLiteral("PATH");
-    QTest::newRow("text with its terminator")
-        << true << name << uint(REG_SZ) << QByteArray("C:\\Tools\\MSINFO32.EXE", 22) << true
-        << QStringLiteral("C:\\Tools\\MSINFO32.EXE");
-    QTest::newRow("text without terminator")
-        << true << name << uint(REG_SZ) << QByteArray("C:\\Tools") << true
-        << QStringLiteral("C:\\Tools");
-    QTest::newRow("code page 932 text")
-        << true << name << uint(REG_SZ) << Cp932(QStringLiteral("C:\\ﾂｰﾙ\\情報")) + '\0' << true
-        << QStringLiteral("C:\\ﾂｰﾙ\\情報");
-    QTest::newRow("empty text") << true << name << uint(REG_SZ) << QByteArray(1, '\0') << true
-                                << QString();
-    QTest::newRow("number") << true << name << uint(REG_DWORD) << QByteArray("\x78\x56\x34\x12", 4)
-                            << true << QStringLiteral("&h12345678");
-    QTest::newRow("number with zero bytes")
-        << true << name << uint(REG_DWORD) << QByteArray("\x0a\x00\x00\x00", 4) << true
-        << QStringLiteral("&h0000000A");
-    QTest::newRow("other type keeps the text passed in")
-        << true << name << uint(REG_EXPAND_SZ) << QByteArray("%SystemRoot%", 13) << true
-        << QStringLiteral("before");
-    QTest::newRow("1024 bytes fit")
-        << true << name << uint(REG_SZ) << QByteArray(1024, 'a') << true << QString(1024, u'a');
-    QTest::newRow("over 1024 bytes")
-        << true << name << uint(REG_SZ) << QByteArray(1025, 'a') << false << QString();
-    QTest::newRow("missing value")
-        << true << QStringLiteral("OTHER") << uint(REG_SZ) << QByteArray("x") << false << QString();
-    QTest::newRow("missing key") << false << name << uint(REG_SZ) << QByteArray("x") << false
-                                 << QString();
+    QTest::newRow("text with its terminator") << true << name << uint(REG_SZ) << QByteArray("C:\\Tools\\MSINFO32.EXE", 22) << true << QStringLiteral("C:\\Tools\\MSINFO32.EXE");
+    QTest::newRow("text without terminator") << true << name << uint(REG_SZ) << QByteArray("C:\\Tools") << true << QStringLiteral("C:\\Tools");
+    QTest::newRow("code page 932 text") << true << name << uint(REG_SZ) << Cp932(QStringLiteral("C:\\ﾂｰﾙ\\情報")) + '\0' << true << QStringLiteral("C:\\ﾂｰﾙ\\情報");
+    QTest::newRow("empty text") << true << name << uint(REG_SZ) << QByteArray(1, '\0') << true << QString();
+    QTest::newRow("number") << true << name << uint(REG_DWORD) << QByteArray("\x78\x56\x34\x12", 4) << true << QStringLiteral("&h12345678");
+    QTest::newRow("number with zero bytes") << true << name << uint(REG_DWORD) << QByteArray("\x0a\x00\x00\x00", 4) << true << QStringLiteral("&h0000000A");
+    QTest::newRow("other type keeps the text passed in") << true << name << uint(REG_EXPAND_SZ) << QByteArray("%SystemRoot%", 13) << true << QStringLiteral("before");
+    QTest::newRow("1024 bytes fit") << true << name << uint(REG_SZ) << QByteArray(1024, 'a') << true << QString(1024, u'a');
+    QTest::newRow("over 1024 bytes") << true << name << uint(REG_SZ) << QByteArray(1025, 'a') << false << QString();
+    QTest::newRow("missing value") << true << QStringLiteral("OTHER") << uint(REG_SZ) << QByteArray("x") << false << QString();
+    QTest::newRow("missing key") << false << name << uint(REG_SZ) << QByteArray("x") << false << QString();
+    // clang-format on
 }
 
 void TestSysInfo::getKeyValue()
@@ -111,31 +91,21 @@ void TestSysInfo::startSysInfo_data()
     QTest::addColumn<QStringList>("started"); // "<folder>" stands for the second entry's folder
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     const QByteArray tool("C:\\Program Files\\Common Files\\MSInfo\\MSINFO32.EXE", 49);
     const QString toolPath
         = QStringLiteral("C:\\Program Files\\Common Files\\MSInfo\\MSINFO32.EXE");
     const QString inFolder = QStringLiteral("<folder>") + QDir::separator() + "MSINFO32.EXE";
 
-    QTest::newRow("first entry wins, started without looking for the file")
-        << tool << uint(REG_SZ) << Folder::WithTool << true << QStringList {toolPath} << QString();
-    QTest::newRow("first entry, start fails")
-        << tool << uint(REG_SZ) << Folder::None << false << QStringList {toolPath} << Unavailable;
-    QTest::newRow("first entry of another type starts an empty path")
-        << tool << uint(REG_EXPAND_SZ) << Folder::WithTool << false << QStringList {QString()}
-        << Unavailable;
-    QTest::newRow("second entry, tool in its folder")
-        << QByteArray() << uint(REG_SZ) << Folder::WithTool << true << QStringList {inFolder}
-        << QString();
-    QTest::newRow("second entry, start fails") << QByteArray() << uint(REG_SZ) << Folder::WithTool
-                                               << false << QStringList {inFolder} << Unavailable;
-    QTest::newRow("second entry, no tool in its folder")
-        << QByteArray() << uint(REG_SZ) << Folder::WithoutTool << true << QStringList()
-        << Unavailable;
-    QTest::newRow("second entry, a folder named like the tool")
-        << QByteArray() << uint(REG_SZ) << Folder::ToolIsFolder << true << QStringList()
-        << Unavailable;
-    QTest::newRow("neither entry")
-        << QByteArray() << uint(REG_SZ) << Folder::None << true << QStringList() << Unavailable;
+    QTest::newRow("first entry wins, started without looking for the file") << tool << uint(REG_SZ) << Folder::WithTool << true << QStringList {toolPath} << QString();
+    QTest::newRow("first entry, start fails") << tool << uint(REG_SZ) << Folder::None << false << QStringList {toolPath} << Messages::NoSystemInformation;
+    QTest::newRow("first entry of another type starts an empty path") << tool << uint(REG_EXPAND_SZ) << Folder::WithTool << false << QStringList {QString()} << Messages::NoSystemInformation;
+    QTest::newRow("second entry, tool in its folder") << QByteArray() << uint(REG_SZ) << Folder::WithTool << true << QStringList {inFolder} << QString();
+    QTest::newRow("second entry, start fails") << QByteArray() << uint(REG_SZ) << Folder::WithTool << false << QStringList {inFolder} << Messages::NoSystemInformation;
+    QTest::newRow("second entry, no tool in its folder") << QByteArray() << uint(REG_SZ) << Folder::WithoutTool << true << QStringList() << Messages::NoSystemInformation;
+    QTest::newRow("second entry, a folder named like the tool") << QByteArray() << uint(REG_SZ) << Folder::ToolIsFolder << true << QStringList() << Messages::NoSystemInformation;
+    QTest::newRow("neither entry") << QByteArray() << uint(REG_SZ) << Folder::None << true << QStringList() << Messages::NoSystemInformation;
+    // clang-format on
 }
 
 void TestSysInfo::startSysInfo()

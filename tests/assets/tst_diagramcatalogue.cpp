@@ -1,10 +1,9 @@
 #include "assets/diagramcatalogue.h"
 #include "assets/stretch.h"
-#include "ui/common/fonts.h"
+#include "tests/common/widgettest.h"
 #include "ui/common/picturebox.h"
 
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPicture>
 #include <QTest>
@@ -79,22 +78,17 @@ const QColor White(255, 255, 255);
 
 Q_DECLARE_METATYPE(Kind)
 
-class TestDiagramCatalogue : public QObject {
+class TestDiagramCatalogue : public WidgetTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-        InstallJapaneseFonts();
-    }
-
     void lookup_data()
     {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSize>("extent"); // empty: no picture
 
+        // clang-format off
         const QSize beam(32095, 18550);
         const QSize column(32095, 19005);
         for (const char *key : {"片持梁集中荷重", "片持梁等分布荷重", "両端支持梁集中荷重",
@@ -110,13 +104,11 @@ private slots:
         QTest::newRow("empty section") << Kind::Section << QString() << QSize();
         QTest::newRow("empty end") << Kind::EndCondition << QString() << QSize();
         QTest::newRow("leading space") << Kind::Section << QStringLiteral(" 角材") << QSize();
-        QTest::newRow("trailing space")
-            << Kind::Load << QStringLiteral("片持梁集中荷重 ") << QSize();
-        QTest::newRow("full-width plus")
-            << Kind::EndCondition << QStringLiteral("固定＋自由") << QSize();
+        QTest::newRow("trailing space") << Kind::Load << QStringLiteral("片持梁集中荷重 ") << QSize();
+        QTest::newRow("full-width plus") << Kind::EndCondition << QStringLiteral("固定＋自由") << QSize();
         QTest::newRow("section in load list") << Kind::Load << QStringLiteral("角材") << QSize();
-        QTest::newRow("load in end list")
-            << Kind::EndCondition << QStringLiteral("片持梁集中荷重") << QSize();
+        QTest::newRow("load in end list") << Kind::EndCondition << QStringLiteral("片持梁集中荷重") << QSize();
+        // clang-format on
     }
 
     void lookup()

@@ -29,6 +29,7 @@ private slots:
         QTest::addColumn<QList<QRgb>>("mustContain");
         QTest::addColumn<QList<QRgb>>("mustLack");
 
+        // clang-format off
         const QRgb black = qRgb(0, 0, 0);
         const QRgb yellow = qRgb(255, 255, 0);
         const QRgb olive = qRgb(128, 128, 0);
@@ -37,18 +38,13 @@ private slots:
         const QRgb silver = qRgb(192, 192, 192);
         const QRgb grey = qRgb(128, 128, 128);
 
-        QTest::newRow("application 32") << IconFunction(ApplicationIcon) << 32
-                                        << QList<QRgb> {black, yellow} << QList<QRgb> {olive};
-        QTest::newRow("application 16") << IconFunction(ApplicationIcon) << 16
-                                        << QList<QRgb> {black, yellow, olive} << QList<QRgb> {};
+        QTest::newRow("application 32") << IconFunction(ApplicationIcon) << 32 << QList<QRgb> {black, yellow} << QList<QRgb> {olive};
+        QTest::newRow("application 16") << IconFunction(ApplicationIcon) << 16 << QList<QRgb> {black, yellow, olive} << QList<QRgb> {};
         for (int size : {32, 16}) {
-            QTest::addRow("dialog %d", size)
-                << IconFunction(DialogIcon) << size << QList<QRgb> {silver, white, grey, black}
-                << QList<QRgb> {yellow};
-            QTest::addRow("about %d", size)
-                << IconFunction(AboutIcon) << size << QList<QRgb> {yellow, black, red}
-                << QList<QRgb> {silver};
+            QTest::addRow("dialog %d", size) << IconFunction(DialogIcon) << size << QList<QRgb> {silver, white, grey, black} << QList<QRgb> {yellow};
+            QTest::addRow("about %d", size) << IconFunction(AboutIcon) << size << QList<QRgb> {yellow, black, red} << QList<QRgb> {silver};
         }
+        // clang-format on
     }
 
     void images()

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QMessageBox>
+#include <QFileDialog>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 namespace Modal {
@@ -15,9 +15,7 @@ QWidget *active()
     return QApplication::activeModalWidget();
 }
 
-namespace {
-
-void closeModal(QWidget *w)
+void dismiss(QWidget *w)
 {
     if (auto *dialog = qobject_cast<QDialog *>(w))
         dialog->reject();
@@ -25,53 +23,98 @@ void closeModal(QWidget *w)
         w->close();
 }
 
-} // namespace
-
-bool answer(const std::function<void()> &action, const std::function<void(QWidget *)> &answerFn,
-    int timeoutMs)
+QString answer(const std::function<void()> &action, const QList<Answer> &answers)
 {
     QWidget *before = active();
-    bool answered = false;
-    bool timedOut = false;
-    QDeadlineTimer deadline(timeoutMs);
+    QString problem;
+    qsizetype next = 0;
+    QPointer<QWidget> answered;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *w = active();
-        if (w && w != before && w->isVisible()) {
-            poll.stop();
-            answered = true;
-            answerFn(w);
-        } else if (deadline.hasExpired()) {
-            poll.stop();
-            timedOut = true;
+        if (!w || w == before || w == answered || !w->isVisible())
+            return;
+        answered = w;
+        if (next < answers.size()) {
+            answers[next++](w);
+            return;
         }
+        problem = QStringLiteral("unexpected %1 \"%2\"")
+                      .arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
+        dismiss(w);
     });
     poll.start();
     action();
     poll.stop();
-    // Whatever the answer left open belongs to nobody now.
     if (QWidget *w = active(); w && w != before) {
-        closeModal(w);
-        return false;
+        problem = QStringLiteral("left open: %1").arg(w->windowTitle());
+        dismiss(w);
     }
-    return answered && !timedOut;
+    if (problem.isEmpty() && next < answers.size())
+        problem = QStringLiteral("%1 of %2 dialogs opened").arg(next).arg(answers.size());
+    return problem;
 }
 
-QString message(const std::function<void()> &action, int timeoutMs)
+QString message(const std::function<void()> &action)
 {
     QString text;
-    answer(
-        action,
-        [&](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (!box)
-                return;
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        },
-        timeoutMs);
+    answer(action, {read(text)});
     return text;
+}
+
+Answer press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QVERIFY(box->button(button));
+        box->button(button)->click();
+    };
+}
+
+Answer read(QString &text)
+{
+    return [&text](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+Answer choose(const QString &path)
+{
+    return [=](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        // The name box takes the name only while it has no focus.
+        if (QWidget *focus = dialog->focusWidget())
+            focus->clearFocus();
+        dialog->selectFile(path);
+        QCOMPARE(dialog->selectedFiles(), QStringList {path});
+        static_cast<QDialog *>(dialog)->accept(); // accept() is public only as the dialog's
+        QVERIFY(!dialog->isVisible());
+    };
+}
+
+Answer offered(QString &name)
+{
+    return [&name](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        name = dialog->selectedFiles().value(0);
+        dialog->reject();
+    };
+}
+
+Answer cancelFileDialog()
+{
+    return [](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        dialog->reject();
+    };
 }
 
 } // namespace Modal
@@ -98,6 +141,6 @@ void ModalWatchdog::check()
     if (auto *box = qobject_cast<QMessageBox *>(w))
         what += QStringLiteral(": ") + box->text();
     m_unexpected << what;
-    Modal::closeModal(w);
+    Modal::dismiss(w);
     m_seen = nullptr;
 }

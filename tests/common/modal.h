@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,23 +14,43 @@ class QWidget;
 // Widget tests open modal dialogs through real clicks; these answer them without hanging.
 namespace Modal {
 
-// Runs action, which is expected to open a modal widget, and calls answer on that widget
-// once it is shown. Returns false (and closes whatever opened) when no modal widget opened
-// within timeoutMs or a different one was left open.
-bool answer(const std::function<void()> &action, const std::function<void(QWidget *)> &answer,
-    int timeoutMs = 5000);
+// What a test does with one modal widget once it is shown.
+using Answer = std::function<void(QWidget *)>;
+
+// Runs action and answers the modal widgets it opens, one after another, with answers in turn;
+// a modal widget already open before (the dialog a nested answer works in) is left alone.
+// Returns what went wrong: a widget that did not open, or one that nothing expected (closed at
+// once), or one left open; an empty text when every answer was used.
+QString answer(const std::function<void()> &action, const QList<Answer> &answers);
 
 // Runs action, which is expected to show the program's message box; presses its OK and
 // returns its text. An empty text means that no message box appeared.
-QString message(const std::function<void()> &action, int timeoutMs = 5000);
+QString message(const std::function<void()> &action);
 
 // The modal widget currently shown, if any.
 QWidget *active();
 
+// Closes w as its title bar's close box does.
+void dismiss(QWidget *w);
+
+// Presses button of the message box.
+Answer press(QMessageBox::StandardButton button);
+
+// Notes the text of the message box and presses its OK.
+Answer read(QString &text);
+
+// Chooses path in the file dialog, which closes at once: it never asks about replacing.
+Answer choose(const QString &path);
+
+// Notes the name the file dialog offers and cancels it.
+Answer offered(QString &name);
+
+Answer cancelFileDialog();
+
 } // namespace Modal
 
 // Closes modal widgets that nothing answers, so that an unexpected dialog fails the test
-// instead of hanging it. Create one per test (in init()) and check unexpected() at the end.
+// instead of hanging it. WidgetTest makes one for each test and checks it at the test's end.
 class ModalWatchdog : public QObject {
 public:
     explicit ModalWatchdog(int graceMs = 3000);

@@ -1,6 +1,7 @@
 #include "core/angleconverter.h"
 #include "core/deflection.h"
 #include "core/messages.h"
+#include "tests/common/invalidinputs.h"
 
 #include <QTest>
 
@@ -119,62 +120,19 @@ void TestDeflection::calculation()
 
 void TestDeflection::invalidInputs_data()
 {
-    QTest::addColumn<QString>("loadCase");
-    QTest::addColumn<QString>("load");
-    QTest::addColumn<QString>("span");
-    QTest::addColumn<QString>("modulus");
-    QTest::addColumn<QString>("selfWeight");
-    QTest::addColumn<float>("sectionI");
-    QTest::addColumn<QString>("message");
-
-    const QString c = QStringLiteral("片持梁集中荷重");
-    // clang-format off
-    QTest::newRow("no load case") << "" << "10" << "1000" << "210000" << "" << 20000.0f
-                                  << Messages::LoadCase;
-    QTest::newRow("typed load case") << "片持梁" << "10" << "1000" << "210000" << "" << 20000.0f
-                                     << Messages::LoadCase;
-    QTest::newRow("load not a number") << c << "10kg" << "1000" << "210000" << "" << 20000.0f
-                                       << Messages::Load;
-    QTest::newRow("span empty") << c << "10" << "" << "210000" << "" << 20000.0f << Messages::Span;
-    QTest::newRow("span zero") << c << "10" << "0" << "210000" << "" << 20000.0f << Messages::Span;
-    QTest::newRow("span negative") << c << "10" << "-5" << "210000" << "" << 20000.0f
-                                   << Messages::Span;
-    QTest::newRow("modulus empty") << c << "10" << "1000" << "" << "" << 20000.0f
-                                   << Messages::Modulus;
-    QTest::newRow("modulus zero") << c << "10" << "1000" << "0" << "" << 20000.0f
-                                  << Messages::Modulus;
-    QTest::newRow("no section") << c << "10" << "1000" << "210000" << "" << 0.0f
-                                << Messages::SectionI;
-    QTest::newRow("self weight not a number") << c << "10" << "1000" << "210000" << "x" << 20000.0f
-                                              << Messages::SelfWeight;
-    QTest::newRow("load checked before span") << c << "abc" << "" << "" << "" << 0.0f
-                                              << Messages::Load;
-    QTest::newRow("result out of range") << c << "1e300" << "1e200" << "210000" << "0" << 20000.0f
-                                         << Messages::OutOfRange;
-    // Ymax is just below the largest double; its 15-digit text lies beyond it.
-    QTest::newRow("result just below the largest double")
-        << c << "3.0612244897959184e298" << "1" << "5.5626846462680048e-10" << "0" << 1.0f
-        << Messages::OutOfRange;
-    QTest::newRow("near the largest double with self weight")
-        << c << "3.0612244897959184e298" << "1" << "5.5626846462680048e-10" << "1" << 1.0f
-        << Messages::OutOfRange;
-    // clang-format on
+    AddInvalidInputRows(false);
 }
 
 void TestDeflection::invalidInputs()
 {
-    QFETCH(QString, loadCase);
-    QFETCH(QString, load);
-    QFETCH(QString, span);
-    QFETCH(QString, modulus);
-    QFETCH(QString, selfWeight);
-    QFETCH(float, sectionI);
+    QFETCH(InvalidInput, input);
 
-    DeflectionInput input = SteelBar(loadCase, load, span, selfWeight, SelfWeightAdded, modulus);
-    input.sectionI = sectionI;
-    const DeflectionOutput out = CalculateDeflection(input, AngleConverter());
+    DeflectionInput in = SteelBar(
+        input.loadCase, input.load, input.span, input.selfWeight, SelfWeightAdded, input.modulus);
+    in.sectionI = input.sectionI;
+    const DeflectionOutput out = CalculateDeflection(in, AngleConverter());
 
-    QTEST(out.message, "message");
+    QCOMPARE(out.message, input.message);
     QVERIFY(out.deflection.isEmpty());
     QVERIFY(out.angle.isEmpty());
 }

@@ -1,4 +1,6 @@
 #include "io/calculationsheet.h"
+#include "tests/common/bytes.h"
+#include "tests/common/filesizelimit.h"
 #include "tests/io/workedsheet.h"
 
 #include <QDir>
@@ -12,9 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <csignal>
 #include <numeric>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -210,36 +210,6 @@ void VerifyPages(const QString &path, const QPageLayout &layout, const Calculati
 }
 
 enum class Failure { MissingFolder, ReadOnlyFolder, FileSizeLimit };
-
-// Makes every write beyond bytes fail with EFBIG instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_earlier);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_earlier;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_earlier);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_earlier {};
-    void (*m_signal)(int) = nullptr;
-};
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

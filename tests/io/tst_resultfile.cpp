@@ -1,6 +1,8 @@
 #include "io/resultfile.h"
 
+#include "core/messages.h"
 #include "core/numbertext.h"
+#include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
 
 #include <QDateTime>
@@ -48,15 +50,6 @@ ResultFileContents Filled(const QString &text)
     return {text, text, text, text, text, text, text, text, text, text, text};
 }
 
-QByteArray Cp932(const QString &text)
-{
-    QStringEncoder encoder("CP932");
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        qFatal("test text outside code page 932");
-    return bytes;
-}
-
 QStringList Lines(const QByteArray &bytes)
 {
     QStringDecoder decoder("CP932");
@@ -64,19 +57,6 @@ QStringList Lines(const QByteArray &bytes)
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The text of a file as the program writes it, with the two value lines given as they stand.
@@ -96,7 +76,6 @@ QByteArray FileWith(const QString &line5, const QString &line8)
     return Cp932(FileText(line5, line8));
 }
 
-const QString NotRegular = QStringLiteral("通常のファイルではありません。");
 constexpr qsizetype Limit = 1024 * 1024;
 
 void MakeFifo(const QString &path)
@@ -492,11 +471,11 @@ private slots:
 
         const Setup nothing = [](const QString &) {};
         QTest::newRow("missing file") << nothing << "";
-        QTest::newRow("folder") << Setup(MakeFolder) << NotRegular;
-        QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << NotRegular;
-        QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << NotRegular;
+        QTest::newRow("folder") << Setup(MakeFolder) << Messages::NotRegularFile;
+        QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << Messages::NotRegularFile;
+        QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << Messages::NotRegularFile;
         // /dev/zero would show the same, but a load that read it would fill the memory.
-        QTest::newRow("link to a device") << LinkTo("/dev/null") << NotRegular;
+        QTest::newRow("link to a device") << LinkTo("/dev/null") << Messages::NotRegularFile;
         QTest::newRow("one byte over the limit")
             << Bytes(QByteArray(Limit + 1, ',')) << QStringLiteral("大きすぎます");
         // A file at the limit is read and judged by its contents.
@@ -559,7 +538,8 @@ private slots:
         const QFileInfo before(path);
         const QStringList entries = Entries(dir);
 
-        QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime), NotRegular);
+        QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime),
+            Messages::NotRegularFile);
         const QFileInfo after(path);
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QCOMPARE(after.isFile(), false);

@@ -6,17 +6,19 @@
 #include "core/loadcase.h"
 #include "core/messages.h"
 #include "core/module1.h"
+#include "tests/common/driving.h"
+#include "tests/common/invalidinputs.h"
 #include "tests/common/longtext.h"
-#include "tests/common/modal.h"
-#include "tests/common/sharedvalues.h"
-#include "tests/mainwindow/driving.h"
-#include "ui/common/fonts.h"
+#include "tests/common/widgettest.h"
+#include "ui/common/picturebox.h"
 #include "ui/mainwindow/form10.h"
-#include "ui_form1.h"
-#include "ui_form10.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -26,51 +28,47 @@ namespace {
 // Records whether "実行" could be pressed while the angle was being converted.
 class RecordingConverter : public AngleConverter {
 public:
-    explicit RecordingConverter(const QPushButton *button)
-        : m_button(button)
-    {
-    }
-
     std::optional<QString> toDegrees(double radians) const override
     {
-        enabledDuring << m_button->isEnabled();
+        enabledDuring << button->isEnabled();
         return AngleConverter::toDegrees(radians);
     }
 
+    const QPushButton *button = nullptr; // set once the window exists
     mutable QList<bool> enabledDuring;
-
-private:
-    const QPushButton *m_button;
 };
 
 // What Form10 is answered with when a distributed load case opens it.
 void answerLoadAndSpan(QWidget *w, const QString &total, const QString &span)
 {
-    auto *dialog = qobject_cast<Form10 *>(w);
-    QVERIFY(dialog);
-    Drive::type(dialog->ui().Text1, total);
-    Drive::type(dialog->ui().Text2, span);
-    Drive::click(dialog->ui().Command1);
+    QVERIFY(qobject_cast<Form10 *>(w));
+    Drive::perform(w, {"Text1=" + total, "Text2=" + span, "Command1"});
 }
 
 void cancelLoadAndSpan(QWidget *w)
 {
-    auto *dialog = qobject_cast<Form10 *>(w);
-    QVERIFY(dialog);
-    Drive::click(dialog->ui().Command2);
+    QVERIFY(qobject_cast<Form10 *>(w));
+    Drive::perform(w, {"Command2"});
 }
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public WidgetTest {
     Q_OBJECT
 
-    std::unique_ptr<ModalWatchdog> m_watchdog;
     std::unique_ptr<Form1> m_window;
 
-    Ui::Form1 &ui() { return m_window->ui(); }
+    template<class T> T *control(const char *name) const
+    {
+        return Control<T>(m_window.get(), name);
+    }
 
     QAction *menuItem(const QString &name) { return m_window->findChild<QAction *>(name); }
+
+    void openWindow(std::unique_ptr<AngleConverter> converter = std::make_unique<AngleConverter>())
+    {
+        showNew(m_window, std::move(converter));
+    }
 
     // A 30 × 20 mm rectangle, as its section dialog stores it.
     static void useRectangle()
@@ -84,34 +82,34 @@ class TestForm1 : public QObject {
     void enterCantilever()
     {
         useRectangle();
-        Drive::pick(ui().Combo1, QStringLiteral("片持梁集中荷重"));
-        Drive::type(ui().Text1, QStringLiteral("10"));
-        Drive::type(ui().Text2, QStringLiteral("1000"));
-        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
+        Drive::pick(control<QComboBox>("Combo1"), QStringLiteral("片持梁集中荷重"));
+        Drive::type(control<QLineEdit>("Text1"), QStringLiteral("10"));
+        Drive::type(control<QLineEdit>("Text2"), QStringLiteral("1000"));
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("一般構造用鋼SS400"));
     }
 
-    void calculate() { Drive::click(ui().Command1); }
+    void calculate() { Drive::click(control<QPushButton>("Command1")); }
+
+    // With the cantilever entered and 4.74 kg in the self-weight box, the deflection that "実行"
+    // shows: 9.16 while the weight is added, 7.778 while it is not.
+    QString deflectionWithWeightInBox()
+    {
+        control<QLineEdit>("Text6")->setText(QStringLiteral("4.74"));
+        calculate();
+        return control<QLineEdit>("Text4")->text();
+    }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-        InstallJapaneseFonts();
-    }
-
     void init()
     {
-        ResetSharedValues();
-        m_watchdog = std::make_unique<ModalWatchdog>();
-        m_window = std::make_unique<Form1>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        WidgetTest::init();
+        openWindow();
     }
 
     void cleanup()
     {
         m_window.reset();
-        QCOMPARE(m_watchdog->unexpected(), QStringList());
+        WidgetTest::cleanup();
     }
 
     void startUp()
@@ -119,28 +117,28 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("SORVEK"));
         QVERIFY(m_window->windowState() & Qt::WindowMaximized);
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QVERIFY(ui().Combo1->hasFocus());
+        QVERIFY(control<QComboBox>("Combo1")->hasFocus());
 
-        QVERIFY(ui().Option1->isChecked());
-        QCOMPARE(m_window->selfWeightMode(), SelfWeightAdded);
-        QVERIFY(ui().Text6->isEnabled());
+        QVERIFY(control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(control<QLineEdit>("Text6")->isEnabled());
         QCOMPARE(Module1::DigitCount, qint16(3));
         for (QLineEdit *box : m_window->findChildren<QLineEdit *>(QRegularExpression("^Text")))
             QCOMPARE(box->text(), QString());
-        for (QLabel *annotation : {ui().Label35, ui().Label36, ui().Label37})
+        for (QLabel *annotation :
+            {control<QLabel>("Label35"), control<QLabel>("Label36"), control<QLabel>("Label37")})
             QCOMPARE(annotation->text(), QString());
 
         const std::pair<QComboBox *, QStringList> lists[] {
-            {ui().Combo1,
+            {control<QComboBox>("Combo1"),
                 {"片持梁集中荷重", "片持梁等分布荷重", "両端支持梁集中荷重", "両端支持梁等分布荷重",
                     "両端固定梁集中荷重", "両端固定梁等分布荷重"}},
-            {ui().Combo2, {"角材", "中空角材", "丸棒", "中空丸棒", "直接入力"}},
-            {ui().Combo3,
+            {control<QComboBox>("Combo2"), {"角材", "中空角材", "丸棒", "中空丸棒", "直接入力"}},
+            {control<QComboBox>("Combo3"),
                 {"ステンレス鋼", "一般構造用鋼SS400", "アルミニウム", "ジュラルミンA2017",
                     "超ジュラルミンA2024", "超々ジュラルミンA7075", "合成石英ｶﾞﾗｽ(20℃)"}},
-            {ui().Combo4,
+            {control<QComboBox>("Combo4"),
                 {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"}},
-            {ui().Combo5, {"固定+自由", "回転+回転", "回転+固定", "固定+固定"}},
+            {control<QComboBox>("Combo5"), {"固定+自由", "回転+回転", "回転+固定", "固定+固定"}},
         };
         for (const auto &[list, entries] : lists) {
             QStringList shown;
@@ -148,18 +146,20 @@ private slots:
                 shown << list->itemText(i);
             QCOMPARE(shown, entries);
             QCOMPARE(list->currentIndex(), -1);
-            QCOMPARE(
-                list->currentText(), list == ui().Combo4 ? QStringLiteral("0.000") : QString());
+            QCOMPARE(list->currentText(),
+                list == control<QComboBox>("Combo4") ? QStringLiteral("0.000") : QString());
         }
+
+        // 有 is selected: the weight in the box is added.
+        enterCantilever();
+        QCOMPARE(deflectionWithWeightInBox(), QStringLiteral("9.16"));
     }
 
     // The Japanese short forms, whatever the locale.
     void statusBarDateAndTime()
     {
-        const QString date
-            = m_window->findChild<QLabel *>(QStringLiteral("StatusBar1Date"))->text();
-        const QString time
-            = m_window->findChild<QLabel *>(QStringLiteral("StatusBar1Time"))->text();
+        const QString date = control<QLabel>("StatusBar1Date")->text();
+        const QString time = control<QLabel>("StatusBar1Time")->text();
         QVERIFY2(
             QRegularExpression("^\\d{4}/\\d{2}/\\d{2}$").match(date).hasMatch(), qPrintable(date));
         QVERIFY2(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}$").match(time).hasMatch(),
@@ -173,12 +173,12 @@ private slots:
             "Text3", "Command1", "Command3", "Text4", "Text5", "Option1", "Option2", "Text6",
             "Command4", "Combo4", "Text7", "Combo5", "Command5", "Command6"};
         QStringList order;
-        QWidget *w = ui().Combo1;
+        QWidget *w = control<QComboBox>("Combo1");
         do {
             if (expected.contains(w->objectName()) && !order.contains(w->objectName()))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != ui().Combo1);
+        } while (w != control<QComboBox>("Combo1"));
         QCOMPARE(order, expected);
     }
 
@@ -193,24 +193,11 @@ private slots:
         QTest::addColumn<QString>("deflection");
         QTest::addColumn<QString>("angle");
 
-        QTest::newRow("cantilever, point load") << "片持梁集中荷重"
-                                                << "10"
-                                                << "1000" << true << "10"
-                                                << "4.74"
-                                                << "9.16"
-                                                << "0.525";
-        QTest::newRow("simple supports, load over the span") << "両端支持梁等分布荷重"
-                                                             << "20"
-                                                             << "2000" << true << "0.01"
-                                                             << "9.48"
-                                                             << "7.165"
-                                                             << "0.411";
-        QTest::newRow("cantilever, point load, 無") << "片持梁集中荷重"
-                                                    << "10"
-                                                    << "1000" << false << "10"
-                                                    << "0"
-                                                    << "7.778"
-                                                    << "0.446";
+        // clang-format off
+        QTest::newRow("cantilever, point load") << "片持梁集中荷重" << "10" << "1000" << true << "10" << "4.74" << "9.16" << "0.525";
+        QTest::newRow("simple supports, load over the span") << "両端支持梁等分布荷重" << "20" << "2000" << true << "0.01" << "9.48" << "7.165" << "0.411";
+        QTest::newRow("cantilever, point load, 無") << "片持梁集中荷重" << "10" << "1000" << false << "10" << "0" << "7.778" << "0.446";
+        // clang-format on
     }
 
     void calculation()
@@ -222,28 +209,29 @@ private slots:
 
         useRectangle();
         if (FindByText(LoadCases(), loadCase)->distributed) {
-            QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, loadCase); },
-                [&](QWidget *w) { answerLoadAndSpan(w, load, span); }));
+            QCOMPARE(Modal::answer([&] { Drive::pick(control<QComboBox>("Combo1"), loadCase); },
+                         {[&](QWidget *w) { answerLoadAndSpan(w, load, span); }}),
+                QString());
         } else {
-            Drive::pick(ui().Combo1, loadCase);
-            Drive::type(ui().Text1, load);
-            Drive::type(ui().Text2, span);
+            Drive::pick(control<QComboBox>("Combo1"), loadCase);
+            Drive::type(control<QLineEdit>("Text1"), load);
+            Drive::type(control<QLineEdit>("Text2"), span);
         }
-        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("一般構造用鋼SS400"));
         if (!selfWeight)
-            Drive::click(ui().Option2);
+            Drive::click(control<QRadioButton>("Option2"));
         calculate();
 
-        QTEST(ui().Text1->text(), "shownLoad");
-        QTEST(ui().Text6->text(), "shownSelfWeight");
-        QTEST(ui().Text4->text(), "deflection");
-        QTEST(ui().Text5->text(), "angle");
-        QVERIFY(ui().Command1->isEnabled());
+        QTEST(control<QLineEdit>("Text1")->text(), "shownLoad");
+        QTEST(control<QLineEdit>("Text6")->text(), "shownSelfWeight");
+        QTEST(control<QLineEdit>("Text4")->text(), "deflection");
+        QTEST(control<QLineEdit>("Text5")->text(), "angle");
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
     }
 
     void calculationRuns_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("how");
         QTest::newRow("実行") << "Command1";
         QTest::newRow("計算") << "Command6";
         QTest::newRow("計算実行") << "メニュー計算";
@@ -251,82 +239,38 @@ private slots:
 
     void calculationRuns()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, how);
         enterCantilever();
-        if (QAction *item = menuItem(control))
+        if (QAction *item = menuItem(how))
             item->trigger();
         else
-            Drive::click(m_window->findChild<QAbstractButton *>(control));
-        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+            Drive::click(Control<QAbstractButton>(m_window.get(), qUtf8Printable(how)));
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("9.16"));
     }
 
-    void validationMessages_data()
-    {
-        QTest::addColumn<QString>("loadCase");
-        QTest::addColumn<QString>("load");
-        QTest::addColumn<QString>("span");
-        QTest::addColumn<QString>("modulus");
-        QTest::addColumn<QString>("selfWeight");
-        QTest::addColumn<float>("sectionI");
-        QTest::addColumn<QString>("message");
-
-        const QString c = QStringLiteral("片持梁集中荷重");
-        QTest::newRow("no load case") << ""
-                                      << "10"
-                                      << "1000"
-                                      << "210000"
-                                      << "" << 20000.f << Messages::LoadCase;
-        QTest::newRow("load not a number") << c << "ten"
-                                           << "1000"
-                                           << "210000"
-                                           << "" << 20000.f << Messages::Load;
-        QTest::newRow("no span") << c << "10"
-                                 << ""
-                                 << "210000"
-                                 << "" << 20000.f << Messages::Span;
-        QTest::newRow("zero span") << c << "10"
-                                   << "0"
-                                   << "210000"
-                                   << "" << 20000.f << Messages::Span;
-        QTest::newRow("no modulus") << c << "10"
-                                    << "1000"
-                                    << ""
-                                    << "" << 20000.f << Messages::Modulus;
-        QTest::newRow("no section") << c << "10"
-                                    << "1000"
-                                    << "210000"
-                                    << "" << 0.f << Messages::SectionI;
-        QTest::newRow("self weight not a number") << c << "10"
-                                                  << "1000"
-                                                  << "210000"
-                                                  << "x" << 20000.f << Messages::SelfWeight;
-    }
+    // What the user sees of a refused calculation: the message, and the results of an earlier
+    // run gone.
+    void validationMessages_data() { AddInvalidInputRows(true); }
 
     void validationMessages()
     {
-        QFETCH(QString, loadCase);
-        QFETCH(QString, load);
-        QFETCH(QString, span);
-        QFETCH(QString, modulus);
-        QFETCH(QString, selfWeight);
-        QFETCH(float, sectionI);
+        QFETCH(InvalidInput, input);
 
-        Module1::SectionI = sectionI;
-        if (!loadCase.isEmpty())
-            Drive::pick(ui().Combo1, loadCase);
-        Drive::type(ui().Text1, load);
-        Drive::type(ui().Text2, span);
-        Drive::type(ui().Text3, modulus);
-        Drive::type(ui().Text6, selfWeight);
-        // Results of an earlier run.
-        Drive::type(ui().Text4, QStringLiteral("1"));
-        Drive::type(ui().Text5, QStringLiteral("2"));
+        Module1::SectionI = input.sectionI;
+        if (!input.loadCase.isEmpty())
+            Drive::pick(control<QComboBox>("Combo1"), input.loadCase);
+        Drive::type(control<QLineEdit>("Text1"), input.load);
+        Drive::type(control<QLineEdit>("Text2"), input.span);
+        Drive::type(control<QLineEdit>("Text3"), input.modulus);
+        Drive::type(control<QLineEdit>("Text6"), input.selfWeight);
+        Drive::type(control<QLineEdit>("Text4"), QStringLiteral("1"));
+        Drive::type(control<QLineEdit>("Text5"), QStringLiteral("2"));
 
-        QTEST(Modal::message([&] { calculate(); }), "message");
-        QCOMPARE(ui().Text4->text(), QString());
-        QCOMPARE(ui().Text5->text(), QString());
-        QCOMPARE(ui().Text6->text(), selfWeight);
-        QVERIFY(ui().Command1->isEnabled());
+        QCOMPARE(Modal::message([&] { calculate(); }), input.message);
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QString());
+        QCOMPARE(control<QLineEdit>("Text5")->text(), QString());
+        QCOMPARE(control<QLineEdit>("Text6")->text(), input.selfWeight);
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
     }
 
     // A text far beyond Qt's default limit is kept whole and judged whole: cut short, each of
@@ -347,102 +291,101 @@ private slots:
         QFETCH(QString, box);
 
         enterCantilever();
-        auto *entry = m_window->findChild<QLineEdit *>(box);
+        auto *entry = control<QLineEdit>(qUtf8Printable(box));
         QVERIFY(entry);
         const QString text = LongTextEndingInLetter(QStringLiteral("1000"));
         Paste(entry, text);
         QCOMPARE(entry->text(), text);
 
         QTEST(Modal::message([&] { calculate(); }), "message");
-        QCOMPARE(ui().Text4->text(), QString());
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QString());
         QCOMPARE(entry->text(), text);
     }
 
     void command1DisabledDuringConversion()
     {
-        auto converter = std::make_unique<RecordingConverter>(ui().Command1);
-        const RecordingConverter *recorder = converter.get();
-        m_window->setAngleConverter(std::move(converter));
+        auto converter = std::make_unique<RecordingConverter>();
+        RecordingConverter *recorder = converter.get();
+        openWindow(std::move(converter));
+        recorder->button = control<QPushButton>("Command1");
         enterCantilever();
         calculate();
         QCOMPARE(recorder->enabledDuring, QList<bool> {false});
-        QVERIFY(ui().Command1->isEnabled());
-        QCOMPARE(ui().Text5->text(), QStringLiteral("0.525"));
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
+        QCOMPARE(control<QLineEdit>("Text5")->text(), QStringLiteral("0.525"));
     }
 
     void unavailableConverterLeavesNoAngle()
     {
-        m_window->setAngleConverter(std::make_unique<UnavailableAngleConverter>());
+        openWindow(std::make_unique<UnavailableAngleConverter>());
         enterCantilever();
         calculate();
-        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
-        QCOMPARE(ui().Text5->text(), QString());
-        QVERIFY(ui().Command1->isEnabled());
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("9.16"));
+        QCOMPARE(control<QLineEdit>("Text5")->text(), QString());
+        QVERIFY(control<QPushButton>("Command1")->isEnabled());
     }
 
     void selfWeightOptions()
     {
         enterCantilever();
-        Drive::click(ui().Option2);
-        QVERIFY(!ui().Text6->isEnabled());
-        QCOMPARE(ui().Text6->text(), QStringLiteral("0"));
-        QCOMPARE(m_window->selfWeightMode(), SelfWeightIgnored);
+        Drive::click(control<QRadioButton>("Option2"));
+        QVERIFY(!control<QLineEdit>("Text6")->isEnabled());
+        QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("0"));
 
         // A weight in the box (as a result file leaves it) adds nothing while 無 is selected.
-        ui().Text6->setText(QStringLiteral("4.74"));
-        calculate();
-        QCOMPARE(ui().Text4->text(), QStringLiteral("7.778"));
+        QCOMPARE(deflectionWithWeightInBox(), QStringLiteral("7.778"));
 
-        Drive::click(ui().Option1);
-        QVERIFY(ui().Text6->isEnabled());
-        QCOMPARE(ui().Text6->text(), QStringLiteral("4.74"));
-        QCOMPARE(m_window->selfWeightMode(), SelfWeightAdded);
-        calculate();
-        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+        Drive::click(control<QRadioButton>("Option1"));
+        QVERIFY(control<QLineEdit>("Text6")->isEnabled());
+        QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("4.74"));
+        QCOMPARE(deflectionWithWeightInBox(), QStringLiteral("9.16"));
     }
 
     void selfWeightWorkedOutAfterClearAll()
     {
         enterCantilever();
-        Drive::click(ui().Option2);
-        Drive::click(ui().Command4);
-        QCOMPARE(ui().Text6->text(), QString());
-        QVERIFY(!ui().Text6->isEnabled());
+        Drive::click(control<QRadioButton>("Option2"));
+        Drive::click(control<QPushButton>("Command4"));
+        QCOMPARE(control<QLineEdit>("Text6")->text(), QString());
+        QVERIFY(!control<QLineEdit>("Text6")->isEnabled());
 
         enterCantilever();
         calculate();
-        QCOMPARE(ui().Text6->text(), QStringLiteral("4.74"));
-        QVERIFY(ui().Text6->isEnabled());
-        QCOMPARE(m_window->selfWeightMode(), SelfWeightAdded);
-        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+        QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("4.74"));
+        QVERIFY(control<QLineEdit>("Text6")->isEnabled());
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("9.16"));
+        // Working the weight out selected 有 again: the weight is added from now on.
+        QCOMPARE(deflectionWithWeightInBox(), QStringLiteral("9.16"));
     }
 
     void clearAll()
     {
         enterCantilever();
-        Drive::pick(ui().Combo2, QStringLiteral("角材"));
-        Drive::pick(ui().Combo4, QStringLiteral("0.0000"));
-        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
-        Drive::click(ui().Command5);
-        ui().Label4->setText(QStringLiteral("20000"));
-        ui().Text7->setText(QStringLiteral("600"));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("角材"));
+        Drive::pick(control<QComboBox>("Combo4"), QStringLiteral("0.0000"));
+        Drive::pick(control<QComboBox>("Combo5"), QStringLiteral("回転+回転"));
+        Drive::click(control<QPushButton>("Command5"));
+        control<QLabel>("Label4")->setText(QStringLiteral("20000"));
+        control<QLineEdit>("Text7")->setText(QStringLiteral("600"));
         calculate();
 
-        Drive::click(ui().Command4);
+        Drive::click(control<QPushButton>("Command4"));
 
-        for (QComboBox *list : {ui().Combo1, ui().Combo2, ui().Combo3}) {
+        for (QComboBox *list : {control<QComboBox>("Combo1"), control<QComboBox>("Combo2"),
+                 control<QComboBox>("Combo3")}) {
             QCOMPARE(list->currentText(), QString());
             QCOMPARE(list->currentIndex(), -1);
         }
-        QCOMPARE(ui().Label4->text(), QString());
+        QCOMPARE(control<QLabel>("Label4")->text(), QString());
         for (QLineEdit *box : m_window->findChildren<QLineEdit *>(QRegularExpression("^Text")))
             QCOMPARE(box->text(), QString());
-        QCOMPARE(ui().Combo4->currentText(), QStringLiteral("0.0000"));
-        QCOMPARE(ui().Combo5->currentText(), QStringLiteral("回転+回転"));
-        for (QLabel *display : {ui().Label33, ui().Label40, ui().Label41})
+        QCOMPARE(control<QComboBox>("Combo4")->currentText(), QStringLiteral("0.0000"));
+        QCOMPARE(control<QComboBox>("Combo5")->currentText(), QStringLiteral("回転+回転"));
+        for (QLabel *display :
+            {control<QLabel>("Label33"), control<QLabel>("Label40"), control<QLabel>("Label41")})
             QCOMPARE(display->text(), QString());
-        QCOMPARE(ui().Label7->text(), QStringLiteral("荷重 W"));
-        QVERIFY(ui().Text6->isEnabled());
+        QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("荷重 W"));
+        QVERIFY(control<QLineEdit>("Text6")->isEnabled());
         QCOMPARE(Module1::SectionI, 20000.f);
         QCOMPARE(Module1::MaterialDensity, float(7.9e-6));
         QCOMPARE(Module1::DigitCount, qint16(4));
@@ -466,7 +409,7 @@ private slots:
         else if (QAction *item = menuItem(how))
             item->trigger();
         else
-            Drive::click(m_window->findChild<QAbstractButton *>(how));
+            Drive::click(Control<QAbstractButton>(m_window.get(), qUtf8Printable(how)));
         QVERIFY(!m_window->isVisible());
     }
 
@@ -479,26 +422,16 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("asksLoadAndSpan");
 
+        // clang-format off
         const QString point = QStringLiteral("荷重 W");
         const QString uniform = QStringLiteral("単位長さ当たりの荷重 w");
-        QTest::newRow("片集") << "メニュー片集"
-                              << "片持梁集中荷重" << point << "W ="
-                              << "kg" << false;
-        QTest::newRow("片等") << "メニュー片等"
-                              << "片持梁等分布荷重" << uniform << "w ="
-                              << "kg/mm" << true;
-        QTest::newRow("両支集") << "メニュー両支集"
-                                << "両端支持梁集中荷重" << point << "W ="
-                                << "kg" << false;
-        QTest::newRow("両支等") << "メニュー両支等"
-                                << "両端支持梁等分布荷重" << uniform << "w ="
-                                << "kg/mm" << true;
-        QTest::newRow("両固集") << "メニュー両固集"
-                                << "両端固定梁集中荷重" << point << "W ="
-                                << "kg" << false;
-        QTest::newRow("両固等") << "メニュー両固等"
-                                << "両端固定梁等分布荷重" << uniform << "w ="
-                                << "kg/mm" << true;
+        QTest::newRow("片集") << "メニュー片集" << "片持梁集中荷重" << point << "W =" << "kg" << false;
+        QTest::newRow("片等") << "メニュー片等" << "片持梁等分布荷重" << uniform << "w =" << "kg/mm" << true;
+        QTest::newRow("両支集") << "メニュー両支集" << "両端支持梁集中荷重" << point << "W =" << "kg" << false;
+        QTest::newRow("両支等") << "メニュー両支等" << "両端支持梁等分布荷重" << uniform << "w =" << "kg/mm" << true;
+        QTest::newRow("両固集") << "メニュー両固集" << "両端固定梁集中荷重" << point << "W =" << "kg" << false;
+        QTest::newRow("両固等") << "メニュー両固等" << "両端固定梁等分布荷重" << uniform << "w =" << "kg/mm" << true;
+        // clang-format on
     }
 
     // The menu item and the list entry do the same; a distributed case asks every time.
@@ -513,66 +446,70 @@ private slots:
                 if (fromMenu)
                     menuItem(item)->trigger();
                 else
-                    Drive::pick(ui().Combo1, loadCase);
+                    Drive::pick(control<QComboBox>("Combo1"), loadCase);
             };
             if (asksLoadAndSpan)
-                QVERIFY(Modal::answer(choose, cancelLoadAndSpan));
+                QCOMPARE(Modal::answer(choose, {cancelLoadAndSpan}), QString());
             else
                 choose();
-            QCOMPARE(ui().Combo1->currentText(), loadCase);
-            QTEST(ui().Label7->text(), "heading");
-            QTEST(ui().Label8->text(), "prefix");
-            QTEST(ui().Label9->text(), "unit");
-            QCOMPARE(ui().Image1->picture(), DiagramCatalogue::LoadDiagramFor(loadCase));
+            QCOMPARE(control<QComboBox>("Combo1")->currentText(), loadCase);
+            QTEST(control<QLabel>("Label7")->text(), "heading");
+            QTEST(control<QLabel>("Label8")->text(), "prefix");
+            QTEST(control<QLabel>("Label9")->text(), "unit");
+            QCOMPARE(control<PictureBox>("Image1")->picture(),
+                DiagramCatalogue::LoadDiagramFor(loadCase));
         }
     }
 
     void loadAndSpanDialog()
     {
-        Drive::type(ui().Text1, QStringLiteral("5"));
-        Drive::type(ui().Text2, QStringLiteral("300"));
-        QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, QStringLiteral("片持梁等分布荷重")); },
-            [](QWidget *w) {
-                QCOMPARE(w->windowTitle(), QStringLiteral("荷重とスパンの設定"));
-                QVERIFY(w->isModal());
-                cancelLoadAndSpan(w);
-            }));
-        QCOMPARE(ui().Text1->text(), QStringLiteral("5"));
-        QCOMPARE(ui().Text2->text(), QStringLiteral("300"));
+        Drive::type(control<QLineEdit>("Text1"), QStringLiteral("5"));
+        Drive::type(control<QLineEdit>("Text2"), QStringLiteral("300"));
+        QCOMPARE(Modal::answer(
+                     [&] {
+                         Drive::pick(
+                             control<QComboBox>("Combo1"), QStringLiteral("片持梁等分布荷重"));
+                     },
+                     {[](QWidget *w) {
+                         QCOMPARE(w->windowTitle(), QStringLiteral("荷重とスパンの設定"));
+                         QVERIFY(w->isModal());
+                         cancelLoadAndSpan(w);
+                     }}),
+            QString());
+        QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("5"));
+        QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("300"));
 
-        QVERIFY(Modal::answer([&] { menuItem(QStringLiteral("メニュー片等"))->trigger(); },
-            [](QWidget *w) {
-                answerLoadAndSpan(w, QStringLiteral("20"), QStringLiteral("2000"));
-            }));
-        QCOMPARE(ui().Text1->text(), QStringLiteral("0.01"));
-        QCOMPARE(ui().Text2->text(), QStringLiteral("2000"));
+        QCOMPARE(Modal::answer(
+                     [&] { menuItem(QStringLiteral("メニュー片等"))->trigger(); }, {[](QWidget *w) {
+                         answerLoadAndSpan(w, QStringLiteral("20"), QStringLiteral("2000"));
+                     }}),
+            QString());
+        QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("0.01"));
+        QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("2000"));
 
         // A fresh dialog each time, and a point load keeps the load as it stands.
-        QVERIFY(Modal::answer([&] { menuItem(QStringLiteral("メニュー片等"))->trigger(); },
-            [](QWidget *w) {
-                auto *dialog = qobject_cast<Form10 *>(w);
-                QVERIFY(dialog);
-                QCOMPARE(dialog->ui().Text1->text(), QString());
-                QCOMPARE(dialog->ui().Text2->text(), QString());
-                cancelLoadAndSpan(w);
-            }));
-        Drive::pick(ui().Combo1, QStringLiteral("両端支持梁集中荷重"));
-        QCOMPARE(ui().Label9->text(), QStringLiteral("kg"));
-        QCOMPARE(ui().Text1->text(), QStringLiteral("0.01"));
+        QCOMPARE(Modal::answer(
+                     [&] { menuItem(QStringLiteral("メニュー片等"))->trigger(); }, {[](QWidget *w) {
+                         QVERIFY(qobject_cast<Form10 *>(w));
+                         Drive::verifyEntries(w, {"Text1=", "Text2="});
+                         cancelLoadAndSpan(w);
+                     }}),
+            QString());
+        Drive::pick(control<QComboBox>("Combo1"), QStringLiteral("両端支持梁集中荷重"));
+        QCOMPARE(control<QLabel>("Label9")->text(), QStringLiteral("kg"));
+        QCOMPARE(control<QLineEdit>("Text1")->text(), QStringLiteral("0.01"));
     }
 
     void sectionChoice_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("section");
-        QTest::newRow("角材") << "メニュー角材"
-                              << "角材";
-        QTest::newRow("中空角材") << "メニュー中空角材"
-                                  << "中空角材";
-        QTest::newRow("丸棒") << "メニュー丸棒"
-                              << "丸棒";
-        QTest::newRow("中空丸棒") << "メニュー中空丸棒"
-                                  << "中空丸棒";
+        // clang-format off
+        QTest::newRow("角材") << "メニュー角材" << "角材";
+        QTest::newRow("中空角材") << "メニュー中空角材" << "中空角材";
+        QTest::newRow("丸棒") << "メニュー丸棒" << "丸棒";
+        QTest::newRow("中空丸棒") << "メニュー中空丸棒" << "中空丸棒";
+        // clang-format on
     }
 
     // No section dialog opens: that is "条件入力".
@@ -581,13 +518,47 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, section);
         menuItem(item)->trigger();
-        QCOMPARE(ui().Combo2->currentText(), section);
-        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(section));
+        QCOMPARE(control<QComboBox>("Combo2")->currentText(), section);
+        QCOMPARE(
+            control<PictureBox>("Image2")->picture(), DiagramCatalogue::SectionPictureFor(section));
 
-        Drive::pick(ui().Combo2, QStringLiteral("直接入力"));
-        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(section));
-        Drive::pick(ui().Combo2, section);
-        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(section));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("直接入力"));
+        QCOMPARE(
+            control<PictureBox>("Image2")->picture(), DiagramCatalogue::SectionPictureFor(section));
+        Drive::pick(control<QComboBox>("Combo2"), section);
+        QCOMPARE(
+            control<PictureBox>("Image2")->picture(), DiagramCatalogue::SectionPictureFor(section));
+    }
+
+    void menusFollowLists_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("notInMenu");
+        // clang-format off
+        QTest::newRow("load cases") << "メニュー荷重" << "Combo1" << QStringList();
+        QTest::newRow("sections") << "メニュー梁" << "Combo2" << QStringList {"直接入力"};
+        QTest::newRow("digits") << "メニュー有効桁数" << "Combo4" << QStringList();
+        // clang-format on
+    }
+
+    // A menu of choices offers the entries of its list, in list order.
+    void menusFollowLists()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, list);
+        QStringList items;
+        for (const QAction *item :
+            Control<QMenu>(m_window.get(), qUtf8Printable(menu))->actions()) {
+            if (!item->isSeparator())
+                items << item->text();
+        }
+        const QComboBox *entries = Control<QComboBox>(m_window.get(), qUtf8Printable(list));
+        QStringList texts;
+        for (int i = 0; i < entries->count(); ++i)
+            texts << entries->itemText(i);
+        QCOMPARE(items, texts.first(items.size()));
+        QTEST(texts.sliced(items.size()), "notInMenu");
     }
 
     void digitsMenu_data()
@@ -609,34 +580,36 @@ private slots:
         QFETCH(int, digits);
         Module1::DigitCount = 9;
         menuItem(item)->trigger();
-        QTEST(ui().Combo4->currentText(), "caption");
+        QTEST(control<QComboBox>("Combo4")->currentText(), "caption");
         QCOMPARE(Module1::DigitCount, qint16(digits));
     }
 
     // However its text changes, the box sets the digits; the next calculation rounds with them.
     void digitsBoxFollowsText()
     {
-        Drive::pick(ui().Combo4, QStringLiteral("0.00000"));
+        Drive::pick(control<QComboBox>("Combo4"), QStringLiteral("0.00000"));
         QCOMPARE(Module1::DigitCount, qint16(5));
-        Drive::type(ui().Combo4->lineEdit(), QStringLiteral("0.0"));
+        Drive::type(control<QComboBox>("Combo4")->lineEdit(), QStringLiteral("0.0"));
         QCOMPARE(Module1::DigitCount, qint16(1));
-        Drive::type(ui().Combo4->lineEdit(), QStringLiteral("1.5"));
+        Drive::type(control<QComboBox>("Combo4")->lineEdit(), QStringLiteral("1.5"));
         QCOMPARE(Module1::DigitCount, qint16(1));
-        QCOMPARE(ui().Combo4->count(), 8);
+        QCOMPARE(control<QComboBox>("Combo4")->count(), 8);
 
-        Drive::type(ui().Combo4->lineEdit(), QStringLiteral("0.0"));
+        Drive::type(control<QComboBox>("Combo4")->lineEdit(), QStringLiteral("0.0"));
         enterCantilever();
         calculate();
-        QCOMPARE(ui().Text6->text(), QStringLiteral("4.7"));
-        QCOMPARE(ui().Text4->text(), QStringLiteral("9.1"));
-        QCOMPARE(ui().Text5->text(), QStringLiteral("0.5"));
+        QCOMPARE(control<QLineEdit>("Text6")->text(), QStringLiteral("4.7"));
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("9.1"));
+        QCOMPARE(control<QLineEdit>("Text5")->text(), QStringLiteral("0.5"));
     }
 
     // Text set by program or typed is no choice from the list, also when the focus moves on.
     void changeIsNoClick()
     {
-        const std::pair<QComboBox *, QString> lists[] {{ui().Combo1, "片持梁等分布荷重"},
-            {ui().Combo2, "丸棒"}, {ui().Combo3, "アルミニウム"}, {ui().Combo5, "固定+固定"}};
+        const std::pair<QComboBox *, QString> lists[] {
+            {control<QComboBox>("Combo1"), "片持梁等分布荷重"},
+            {control<QComboBox>("Combo2"), "丸棒"}, {control<QComboBox>("Combo3"), "アルミニウム"},
+            {control<QComboBox>("Combo5"), "固定+固定"}};
         for (const auto &[list, entry] : lists) {
             list->setFocus();
             list->setEditText(entry);
@@ -652,15 +625,15 @@ private slots:
             QTest::keyClick(list, Qt::Key_Return);
             QTest::keyClick(list, Qt::Key_Tab);
         }
-        Drive::type(ui().Combo2->lineEdit(), QStringLiteral("box"));
-        QTest::keyClick(ui().Combo2, Qt::Key_Return);
+        Drive::type(control<QComboBox>("Combo2")->lineEdit(), QStringLiteral("box"));
+        QTest::keyClick(control<QComboBox>("Combo2"), Qt::Key_Return);
 
-        QCOMPARE(ui().Label7->text(), QStringLiteral("荷重"));
-        QCOMPARE(ui().Text3->text(), QString());
+        QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("荷重"));
+        QCOMPARE(control<QLineEdit>("Text3")->text(), QString());
         QCOMPARE(Module1::MaterialDensity, 0.f);
-        QCOMPARE(ui().Label35->text(), QString());
+        QCOMPARE(control<QLabel>("Label35")->text(), QString());
         QCOMPARE(Module1::EndCoefficient, 0.0);
-        QCOMPARE(ui().Combo2->count(), 5);
+        QCOMPARE(control<QComboBox>("Combo2")->count(), 5);
     }
 
     void materials_data()
@@ -668,24 +641,23 @@ private slots:
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("modulus");
         QTest::addColumn<float>("density");
-        QTest::newRow("アルミニウム") << "アルミニウム"
-                                      << "72000" << float(2.7e-6);
-        QTest::newRow("超々ジュラルミンA7075") << "超々ジュラルミンA7075"
-                                               << "72000" << float(2.8e-6);
-        QTest::newRow("ステンレス鋼") << "ステンレス鋼"
-                                      << "200000" << float(8.0e-6);
+        // clang-format off
+        QTest::newRow("アルミニウム") << "アルミニウム" << "72000" << float(2.7e-6);
+        QTest::newRow("超々ジュラルミンA7075") << "超々ジュラルミンA7075" << "72000" << float(2.8e-6);
+        QTest::newRow("ステンレス鋼") << "ステンレス鋼" << "200000" << float(8.0e-6);
+        // clang-format on
     }
 
     void materials()
     {
         QFETCH(QString, material);
         QFETCH(float, density);
-        Drive::pick(ui().Combo3, material);
-        QTEST(ui().Text3->text(), "modulus");
+        Drive::pick(control<QComboBox>("Combo3"), material);
+        QTEST(control<QLineEdit>("Text3")->text(), "modulus");
         QCOMPARE(Module1::MaterialDensity, density);
 
         // A modulus typed afterwards keeps the material's density.
-        Drive::type(ui().Text3, QStringLiteral("100000"));
+        Drive::type(control<QLineEdit>("Text3"), QStringLiteral("100000"));
         QCOMPARE(Module1::MaterialDensity, density);
     }
 
@@ -715,14 +687,15 @@ private slots:
         QFETCH(bool, outsideEuler);
 
         useRectangle();
-        Drive::type(ui().Text2, QStringLiteral("1000"));
-        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
-        Drive::pick(ui().Combo5, condition);
+        Drive::type(control<QLineEdit>("Text2"), QStringLiteral("1000"));
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("一般構造用鋼SS400"));
+        Drive::pick(control<QComboBox>("Combo5"), condition);
         QCOMPARE(Module1::EndCoefficient, coefficient);
-        QCOMPARE(ui().Image3->picture(), DiagramCatalogue::EndConditionPictureFor(condition));
+        QCOMPARE(control<PictureBox>("Image3")->picture(),
+            DiagramCatalogue::EndConditionPictureFor(condition));
         const QColor titleText = m_window->palette().color(QPalette::HighlightedText);
-        const std::pair<QLabel *, QString> annotations[] {
-            {ui().Label35, "P (N)"}, {ui().Label36, "σ (N/mm2)"}, {ui().Label37, "L"}};
+        const std::pair<QLabel *, QString> annotations[] {{control<QLabel>("Label35"), "P (N)"},
+            {control<QLabel>("Label36"), "σ (N/mm2)"}, {control<QLabel>("Label37"), "L"}};
         for (const auto &[label, text] : annotations) {
             QCOMPARE(label->text(), text);
             QVERIFY(label->autoFillBackground());
@@ -730,26 +703,27 @@ private slots:
             QVERIFY(label->width() >= label->sizeHint().width());
         }
 
-        Drive::click(ui().Command5);
-        QTEST(ui().Label33->text(), "lambda");
-        QTEST(ui().Label40->text(), "load");
-        QTEST(ui().Label41->text(), "stress");
-        const QColor normal = ui().Label33->palette().color(QPalette::WindowText);
-        for (QLabel *display : {ui().Label40, ui().Label41}) {
+        Drive::click(control<QPushButton>("Command5"));
+        QTEST(control<QLabel>("Label33")->text(), "lambda");
+        QTEST(control<QLabel>("Label40")->text(), "load");
+        QTEST(control<QLabel>("Label41")->text(), "stress");
+        const QColor normal = control<QLabel>("Label33")->palette().color(QPalette::WindowText);
+        for (QLabel *display : {control<QLabel>("Label40"), control<QLabel>("Label41")}) {
             const QColor shown = display->palette().color(QPalette::WindowText);
             QCOMPARE(shown != normal, outsideEuler);
         }
-        const QString status = m_window->findChild<QLabel *>("StatusBar1Text")->text();
+        const QString status = control<QLabel>("StatusBar1Text")->text();
         QCOMPARE(status,
-            outsideEuler ? Messages::EulerOutOfRange.arg(ui().Label33->text(), "91.976")
-                         : QString());
+            outsideEuler
+                ? Messages::EulerOutOfRange.arg(control<QLabel>("Label33")->text(), "91.976")
+                : QString());
 
         // A slender column afterwards takes the warning back.
         if (outsideEuler) {
-            Drive::type(ui().Text2, QStringLiteral("3000"));
-            Drive::click(ui().Command5);
-            QCOMPARE(ui().Label40->palette().color(QPalette::WindowText), normal);
-            QCOMPARE(m_window->findChild<QLabel *>("StatusBar1Text")->text(), QString());
+            Drive::type(control<QLineEdit>("Text2"), QStringLiteral("3000"));
+            Drive::click(control<QPushButton>("Command5"));
+            QCOMPARE(control<QLabel>("Label40")->palette().color(QPalette::WindowText), normal);
+            QCOMPARE(control<QLabel>("StatusBar1Text")->text(), QString());
         }
     }
 
@@ -757,12 +731,12 @@ private slots:
     void bucklingWithTypedModulus()
     {
         useRectangle();
-        Drive::type(ui().Text2, QStringLiteral("500"));
-        Drive::type(ui().Text3, QStringLiteral("210000"));
-        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
-        Drive::click(ui().Command5);
-        QCOMPARE(ui().Label33->text(), QStringLiteral("86.603"));
-        QCOMPARE(m_window->findChild<QLabel *>("StatusBar1Text")->text(),
+        Drive::type(control<QLineEdit>("Text2"), QStringLiteral("500"));
+        Drive::type(control<QLineEdit>("Text3"), QStringLiteral("210000"));
+        Drive::pick(control<QComboBox>("Combo5"), QStringLiteral("回転+回転"));
+        Drive::click(control<QPushButton>("Command5"));
+        QCOMPARE(control<QLabel>("Label33")->text(), QStringLiteral("86.603"));
+        QCOMPARE(control<QLabel>("StatusBar1Text")->text(),
             Messages::EulerOutOfRange.arg("86.603", "100"));
     }
 
@@ -787,22 +761,29 @@ private slots:
         QFETCH(QString, modulus);
 
         useRectangle();
-        Drive::type(ui().Text2, span);
-        Drive::type(ui().Text3, modulus);
+        Drive::type(control<QLineEdit>("Text2"), span);
+        Drive::type(control<QLineEdit>("Text3"), modulus);
         if (!condition.isEmpty())
-            Drive::pick(ui().Combo5, condition);
-        for (QLabel *display : {ui().Label33, ui().Label40, ui().Label41})
+            Drive::pick(control<QComboBox>("Combo5"), condition);
+        for (QLabel *display :
+            {control<QLabel>("Label33"), control<QLabel>("Label40"), control<QLabel>("Label41")})
             display->setText(QStringLiteral("5"));
-        QTEST(Modal::message([&] { Drive::click(ui().Command5); }), "message");
-        for (QLabel *display : {ui().Label33, ui().Label40, ui().Label41})
+        QTEST(Modal::message([&] { Drive::click(control<QPushButton>("Command5")); }), "message");
+        for (QLabel *display :
+            {control<QLabel>("Label33"), control<QLabel>("Label40"), control<QLabel>("Label41")})
             QCOMPARE(display->text(), QString());
     }
 
     // A longer caption grows its label instead of being cut off.
     void captionsFitTheirText()
     {
-        QVERIFY(Modal::answer([&] { Drive::pick(ui().Combo1, QStringLiteral("片持梁等分布荷重")); },
-            cancelLoadAndSpan));
+        QCOMPARE(Modal::answer(
+                     [&] {
+                         Drive::pick(
+                             control<QComboBox>("Combo1"), QStringLiteral("片持梁等分布荷重"));
+                     },
+                     {cancelLoadAndSpan}),
+            QString());
         for (QLabel *label : m_window->centralWidget()->findChildren<QLabel *>()) {
             if (label->frameShape() == QFrame::NoFrame)
                 QVERIFY2(
@@ -812,62 +793,35 @@ private slots:
 
     void accessibleNames_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Text1") << "Text1"
-                               << "荷重"
-                               << "Label8";
-        QTest::newRow("Text2") << "Text2"
-                               << "スパン L"
-                               << "Label11";
-        QTest::newRow("Text3") << "Text3"
-                               << "縦弾性係数 E"
-                               << "Label15";
-        QTest::newRow("Text4") << "Text4"
-                               << "最大たわみ Ymax"
-                               << "Label19";
-        QTest::newRow("Text5") << "Text5"
-                               << "最大たわみ角度 θmax"
-                               << "Label22";
-        QTest::newRow("Text6") << "Text6"
-                               << "自重"
-                               << "Label26";
-        QTest::newRow("Text7") << "Text7"
-                               << "断面積"
-                               << "Label32";
-        QTest::newRow("Combo1") << "Combo1"
-                                << "荷重の種類"
-                                << "Label1";
-        QTest::newRow("Combo2") << "Combo2"
-                                << "梁の断面"
-                                << "Label2";
-        QTest::newRow("Combo3") << "Combo3"
-                                << "材質"
-                                << "Label13";
-        QTest::newRow("Combo4") << "Combo4"
-                                << "計算値の有効桁数"
-                                << "";
-        QTest::newRow("Combo5") << "Combo5"
-                                << "末端条件"
-                                << "Label28";
-        QTest::newRow("Form10 Text1") << "Form10/Text1"
-                                      << "総荷重"
-                                      << "Label1";
-        QTest::newRow("Form10 Text2") << "Form10/Text2"
-                                      << "スパン"
-                                      << "Label3";
+        // clang-format off
+        QTest::newRow("Text1") << "Text1" << "荷重" << "Label8";
+        QTest::newRow("Text2") << "Text2" << "スパン L" << "Label11";
+        QTest::newRow("Text3") << "Text3" << "縦弾性係数 E" << "Label15";
+        QTest::newRow("Text4") << "Text4" << "最大たわみ Ymax" << "Label19";
+        QTest::newRow("Text5") << "Text5" << "最大たわみ角度 θmax" << "Label22";
+        QTest::newRow("Text6") << "Text6" << "自重" << "Label26";
+        QTest::newRow("Text7") << "Text7" << "断面積" << "Label32";
+        QTest::newRow("Combo1") << "Combo1" << "荷重の種類" << "Label1";
+        QTest::newRow("Combo2") << "Combo2" << "梁の断面" << "Label2";
+        QTest::newRow("Combo3") << "Combo3" << "材質" << "Label13";
+        QTest::newRow("Combo4") << "Combo4" << "計算値の有効桁数" << "";
+        QTest::newRow("Combo5") << "Combo5" << "末端条件" << "Label28";
+        QTest::newRow("Form10 Text1") << "Form10/Text1" << "総荷重" << "Label1";
+        QTest::newRow("Form10 Text2") << "Form10/Text2" << "スパン" << "Label3";
+        // clang-format on
     }
 
     void accessibleNames()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, path);
         QFETCH(QString, label);
         Form10 dialog;
-        QWidget *form = control.startsWith(QStringLiteral("Form10/"))
-            ? static_cast<QWidget *>(&dialog)
-            : m_window.get();
-        const QString name = control.section(u'/', -1);
+        QWidget *form = path.startsWith(QStringLiteral("Form10/")) ? static_cast<QWidget *>(&dialog)
+                                                                   : m_window.get();
+        const QString name = path.section(u'/', -1);
         auto *widget = form->findChild<QWidget *>(name);
         QVERIFY(widget);
         QTEST(widget->accessibleName(), "name");
@@ -879,9 +833,10 @@ private slots:
     // which may open a dialog.
     void wheelOverClosedListChangesNothing()
     {
-        Drive::pick(ui().Combo4, QStringLiteral("0.0"));
-        const QList<QComboBox *> lists {
-            ui().Combo1, ui().Combo2, ui().Combo3, ui().Combo4, ui().Combo5};
+        Drive::pick(control<QComboBox>("Combo4"), QStringLiteral("0.0"));
+        const QList<QComboBox *> lists {control<QComboBox>("Combo1"), control<QComboBox>("Combo2"),
+            control<QComboBox>("Combo3"), control<QComboBox>("Combo4"),
+            control<QComboBox>("Combo5")};
         QStringList textsBefore;
         for (QComboBox *list : lists)
             textsBefore << list->currentText();
@@ -901,11 +856,11 @@ private slots:
             QCOMPARE(list->currentIndex(), lists.indexOf(list) == 3 ? 1 : -1);
         }
         QCOMPARE(textsAfter, textsBefore);
-        QCOMPARE(ui().Label7->text(), QStringLiteral("荷重"));
-        QCOMPARE(ui().Image2->picture(), nullptr);
-        QCOMPARE(ui().Text3->text(), QString());
+        QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("荷重"));
+        QCOMPARE(control<PictureBox>("Image2")->picture(), nullptr);
+        QCOMPARE(control<QLineEdit>("Text3")->text(), QString());
         QCOMPARE(Module1::DigitCount, qint16(1));
-        QCOMPARE(ui().Label35->text(), QString());
+        QCOMPARE(control<QLabel>("Label35")->text(), QString());
     }
 
     void enterPressesOnlyTheFocusedButton_data()
@@ -924,18 +879,18 @@ private slots:
     {
         QFETCH(QString, focus);
         enterCantilever();
-        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
+        Drive::pick(control<QComboBox>("Combo5"), QStringLiteral("回転+回転"));
         const QList<QPushButton *> buttons = m_window->findChildren<QPushButton *>();
         QList<std::shared_ptr<QSignalSpy>> clicks;
         for (QPushButton *button : buttons)
             clicks << std::make_shared<QSignalSpy>(button, &QPushButton::clicked);
 
-        auto *target = m_window->findChild<QWidget *>(focus);
+        auto *target = control<QWidget>(qUtf8Printable(focus));
         target->setFocus();
         QVERIFY(target->hasFocus());
         const auto press = [&] { QTest::keyClick(target, Qt::Key_Return); };
         if (focus == QStringLiteral("Command2")) // 条件入力 opens the section dialog
-            QVERIFY(Modal::answer(press, [](QWidget *w) { w->close(); }));
+            QCOMPARE(Modal::answer(press, {[](QWidget *w) { w->close(); }}), QString());
         else
             press();
 
@@ -955,7 +910,8 @@ private slots:
         QTRY_VERIFY(scrollArea->horizontalScrollBar()->maximum() > 0);
         QVERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
         const QWidget *viewport = scrollArea->viewport();
-        const QList<QWidget *> controls = ui().centralwidget->findChildren<QWidget *>();
+        const QList<QWidget *> controls
+            = control<QWidget>("centralwidget")->findChildren<QWidget *>();
         QVERIFY(controls.size() > 60);
         for (QWidget *control : controls) {
             if (!control->isVisible())
@@ -975,21 +931,23 @@ private slots:
         QTRY_COMPARE(scrollArea->width(), 1280);
         QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
         QTRY_VERIFY(!scrollArea->verticalScrollBar()->isVisible());
-        QCOMPARE(ui().Command3->mapTo(scrollArea->viewport(), QPoint(0, 0)),
-            ui().Command3->mapTo(ui().centralwidget, QPoint(0, 0)));
+        QCOMPARE(control<QPushButton>("Command3")->mapTo(scrollArea->viewport(), QPoint(0, 0)),
+            control<QPushButton>("Command3")
+                ->mapTo(control<QWidget>("centralwidget"), QPoint(0, 0)));
     }
 
     void slendernessDisplayOnWindowBackground()
     {
-        const QImage shown = ui().Label33->grab().toImage();
-        QCOMPARE(
-            shown.pixelColor(shown.rect().center()), ui().Text2->palette().color(QPalette::Base));
+        const QImage shown = control<QLabel>("Label33")->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.rect().center()),
+            control<QLineEdit>("Text2")->palette().color(QPalette::Base));
     }
 
     // A display is read by its text, not by a name of its own.
     void displaysReadTheirText()
     {
-        for (QLabel *display : {ui().Label4, ui().Label33, ui().Label40, ui().Label41}) {
+        for (QLabel *display : {control<QLabel>("Label4"), control<QLabel>("Label33"),
+                 control<QLabel>("Label40"), control<QLabel>("Label41")}) {
             QCOMPARE(display->accessibleName(), QString());
             display->setText(QStringLiteral("12.5"));
             QCOMPARE(QAccessible::queryAccessibleInterface(display)->text(QAccessible::Name),

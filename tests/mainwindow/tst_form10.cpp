@@ -1,42 +1,41 @@
 #include "ui/mainwindow/form10.h"
 
+#include "core/messages.h"
+#include "tests/common/driving.h"
 #include "tests/common/longtext.h"
-#include "tests/common/modal.h"
-#include "tests/mainwindow/driving.h"
-#include "ui_form10.h"
+#include "tests/common/widgettest.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 // The load-and-span dialog on its own: what its OK accepts, what it refuses, which keys it ignores.
-class TestForm10 : public QObject {
+class TestForm10 : public WidgetTest {
     Q_OBJECT
 
-    std::unique_ptr<ModalWatchdog> m_watchdog;
     std::unique_ptr<Form10> m_dialog;
 
-    Ui::Form10 &ui() { return m_dialog->ui(); }
+    template<class T> T *control(const char *name) const
+    {
+        return Control<T>(m_dialog.get(), name);
+    }
 
     void enter(const QString &total, const QString &span)
     {
-        Drive::type(ui().Text1, total);
-        Drive::type(ui().Text2, span);
+        Drive::type(control<QLineEdit>("Text1"), total);
+        Drive::type(control<QLineEdit>("Text2"), span);
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void init()
     {
-        m_watchdog = std::make_unique<ModalWatchdog>();
-        m_dialog = std::make_unique<Form10>();
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        WidgetTest::init();
+        showNew(m_dialog);
     }
 
     void cleanup()
     {
         m_dialog.reset();
-        QCOMPARE(m_watchdog->unexpected(), QStringList());
+        WidgetTest::cleanup();
     }
 
     void acceptsLoadAndSpan_data()
@@ -45,15 +44,11 @@ private slots:
         QTest::addColumn<QString>("span");
         QTest::addColumn<QString>("loadPerLength");
 
-        QTest::newRow("20 kg over 2000 mm") << "20"
-                                            << "2000"
-                                            << "0.01";
-        QTest::newRow("span kept as typed") << "20"
-                                            << "2e3"
-                                            << "0.01";
-        QTest::newRow("unrounded") << "10"
-                                   << "3"
-                                   << "3.33333333333333";
+        // clang-format off
+        QTest::newRow("20 kg over 2000 mm") << "20" << "2000" << "0.01";
+        QTest::newRow("span kept as typed") << "20" << "2e3" << "0.01";
+        QTest::newRow("unrounded") << "10" << "3" << "3.33333333333333";
+        // clang-format on
     }
 
     void acceptsLoadAndSpan()
@@ -63,7 +58,7 @@ private slots:
         QFETCH(QString, loadPerLength);
 
         enter(total, span);
-        Drive::click(ui().Command1);
+        Drive::click(control<QPushButton>("Command1"));
 
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
         QVERIFY(!m_dialog->isVisible());
@@ -76,24 +71,17 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("span");
 
-        QTest::newRow("total not a number") << "abc"
-                                            << "2000";
-        QTest::newRow("total empty") << ""
-                                     << "2000";
-        QTest::newRow("total zero") << "0"
-                                    << "2000";
-        QTest::newRow("total negative") << "-20"
-                                        << "2000";
-        QTest::newRow("span empty") << "20"
-                                    << "";
-        QTest::newRow("span not a number") << "20"
-                                           << "2000mm";
-        QTest::newRow("span zero") << "20"
-                                   << "0";
-        QTest::newRow("span negative") << "20"
-                                       << "-5";
-        QTest::newRow("quotient beyond range") << "1e300"
-                                               << "1e-300";
+        // clang-format off
+        QTest::newRow("total not a number") << "abc" << "2000";
+        QTest::newRow("total empty") << "" << "2000";
+        QTest::newRow("total zero") << "0" << "2000";
+        QTest::newRow("total negative") << "-20" << "2000";
+        QTest::newRow("span empty") << "20" << "";
+        QTest::newRow("span not a number") << "20" << "2000mm";
+        QTest::newRow("span zero") << "20" << "0";
+        QTest::newRow("span negative") << "20" << "-5";
+        QTest::newRow("quotient beyond range") << "1e300" << "1e-300";
+        // clang-format on
     }
 
     void refusesEntriesThatGiveNoLoad()
@@ -102,12 +90,12 @@ private slots:
         QFETCH(QString, span);
 
         enter(total, span);
-        QCOMPARE(Modal::message([&] { Drive::click(ui().Command1); }),
-            QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+        QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
+            Messages::TotalAndSpan);
 
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(ui().Text1->text(), total);
-        QCOMPARE(ui().Text2->text(), span);
+        QCOMPARE(control<QLineEdit>("Text1")->text(), total);
+        QCOMPARE(control<QLineEdit>("Text2")->text(), span);
     }
 
     // Cut to Qt's default limit, either text would read as a number and close the dialog.
@@ -124,14 +112,14 @@ private slots:
         QFETCH(QString, box);
 
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        auto *entry = m_dialog->findChild<QLineEdit *>(box);
+        auto *entry = control<QLineEdit>(qUtf8Printable(box));
         QVERIFY(entry);
         const QString text = LongTextEndingInLetter(QStringLiteral("20"));
         Paste(entry, text);
         QCOMPARE(entry->text(), text);
 
-        QCOMPARE(Modal::message([&] { Drive::click(ui().Command1); }),
-            QStringLiteral("総荷重とスパンに0より大きい半角数値を入力して下さい。"));
+        QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
+            Messages::TotalAndSpan);
         QVERIFY(m_dialog->isVisible());
     }
 
@@ -152,7 +140,7 @@ private slots:
         QFETCH(QString, focus);
 
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        auto *target = m_dialog->findChild<QWidget *>(focus);
+        auto *target = control<QWidget>(qUtf8Printable(focus));
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
 
@@ -175,7 +163,7 @@ private slots:
         QFETCH(QString, focus);
 
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        auto *button = m_dialog->findChild<QPushButton *>(focus);
+        auto *button = control<QPushButton>(qUtf8Printable(focus));
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
 
@@ -187,7 +175,7 @@ private slots:
     void cancelCloses()
     {
         enter(QStringLiteral("20"), QStringLiteral("2000"));
-        Drive::click(ui().Command2);
+        Drive::click(control<QPushButton>("Command2"));
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         QVERIFY(!m_dialog->isVisible());
     }
@@ -195,12 +183,12 @@ private slots:
     void focusOrder()
     {
         QStringList order;
-        QWidget *w = ui().Text1;
+        QWidget *w = control<QLineEdit>("Text1");
         do {
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != ui().Text1);
+        } while (w != control<QLineEdit>("Text1"));
         QCOMPARE(order, (QStringList {"Text1", "Text2", "Command1", "Command2"}));
     }
 };

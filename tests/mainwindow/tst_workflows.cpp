@@ -5,19 +5,17 @@
 #include "core/loadcase.h"
 #include "core/messages.h"
 #include "core/module1.h"
+#include "tests/common/bytes.h"
+#include "tests/common/driving.h"
 #include "tests/common/filesizelimit.h"
-#include "tests/common/modal.h"
-#include "tests/common/sharedvalues.h"
-#include "tests/mainwindow/driving.h"
+#include "tests/common/widgettest.h"
 #include "ui/about/frmabout.h"
-#include "ui/common/fonts.h"
-#include "ui/common/translations.h"
-#include "ui_form1.h"
+#include "ui/common/picturebox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputMethodEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPicture>
 #include <QPointer>
@@ -33,135 +31,7 @@
 // the pictures and the About window, each driven as a user does.
 namespace {
 
-using Answer = std::function<void(QWidget *)>;
-
-void Dismiss(QWidget *w)
-{
-    if (auto *dialog = qobject_cast<QDialog *>(w))
-        dialog->reject();
-    else
-        w->close();
-}
-
-// Runs action and answers the modal widgets it opens, one after another, with answers in turn.
-// Returns what went wrong: a dialog that did not open, or one that nothing expected (closed at
-// once), or one left open; an empty text when every answer was used.
-QString AnswerInTurn(const std::function<void()> &action, const QList<Answer> &answers)
-{
-    QString problem;
-    qsizetype next = 0;
-    QPointer<QWidget> answered;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *w = Modal::active();
-        if (!w || w == answered || !w->isVisible())
-            return;
-        answered = w;
-        if (next < answers.size()) {
-            answers[next++](w);
-            return;
-        }
-        problem = QStringLiteral("unexpected %1 \"%2\"")
-                      .arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
-        Dismiss(w);
-    });
-    poll.start();
-    action();
-    poll.stop();
-    if (QWidget *w = Modal::active()) {
-        problem = QStringLiteral("left open: %1").arg(w->windowTitle());
-        Dismiss(w);
-    }
-    if (problem.isEmpty() && next < answers.size())
-        problem = QStringLiteral("%1 of %2 dialogs opened").arg(next).arg(answers.size());
-    return problem;
-}
-
-QFileDialog *FileDialog(QWidget *w)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(w);
-    return dialog && dialog->objectName() == QStringLiteral("CommonDialog1") ? dialog : nullptr;
-}
-
-Answer Press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        QVERIFY(box);
-        QVERIFY(box->button(button));
-        box->button(button)->click();
-    };
-}
-
-// Chooses path in the file dialog, which closes at once: it never asks about replacing.
-Answer Choose(const QString &path)
-{
-    return [=](QWidget *w) {
-        QFileDialog *dialog = FileDialog(w);
-        QVERIFY(dialog);
-        // The name box takes the name only while it has no focus.
-        if (QWidget *focus = dialog->focusWidget())
-            focus->clearFocus();
-        dialog->selectFile(path);
-        QCOMPARE(dialog->selectedFiles(), QStringList {path});
-        static_cast<QDialog *>(dialog)->accept(); // accept() is public only as the dialog's
-        QVERIFY(!dialog->isVisible());
-    };
-}
-
-Answer CancelFileDialog()
-{
-    return [](QWidget *w) {
-        QFileDialog *dialog = FileDialog(w);
-        QVERIFY(dialog);
-        dialog->reject();
-    };
-}
-
-// Notes the name the file dialog offers and cancels it.
-Answer Offered(QString &name)
-{
-    return [&name](QWidget *w) {
-        QFileDialog *dialog = FileDialog(w);
-        QVERIFY(dialog);
-        name = dialog->selectedFiles().value(0);
-        dialog->reject();
-    };
-}
-
-// Notes the text of the program's message box and presses its OK.
-Answer Read(QString &text)
-{
-    return [&text](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        QVERIFY(box);
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    };
-}
-
-// Typed text as a Japanese input method enters it: committed whole.
-void TypeJapanese(QLineEdit *box, const QString &text)
-{
-    Drive::type(box, QString());
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QApplication::sendEvent(box, &typed);
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using Modal::Answer;
 
 // The texts of the worked cantilever, in the order of the result file.
 const QStringList WorkedExample {"片持梁集中荷重", "10", "1000", "一般構造用鋼SS400", "210000",
@@ -181,25 +51,18 @@ QByteArray HandWrittenFile(int lines, const QByteArray &firstValue = "\"1\"")
 
 } // namespace
 
-class TestWorkflows : public QObject {
+class TestWorkflows : public WidgetTest {
     Q_OBJECT
 
-    std::unique_ptr<ModalWatchdog> m_watchdog;
     std::unique_ptr<Form1> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    Ui::Form1 &ui() { return m_window->ui(); }
-    QAction *menuItem(const char *name) { return m_window->findChild<QAction *>(name); }
+    template<class T> T *control(const char *name) const
+    {
+        return Control<T>(m_window.get(), name);
+    }
     QString file(const QString &name) const { return m_dir->filePath(name); }
     QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden); }
-
-    void openWindow()
-    {
-        m_window.reset();
-        m_window = std::make_unique<Form1>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
 
     // The file commands through their shortcuts, which need the window active. The offscreen
     // platform leaves a closed dialog active; a window manager would give the main window back.
@@ -217,52 +80,48 @@ class TestWorkflows : public QObject {
     // The eleven texts a result file holds, set as an earlier session would have left them.
     void fill(const QStringList &texts)
     {
-        ui().Combo1->setEditText(texts[0]);
-        ui().Text1->setText(texts[1]);
-        ui().Text2->setText(texts[2]);
-        ui().Combo3->setEditText(texts[3]);
-        ui().Text3->setText(texts[4]);
-        ui().Combo2->setEditText(texts[5]);
-        ui().Label4->setText(texts[6]);
-        ui().Text7->setText(texts[7]);
-        ui().Text6->setText(texts[8]);
-        ui().Text4->setText(texts[9]);
-        ui().Text5->setText(texts[10]);
+        control<QComboBox>("Combo1")->setEditText(texts[0]);
+        control<QLineEdit>("Text1")->setText(texts[1]);
+        control<QLineEdit>("Text2")->setText(texts[2]);
+        control<QComboBox>("Combo3")->setEditText(texts[3]);
+        control<QLineEdit>("Text3")->setText(texts[4]);
+        control<QComboBox>("Combo2")->setEditText(texts[5]);
+        control<QLabel>("Label4")->setText(texts[6]);
+        control<QLineEdit>("Text7")->setText(texts[7]);
+        control<QLineEdit>("Text6")->setText(texts[8]);
+        control<QLineEdit>("Text4")->setText(texts[9]);
+        control<QLineEdit>("Text5")->setText(texts[10]);
     }
 
     QStringList shown()
     {
-        return {ui().Combo1->currentText(), ui().Text1->text(), ui().Text2->text(),
-            ui().Combo3->currentText(), ui().Text3->text(), ui().Combo2->currentText(),
-            ui().Label4->text(), ui().Text7->text(), ui().Text6->text(), ui().Text4->text(),
-            ui().Text5->text()};
+        return {control<QComboBox>("Combo1")->currentText(), control<QLineEdit>("Text1")->text(),
+            control<QLineEdit>("Text2")->text(), control<QComboBox>("Combo3")->currentText(),
+            control<QLineEdit>("Text3")->text(), control<QComboBox>("Combo2")->currentText(),
+            control<QLabel>("Label4")->text(), control<QLineEdit>("Text7")->text(),
+            control<QLineEdit>("Text6")->text(), control<QLineEdit>("Text4")->text(),
+            control<QLineEdit>("Text5")->text()};
     }
 
     QStringList captions()
     {
-        return {ui().Label7->text(), ui().Label8->text(), ui().Label9->text()};
+        return {control<QLabel>("Label7")->text(), control<QLabel>("Label8")->text(),
+            control<QLabel>("Label9")->text()};
     }
 
     QList<const QPicture *> pictures()
     {
-        return {ui().Image1->picture(), ui().Image2->picture(), ui().Image3->picture()};
+        return {control<PictureBox>("Image1")->picture(), control<PictureBox>("Image2")->picture(),
+            control<PictureBox>("Image3")->picture()};
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-        QVERIFY(InstallQtTranslations());
-        InstallJapaneseFonts();
-    }
-
     void init()
     {
-        ResetSharedValues();
-        m_watchdog = std::make_unique<ModalWatchdog>();
+        WidgetTest::init();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        openWindow();
+        showNew(m_window);
     }
 
     void cleanup()
@@ -271,42 +130,44 @@ private slots:
             about->close();
         QTRY_VERIFY(!CurrentAboutDialog());
         m_window.reset();
-        QCOMPARE(m_watchdog->unexpected(), QStringList());
+        WidgetTest::cleanup();
     }
 
     void calculationFromEmptyWindow()
     {
-        Drive::pick(ui().Combo1, QStringLiteral("片持梁集中荷重"));
-        Drive::type(ui().Text1, QStringLiteral("10"));
-        Drive::type(ui().Text2, QStringLiteral("1000"));
-        Drive::pick(ui().Combo2, QStringLiteral("角材"));
+        Drive::pick(control<QComboBox>("Combo1"), QStringLiteral("片持梁集中荷重"));
+        Drive::type(control<QLineEdit>("Text1"), QStringLiteral("10"));
+        Drive::type(control<QLineEdit>("Text2"), QStringLiteral("1000"));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("角材"));
         const Answer rectangle = [](QWidget *w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("角材断面"));
-            Drive::type(w->findChild<QLineEdit *>("Text1"), QStringLiteral("30"));
-            Drive::type(w->findChild<QLineEdit *>("Text2"), QStringLiteral("20"));
-            Drive::click(w->findChild<QPushButton *>("Command1"));
+            Drive::perform(w, {"Text1=30", "Text2=20", "Command1"});
         };
-        QCOMPARE(AnswerInTurn([&] { Drive::click(ui().Command2); }, {rectangle}), QString());
-        QCOMPARE(ui().Label4->text(), QStringLiteral("20000"));
-        QCOMPARE(ui().Text7->text(), QStringLiteral("600"));
-        Drive::pick(ui().Combo3, QStringLiteral("一般構造用鋼SS400"));
-        Drive::click(ui().Command1);
+        QCOMPARE(
+            Modal::answer([&] { Drive::click(control<QPushButton>("Command2")); }, {rectangle}),
+            QString());
+        QCOMPARE(control<QLabel>("Label4")->text(), QStringLiteral("20000"));
+        QCOMPARE(control<QLineEdit>("Text7")->text(), QStringLiteral("600"));
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("一般構造用鋼SS400"));
+        Drive::click(control<QPushButton>("Command1"));
 
         QCOMPARE(shown(), WorkedExample);
-        QVERIFY(ui().Image1->picture());
-        QCOMPARE(ui().Image1->picture(), DiagramCatalogue::LoadDiagramFor(WorkedExample[0]));
-        QVERIFY(ui().Image2->picture());
-        QCOMPARE(ui().Image2->picture(), DiagramCatalogue::SectionPictureFor(WorkedExample[5]));
+        QVERIFY(control<PictureBox>("Image1")->picture());
+        QCOMPARE(control<PictureBox>("Image1")->picture(),
+            DiagramCatalogue::LoadDiagramFor(WorkedExample[0]));
+        QVERIFY(control<PictureBox>("Image2")->picture());
+        QCOMPARE(control<PictureBox>("Image2")->picture(),
+            DiagramCatalogue::SectionPictureFor(WorkedExample[5]));
 
         // Cancel empties the I display; the calculation goes on with the I stored before.
-        const Answer cancel
-            = [](QWidget *w) { Drive::click(w->findChild<QPushButton *>("Command2")); };
-        QCOMPARE(AnswerInTurn([&] { Drive::click(ui().Command2); }, {cancel}), QString());
-        QCOMPARE(ui().Label4->text(), QString());
-        QCOMPARE(ui().Text7->text(), QStringLiteral("600"));
-        Drive::type(ui().Text4, QString());
-        Drive::click(ui().Command1);
-        QCOMPARE(ui().Text4->text(), QStringLiteral("9.16"));
+        const Answer cancel = [](QWidget *w) { Drive::perform(w, {"Command2"}); };
+        QCOMPARE(Modal::answer([&] { Drive::click(control<QPushButton>("Command2")); }, {cancel}),
+            QString());
+        QCOMPARE(control<QLabel>("Label4")->text(), QString());
+        QCOMPARE(control<QLineEdit>("Text7")->text(), QStringLiteral("600"));
+        Drive::type(control<QLineEdit>("Text4"), QString());
+        Drive::click(control<QPushButton>("Command1"));
+        QCOMPARE(control<QLineEdit>("Text4")->text(), QStringLiteral("9.16"));
     }
 
     void sectionDialogForText_data()
@@ -332,38 +193,39 @@ private slots:
         QFETCH(bool, typed);
         QFETCH(QString, title);
 
-        ui().Label4->setText(QStringLiteral("20000"));
+        control<QLabel>("Label4")->setText(QStringLiteral("20000"));
         if (typed)
-            TypeJapanese(ui().Combo2->lineEdit(), section);
+            Drive::typeCommitted(control<QComboBox>("Combo2")->lineEdit(), section);
         else if (!section.isEmpty())
-            Drive::pick(ui().Combo2, section);
+            Drive::pick(control<QComboBox>("Combo2"), section);
         QList<Answer> answers;
         if (!title.isEmpty()) {
             answers << [&](QWidget *w) {
                 QCOMPARE(w->windowTitle(), title);
                 QVERIFY(w->isModal());
-                Drive::click(w->findChild<QPushButton *>("Command2"));
+                Drive::perform(w, {"Command2"});
             };
         }
-        QCOMPARE(AnswerInTurn([&] { Drive::click(ui().Command2); }, answers), QString());
-        QCOMPARE(ui().Label4->text(), title.isEmpty() ? QStringLiteral("20000") : QString());
+        QCOMPARE(Modal::answer([&] { Drive::click(control<QPushButton>("Command2")); }, answers),
+            QString());
+        QCOMPARE(control<QLabel>("Label4")->text(),
+            title.isEmpty() ? QStringLiteral("20000") : QString());
     }
 
     void resultFileRoundTrip_data()
     {
         QTest::addColumn<QStringList>("texts");
 
+        // clang-format off
         QTest::newRow("worked example") << WorkedExample;
-        QTest::newRow("distributed load, half-width katakana")
-            << QStringList {"両端支持梁等分布荷重", "0.01", "2000", "合成石英ｶﾞﾗｽ(20℃)", "72000",
-                   "丸棒", "490.8737", "78.54", "9.48", "7.165", "0.411"};
-        QTest::newRow("commas and quotes") << QStringList {"片持梁,\"特製\"", "1,5", "\"1000\"",
-            "a,b,,c", "\"\"", "中空\"角材", "1,2", ",", "\"", "x\",\"y", ",\""};
+        QTest::newRow("distributed load, half-width katakana") << QStringList {"両端支持梁等分布荷重", "0.01", "2000", "合成石英ｶﾞﾗｽ(20℃)", "72000", "丸棒", "490.8737", "78.54", "9.48", "7.165", "0.411"};
+        QTest::newRow("commas and quotes") << QStringList {"片持梁,\"特製\"", "1,5", "\"1000\"", "a,b,,c", "\"\"", "中空\"角材", "1,2", ",", "\"", "x\",\"y", ",\""};
         QTest::newRow("empty texts") << QStringList(11, QString());
         QStringList longTexts;
         for (int i = 0; i < 11; ++i)
             longTexts << QString(400 + i, QChar(u'あ' + i));
         QTest::newRow("long texts") << longTexts;
+        // clang-format on
     }
 
     // The file holds the window's texts; reading it brings back the captions and pictures
@@ -373,10 +235,10 @@ private slots:
         QFETCH(QStringList, texts);
         const QString path = file(QStringLiteral("beam 1.csv"));
         fill(texts);
-        QCOMPARE(AnswerInTurn(save(), {Choose(path)}), QString());
+        QCOMPARE(Modal::answer(save(), {Modal::choose(path)}), QString());
         QCOMPARE(files(), QStringList {"beam 1.csv"});
 
-        openWindow();
+        showNew(m_window);
         const QStringList captionsBefore = captions();
         const QList<const QPicture *> picturesBefore = pictures();
         Module1::SectionI = 123.5f;
@@ -385,7 +247,7 @@ private slots:
         Module1::DigitCount = 2;
         Module1::EndCoefficient = 0.25;
 
-        QCOMPARE(AnswerInTurn(load(), {Choose(path)}), QString());
+        QCOMPARE(Modal::answer(load(), {Modal::choose(path)}), QString());
 
         QCOMPARE(shown(), texts);
         const LoadCaseInfo *loadCase = FindByText(LoadCases(), texts[0]);
@@ -405,7 +267,7 @@ private slots:
         QCOMPARE(Module1::EndCoefficient, 0.25);
 
         QString offered;
-        QCOMPARE(AnswerInTurn(save(), {Offered(offered)}), QString());
+        QCOMPARE(Modal::answer(save(), {Modal::offered(offered)}), QString());
         QCOMPARE(offered, path);
     }
 
@@ -417,23 +279,19 @@ private slots:
         QTest::addColumn<int>("answer"); // to the question about replacing beam1.csv
         QTest::addColumn<bool>("written");
 
+        // clang-format off
         const int none = QMessageBox::NoButton;
         const int yes = QMessageBox::Yes;
         const int no = QMessageBox::No;
         QTest::newRow("beam1") << QStringList() << "beam1" << none << true;
         QTest::newRow("beam1.csv") << QStringList() << "beam1.csv" << none << true;
-        QTest::newRow("existing beam1.csv replaced")
-            << QStringList {"beam1.csv"} << "beam1.csv" << yes << true;
-        QTest::newRow("existing beam1.csv kept")
-            << QStringList {"beam1.csv"} << "beam1.csv" << no << false;
-        QTest::newRow("beam1 over beam1.csv replaced")
-            << QStringList {"beam1.csv"} << "beam1" << yes << true;
-        QTest::newRow("beam1 over beam1.csv kept")
-            << QStringList {"beam1.csv"} << "beam1" << no << false;
-        QTest::newRow("beam1 beside a file named beam1")
-            << QStringList {"beam1"} << "beam1" << none << true;
-        QTest::newRow("beam1 where both exist")
-            << QStringList {"beam1", "beam1.csv"} << "beam1" << yes << true;
+        QTest::newRow("existing beam1.csv replaced") << QStringList {"beam1.csv"} << "beam1.csv" << yes << true;
+        QTest::newRow("existing beam1.csv kept") << QStringList {"beam1.csv"} << "beam1.csv" << no << false;
+        QTest::newRow("beam1 over beam1.csv replaced") << QStringList {"beam1.csv"} << "beam1" << yes << true;
+        QTest::newRow("beam1 over beam1.csv kept") << QStringList {"beam1.csv"} << "beam1" << no << false;
+        QTest::newRow("beam1 beside a file named beam1") << QStringList {"beam1"} << "beam1" << none << true;
+        QTest::newRow("beam1 where both exist") << QStringList {"beam1", "beam1.csv"} << "beam1" << yes << true;
+        // clang-format on
     }
 
     void savedName()
@@ -446,17 +304,17 @@ private slots:
         const QString target = file(QStringLiteral("beam1.csv"));
         const QByteArray earlier = HandWrittenFile(9);
         for (const QString &name : existing)
-            Write(file(name), earlier);
+            WriteAll(file(name), earlier);
         fill(WorkedExample);
         QString question;
-        QList<Answer> answers {Choose(file(chosen))};
+        QList<Answer> answers {Modal::choose(file(chosen))};
         if (answer != QMessageBox::NoButton)
             answers << [&](QWidget *w) {
                 if (auto *box = qobject_cast<QMessageBox *>(w))
                     question = box->text();
-                Press(QMessageBox::StandardButton(answer))(w);
+                Modal::press(QMessageBox::StandardButton(answer))(w);
             };
-        QCOMPARE(AnswerInTurn(save(), answers), QString());
+        QCOMPARE(Modal::answer(save(), answers), QString());
 
         if (answer != QMessageBox::NoButton)
             QVERIFY2(question.startsWith(QDir::toNativeSeparators(target) + QStringLiteral(" は")),
@@ -467,15 +325,15 @@ private slots:
         after.sort();
         QCOMPARE(files(), after);
         if (existing.contains(QStringLiteral("beam1")))
-            QCOMPARE(Contents(file(QStringLiteral("beam1"))), earlier);
-        const QByteArray bytes = Contents(target);
+            QCOMPARE(ReadAll(file(QStringLiteral("beam1"))), earlier);
+        const QByteArray bytes = ReadAll(target);
         QCOMPARE(bytes.contains("\"1000\""), written);
         if (!written) {
             QCOMPARE(bytes, earlier);
             return;
         }
         QString offered;
-        QCOMPARE(AnswerInTurn(save(), {Offered(offered)}), QString());
+        QCOMPARE(Modal::answer(save(), {Modal::offered(offered)}), QString());
         QCOMPARE(offered, target);
     }
 
@@ -484,13 +342,13 @@ private slots:
     void questionInJapanese()
     {
         const QString target = file(QStringLiteral("beam1.csv"));
-        Write(target, HandWrittenFile(9));
+        WriteAll(target, HandWrittenFile(9));
         fill(WorkedExample);
         QStringList buttons;
         QString dialogTitle;
         const Answer choose = [&](QWidget *w) {
             dialogTitle = w->windowTitle();
-            Choose(file(QStringLiteral("beam1")))(w);
+            Modal::choose(file(QStringLiteral("beam1")))(w);
         };
         const Answer answer = [&](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
@@ -499,10 +357,10 @@ private slots:
                 buttons << button->text();
             box->button(QMessageBox::No)->click();
         };
-        QCOMPARE(AnswerInTurn(save(), {choose, answer}), QString());
+        QCOMPARE(Modal::answer(save(), {choose, answer}), QString());
         QCOMPARE(dialogTitle, QStringLiteral("名前を付けて保存"));
         QCOMPARE(buttons, (QStringList {"はい(&Y)", "いいえ(&N)"}));
-        QCOMPARE(Contents(target), HandWrittenFile(9));
+        QCOMPARE(ReadAll(target), HandWrittenFile(9));
     }
 
     void failedLoad_data()
@@ -521,21 +379,21 @@ private slots:
         QFETCH(bool, vanishes);
 
         const QString path = file(QStringLiteral("beam1.csv"));
-        Write(path, bytes);
-        menuItem("メニュー片集")->trigger();
-        menuItem("メニュー角材")->trigger();
+        WriteAll(path, bytes);
+        control<QAction>("メニュー片集")->trigger();
+        control<QAction>("メニュー角材")->trigger();
         fill(WorkedExample);
         const QStringList textsBefore = shown();
         const QStringList captionsBefore = captions();
         const QList<const QPicture *> picturesBefore = pictures();
 
         const Answer choose = [&](QWidget *w) {
-            Choose(path)(w);
+            Modal::choose(path)(w);
             if (vanishes)
                 QVERIFY(QFile::remove(path));
         };
         QString message;
-        QCOMPARE(AnswerInTurn(load(), {choose, Read(message)}), QString());
+        QCOMPARE(Modal::answer(load(), {choose, Modal::read(message)}), QString());
 
         QVERIFY2(message.startsWith(QStringLiteral("ファイルを読み込めませんでした。")),
             qPrintable(message));
@@ -561,9 +419,9 @@ private slots:
 
         const QString path = file(QStringLiteral("beam1.csv"));
         const QByteArray earlier = HandWrittenFile(9);
-        Write(path, earlier);
+        WriteAll(path, earlier);
         fill(WorkedExample);
-        ui().Text1->setText(load);
+        control<QLineEdit>("Text1")->setText(load);
 
         // The disk is full from the moment the user agrees to replace the file until the
         // message, so that only the save itself meets it.
@@ -571,20 +429,20 @@ private slots:
         const Answer replace = [&](QWidget *w) {
             if (diskFull)
                 full.emplace(100);
-            Press(QMessageBox::Yes)(w);
+            Modal::press(QMessageBox::Yes)(w);
         };
         QString message;
         const Answer read = [&](QWidget *w) {
             full.reset();
-            Read(message)(w);
+            Modal::read(message)(w);
         };
-        QCOMPARE(AnswerInTurn(save(), {Choose(path), replace, read}), QString());
+        QCOMPARE(Modal::answer(save(), {Modal::choose(path), replace, read}), QString());
         full.reset();
 
         QVERIFY2(message.startsWith(QStringLiteral("ファイルを保存できませんでした。\n")
                      + QDir::toNativeSeparators(path) + u'\n'),
             qPrintable(message));
-        QCOMPARE(Contents(path), earlier);
+        QCOMPARE(ReadAll(path), earlier);
         QCOMPARE(files(), QStringList {"beam1.csv"});
     }
 
@@ -593,19 +451,19 @@ private slots:
     {
         const QString path = file(QStringLiteral("beam1.csv"));
         fill(WorkedExample);
-        QCOMPARE(AnswerInTurn(save(), {Choose(path)}), QString());
-        const QByteArray saved = Contents(path);
+        QCOMPARE(Modal::answer(save(), {Modal::choose(path)}), QString());
+        const QByteArray saved = ReadAll(path);
 
-        menuItem("メニュー両支集")->trigger();
+        control<QAction>("メニュー両支集")->trigger();
         fill(QStringList(11, QStringLiteral("7")));
         const QStringList textsBefore = shown();
         const QStringList captionsBefore = captions();
         const QList<const QPicture *> picturesBefore = pictures();
 
-        QCOMPARE(AnswerInTurn(save(), {CancelFileDialog()}), QString());
-        QCOMPARE(Contents(path), saved);
+        QCOMPARE(Modal::answer(save(), {Modal::cancelFileDialog()}), QString());
+        QCOMPARE(ReadAll(path), saved);
         QCOMPARE(files(), QStringList {"beam1.csv"});
-        QCOMPARE(AnswerInTurn(load(), {CancelFileDialog()}), QString());
+        QCOMPARE(Modal::answer(load(), {Modal::cancelFileDialog()}), QString());
         QCOMPARE(shown(), textsBefore);
         QCOMPARE(captions(), captionsBefore);
         QCOMPARE(pictures(), picturesBefore);
@@ -613,9 +471,9 @@ private slots:
 
     void picturesFollowChoices()
     {
-        Drive::pick(ui().Combo1, QStringLiteral("片持梁集中荷重"));
-        Drive::pick(ui().Combo2, QStringLiteral("角材"));
-        Drive::pick(ui().Combo5, QStringLiteral("回転+回転"));
+        Drive::pick(control<QComboBox>("Combo1"), QStringLiteral("片持梁集中荷重"));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("角材"));
+        Drive::pick(control<QComboBox>("Combo5"), QStringLiteral("回転+回転"));
         const QList<const QPicture *> chosen {
             DiagramCatalogue::LoadDiagramFor(QStringLiteral("片持梁集中荷重")),
             DiagramCatalogue::SectionPictureFor(QStringLiteral("角材")),
@@ -623,33 +481,36 @@ private slots:
         QVERIFY(!chosen.contains(nullptr));
         QCOMPARE(pictures(), chosen);
 
-        Drive::click(ui().Command4);
+        Drive::click(control<QPushButton>("Command4"));
         QCOMPARE(pictures(), chosen);
-        Drive::pick(ui().Combo2, QStringLiteral("直接入力"));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("直接入力"));
         QCOMPARE(pictures(), chosen);
 
         // The section menu shows the section; its sizes are asked for by "条件入力" only.
-        QCOMPARE(AnswerInTurn([&] { menuItem("メニュー中空丸棒")->trigger(); }, {}), QString());
-        QVERIFY(ui().Image2->picture());
-        QCOMPARE(ui().Image2->picture(),
+        QCOMPARE(
+            Modal::answer([&] { control<QAction>("メニュー中空丸棒")->trigger(); }, {}), QString());
+        QVERIFY(control<PictureBox>("Image2")->picture());
+        QCOMPARE(control<PictureBox>("Image2")->picture(),
             DiagramCatalogue::SectionPictureFor(QStringLiteral("中空丸棒")));
     }
 
     // The About window leaves the main window working; a second opening brings the same one.
     void aboutFromMenu()
     {
-        menuItem("メニューバージョン")->trigger();
+        control<QAction>("メニューバージョン")->trigger();
         QPointer<frmAbout> about = CurrentAboutDialog();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
-        menuItem("メニューバージョン")->trigger();
+        control<QAction>("メニューバージョン")->trigger();
         QCOMPARE(CurrentAboutDialog(), about.data());
         QVERIFY(!Modal::active());
 
         // The offscreen screen is narrower than the desktop the window is laid out for.
         m_window->setWindowState(Qt::WindowNoState);
         m_window->setGeometry(0, 0, 1024, 768);
-        const QPoint button = ui().Command1->mapTo(m_window.get(), ui().Command1->rect().center());
+        const QPoint button
+            = control<QPushButton>("Command1")
+                  ->mapTo(m_window.get(), control<QPushButton>("Command1")->rect().center());
         QCOMPARE(Modal::message([&] {
             QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, button);
         }),

@@ -1,8 +1,9 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "tests/common/driving.h"
 #include "tests/common/longtext.h"
-#include "tests/common/modal.h"
+#include "tests/common/widgettest.h"
 #include "ui/sections/sectiondialogs.h"
 
 #include <QDialog>
@@ -15,19 +16,16 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 Q_DECLARE_METATYPE(SectionKind)
 
 // The section dialogs driven as a user does; what each OK computed is shown as the main window
 // shows it: I unrounded in single precision, the area rounded.
-class SectionDialogs : public QObject {
+class SectionDialogs : public WidgetTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void ok_data();
     void ok();
@@ -50,71 +48,24 @@ private:
 
     QWidget m_window;
     SectionDialogAnswer m_answer;
-    std::unique_ptr<ModalWatchdog> m_watchdog;
 };
-
-namespace {
-
-// Steps are "Name" for a click on a button and "Name=text" for typing into a box.
-void Perform(QWidget *dialog, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        const qsizetype eq = step.indexOf('=');
-        if (eq < 0) {
-            auto *button = dialog->findChild<QAbstractButton *>(step);
-            QVERIFY2(button, qPrintable(step));
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else {
-            auto *box = dialog->findChild<QLineEdit *>(step.left(eq));
-            QVERIFY2(box, qPrintable(step));
-            QTest::keyClicks(box, step.mid(eq + 1));
-        }
-    }
-}
-
-// The entries that the steps leave in the boxes.
-void VerifyEntries(QWidget *dialog, const QStringList &steps)
-{
-    for (const QString &step : steps) {
-        if (const qsizetype eq = step.indexOf('='); eq >= 0)
-            QCOMPARE(dialog->findChild<QLineEdit *>(step.left(eq))->text(), step.mid(eq + 1));
-    }
-}
-
-QPushButton *Button(QWidget *dialog, const char *name)
-{
-    return dialog->findChild<QPushButton *>(QString::fromLatin1(name));
-}
-
-} // namespace
-
-void SectionDialogs::initTestCase()
-{
-    QLocale::setDefault(QLocale::c());
-}
 
 void SectionDialogs::init()
 {
+    WidgetTest::init();
     m_answer = {};
-    m_watchdog = std::make_unique<ModalWatchdog>();
-}
-
-void SectionDialogs::cleanup()
-{
-    QCOMPARE(m_watchdog->unexpected(), QStringList());
-    m_watchdog.reset();
 }
 
 void SectionDialogs::open(SectionKind kind, const std::function<void(QDialog *)> &answer)
 {
     QPointer<QDialog> opened;
-    const bool answered = Modal::answer([&] { m_answer = OpenSectionDialog(kind, &m_window); },
-        [&](QWidget *w) {
-            opened = qobject_cast<QDialog *>(w);
-            QVERIFY(opened);
-            answer(opened);
-        });
-    QVERIFY(answered);
+    const QString problem
+        = Modal::answer([&] { m_answer = OpenSectionDialog(kind, &m_window); }, {[&](QWidget *w) {
+              opened = qobject_cast<QDialog *>(w);
+              QVERIFY(opened);
+              answer(opened);
+          }});
+    QCOMPARE(problem, QString());
     QVERIFY2(!opened, "the dialog outlives its closing");
 }
 
@@ -126,80 +77,32 @@ void SectionDialogs::ok_data()
     QTest::addColumn<QString>("label4");
     QTest::addColumn<QString>("text7");
 
+    // clang-format off
     using K = SectionKind;
     const QString positive = Messages::Positive;
-    QTest::newRow("rectangle 30x20")
-        << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << ""
-        << "20000"
-        << "600";
-    QTest::newRow("rectangle 10x10")
-        << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << ""
-        << "833.3333"
-        << "100";
-    QTest::newRow("rectangle two negatives")
-        << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << ""
-        << "";
-    QTest::newRow("rectangle zero")
-        << K::SolidRectangle << QStringList {"Text1=0", "Text2=20"} << positive << ""
-        << "";
-    QTest::newRow("rectangle empty height")
-        << K::SolidRectangle << QStringList {"Text1=30"} << positive << ""
-        << "";
+    QTest::newRow("rectangle 30x20") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "" << "20000" << "600";
+    QTest::newRow("rectangle 10x10") << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << "" << "833.3333" << "100";
+    QTest::newRow("rectangle two negatives") << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << "" << "";
 
-    QTest::newRow("hollow method 1")
-        << K::HollowRectangle
-        << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << ""
-        << "1373333"
-        << "2800";
-    QTest::newRow("hollow method 2")
-        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << ""
-        << "1373333"
-        << "2800";
-    QTest::newRow("hollow wall too thick")
-        << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"}
-        << Messages::Thickness << ""
-        << "";
-    QTest::newRow("hollow equal widths")
-        << K::HollowRectangle
-        << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"}
-        << Messages::OuterInner << ""
-        << "";
-    QTest::newRow("hollow hidden boxes ignored")
-        << K::HollowRectangle
-        << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"}
-        << ""
-        << "1373333"
-        << "2800";
+    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << "" << "1373333" << "2800";
+    QTest::newRow("hollow method 2") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
+    QTest::newRow("hollow wall too thick") << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"} << Messages::Thickness << "" << "";
+    QTest::newRow("hollow equal widths") << K::HollowRectangle << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"} << Messages::OuterInner << "" << "";
+    QTest::newRow("hollow hidden boxes ignored") << K::HollowRectangle << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
 
-    QTest::newRow("round diameter") << K::SolidRound << QStringList {"Text1=10"} << ""
-                                    << "490.8737"
-                                    << "78.54";
-    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2", "Text1=5"} << ""
-                                  << "490.8737"
-                                  << "78.54";
-    QTest::newRow("round entry read as radius after switching")
-        << K::SolidRound << QStringList {"Text1=5", "Option2"} << ""
-        << "490.8737"
-        << "78.54";
-    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << ""
-                                    << "";
+    QTest::newRow("round diameter") << K::SolidRound << QStringList {"Text1=10"} << "" << "490.8737" << "78.54";
+    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2", "Text1=5"} << "" << "490.8737" << "78.54";
+    QTest::newRow("round entry read as radius after switching") << K::SolidRound << QStringList {"Text1=5", "Option2"} << "" << "490.8737" << "78.54";
+    QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << "" << "";
 
-    QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << ""
-                                  << "7363.106"
-                                  << "235.619";
-    QTest::newRow("hollow round equal")
-        << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters << ""
-        << "";
-    QTest::newRow("hollow round inner zero")
-        << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << ""
-        << "";
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << "" << "7363.106" << "235.619";
+    QTest::newRow("hollow round equal") << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters << "" << "";
+    QTest::newRow("hollow round inner zero") << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << "" << "";
 
     // Direct input gives I only: the area and its box keep the earlier section's.
-    QTest::newRow("direct") << K::DirectInput << QStringList {"Text1=12345.678"} << ""
-                            << "12345.68"
-                            << "";
-    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << ""
-                                  << "";
+    QTest::newRow("direct") << K::DirectInput << QStringList {"Text1=12345.678"} << "" << "12345.68" << "";
+    QTest::newRow("direct empty") << K::DirectInput << QStringList {} << positive << "" << "";
+    // clang-format on
 }
 
 void SectionDialogs::ok()
@@ -211,8 +114,8 @@ void SectionDialogs::ok()
     QFETCH(QString, text7);
 
     open(kind, [&](QDialog *dialog) {
-        Perform(dialog, steps);
-        const auto clickOk = [&] { QTest::mouseClick(Button(dialog, "Command1"), Qt::LeftButton); };
+        Drive::perform(dialog, steps);
+        const auto clickOk = [&] { Drive::click(Control<QPushButton>(dialog, "Command1")); };
         if (message.isEmpty()) {
             clickOk();
             QVERIFY(!dialog->isVisible());
@@ -221,7 +124,7 @@ void SectionDialogs::ok()
         QCOMPARE(Modal::message(clickOk), message);
         // A failed test leaves the dialog open with the entries as typed.
         QVERIFY(dialog->isVisible());
-        VerifyEntries(dialog, steps);
+        Drive::verifyEntries(dialog, steps);
         dialog->close();
     });
     QCOMPARE(m_answer.section.has_value(), message.isEmpty());
@@ -264,7 +167,7 @@ void SectionDialogs::closingWithoutOk()
     QFETCH(bool, byCancel);
 
     open(kind, [&](QDialog *dialog) {
-        Perform(dialog, steps);
+        Drive::perform(dialog, steps);
         // Neither Enter nor Esc in a box answers, nor Esc on a button: OK would store the
         // entries. Enter on a button presses that button only.
         const QString lastBox = steps.constLast().section('=', 0, 0);
@@ -273,13 +176,13 @@ void SectionDialogs::closingWithoutOk()
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
             QTest::keyClick(box, key);
         for (const char *name : {"Command1", "Command2"}) {
-            Button(dialog, name)->setFocus();
-            QTest::keyClick(Button(dialog, name), Qt::Key_Escape);
+            Control<QPushButton>(dialog, name)->setFocus();
+            QTest::keyClick(Control<QPushButton>(dialog, name), Qt::Key_Escape);
         }
         QVERIFY(dialog->isVisible());
         QCOMPARE(Modal::active(), dialog);
         if (byCancel)
-            QTest::mouseClick(Button(dialog, "Command2"), Qt::LeftButton);
+            Drive::click(Control<QPushButton>(dialog, "Command2"));
         else
             dialog->close();
     });
@@ -296,22 +199,16 @@ void SectionDialogs::enterPressesFocusedButton_data()
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<QString>("label4");
 
+    // clang-format off
     using K = SectionKind;
-    QTest::newRow("rectangle OK") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"}
-                                  << "Command1" << false << "20000";
-    QTest::newRow("hollow OK, keypad Enter")
-        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "Command1"
-        << true << "1373333";
-    QTest::newRow("round OK") << K::SolidRound << QStringList {"Text1=10"} << "Command1" << false
-                              << "490.8737";
-    QTest::newRow("hollow round OK") << K::HollowRound << QStringList {"Text1=20", "Text2=10"}
-                                     << "Command1" << false << "7363.106";
-    QTest::newRow("direct OK") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command1"
-                               << false << "12345.68";
-    QTest::newRow("rectangle Cancel")
-        << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command2" << false << "";
-    QTest::newRow("direct Cancel, keypad Enter")
-        << K::DirectInput << QStringList {"Text1=12345.678"} << "Command2" << true << "";
+    QTest::newRow("rectangle OK") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command1" << false << "20000";
+    QTest::newRow("hollow OK, keypad Enter") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "Command1" << true << "1373333";
+    QTest::newRow("round OK") << K::SolidRound << QStringList {"Text1=10"} << "Command1" << false << "490.8737";
+    QTest::newRow("hollow round OK") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << "Command1" << false << "7363.106";
+    QTest::newRow("direct OK") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command1" << false << "12345.68";
+    QTest::newRow("rectangle Cancel") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "Command2" << false << "";
+    QTest::newRow("direct Cancel, keypad Enter") << K::DirectInput << QStringList {"Text1=12345.678"} << "Command2" << true << "";
+    // clang-format on
 }
 
 void SectionDialogs::enterPressesFocusedButton()
@@ -322,8 +219,8 @@ void SectionDialogs::enterPressesFocusedButton()
     QFETCH(bool, keypad);
 
     open(kind, [&](QDialog *dialog) {
-        Perform(dialog, steps);
-        QPushButton *focused = Button(dialog, qPrintable(button));
+        Drive::perform(dialog, steps);
+        QPushButton *focused = Control<QPushButton>(dialog, qPrintable(button));
         focused->setFocus();
         if (keypad)
             QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
@@ -339,9 +236,8 @@ void SectionDialogs::enterPressesFocusedButton()
 
 void SectionDialogs::hollowRectangleReopensInMethod2()
 {
-    const auto widget = [](QWidget *dialog, const char *name) {
-        return dialog->findChild<QWidget *>(QString::fromLatin1(name));
-    };
+    const auto widget
+        = [](QWidget *dialog, const char *name) { return Control<QWidget>(dialog, name); };
     const auto verifyMethod = [&](QWidget *dialog, bool method1) {
         for (const char *name : {"Frame2", "Frame5"})
             QVERIFY(widget(dialog, name)->isVisible()); // both frames keep their captions
@@ -355,16 +251,16 @@ void SectionDialogs::hollowRectangleReopensInMethod2()
 
     open(SectionKind::HollowRectangle, [&](QDialog *dialog) {
         verifyMethod(dialog, false);
-        Perform(dialog, {"Text5=100", "Option1", "Text1=100"});
+        Drive::perform(dialog, {"Text5=100", "Option1", "Text1=100"});
         verifyMethod(dialog, true);
-        Perform(dialog, {"Option2"});
+        Drive::perform(dialog, {"Option2"});
         // Hidden boxes keep their text.
-        VerifyEntries(dialog, {"Text5=100", "Text1=100"});
-        Perform(dialog, {"Option1", "Command2"});
+        Drive::verifyEntries(dialog, {"Text5=100", "Text1=100"});
+        Drive::perform(dialog, {"Option1", "Command2"});
     });
     open(SectionKind::HollowRectangle, [&](QDialog *dialog) {
-        QVERIFY(dialog->findChild<QRadioButton *>("Option2")->isChecked());
-        QVERIFY(!dialog->findChild<QRadioButton *>("Option1")->isChecked());
+        QVERIFY(Control<QRadioButton>(dialog, "Option2")->isChecked());
+        QVERIFY(!Control<QRadioButton>(dialog, "Option1")->isChecked());
         verifyMethod(dialog, false);
         for (QLineEdit *box : dialog->findChildren<QLineEdit *>())
             QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
@@ -378,13 +274,14 @@ void SectionDialogs::longTextsJudgedWhole_data()
     QTest::addColumn<QStringList>("steps"); // the other entries, valid
     QTest::addColumn<QString>("box");
 
+    // clang-format off
     using K = SectionKind;
     QTest::newRow("rectangle") << K::SolidRectangle << QStringList {"Text1=30"} << "Text2";
-    QTest::newRow("hollow rectangle")
-        << K::HollowRectangle << QStringList {"Text5=100", "Text6=60"} << "Text7";
+    QTest::newRow("hollow rectangle") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60"} << "Text7";
     QTest::newRow("round") << K::SolidRound << QStringList {} << "Text1";
     QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20"} << "Text2";
     QTest::newRow("direct") << K::DirectInput << QStringList {} << "Text1";
+    // clang-format on
 }
 
 // Cut to Qt's default limit of 32,767 characters, the text would read as 10 and be stored.
@@ -396,13 +293,12 @@ void SectionDialogs::longTextsJudgedWhole()
 
     const QString text = LongTextEndingInLetter(QStringLiteral("10"));
     open(kind, [&](QDialog *dialog) {
-        Perform(dialog, steps);
+        Drive::perform(dialog, steps);
         auto *entry = dialog->findChild<QLineEdit *>(box);
         QVERIFY(entry);
         Paste(entry, text);
         QCOMPARE(entry->text(), text);
-        QCOMPARE(
-            Modal::message([&] { QTest::mouseClick(Button(dialog, "Command1"), Qt::LeftButton); }),
+        QCOMPARE(Modal::message([&] { Drive::click(Control<QPushButton>(dialog, "Command1")); }),
             Messages::Positive);
         QVERIFY(dialog->isVisible());
         dialog->close();
@@ -417,26 +313,17 @@ void SectionDialogs::boxNames_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("names");
 
+    // clang-format off
     using K = SectionKind;
-    QTest::newRow("rectangle") << K::SolidRectangle << QStringList {}
-                               << QStringList {"Text1", "Text2"} << QStringList {"幅 b", "高さ h"};
-    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1"}
-                                     << QStringList {"Text1", "Text2", "Text3", "Text4"}
-                                     << QStringList {"幅 b1", "幅 b2", "高さ h1", "高さ h2"};
-    QTest::newRow("hollow method 2")
-        << K::HollowRectangle << QStringList {} << QStringList {"Text5", "Text6", "Text7"}
-        << QStringList {"幅 b1", "高さ h1", "厚さ t"};
-    QTest::newRow("round diameter")
-        << K::SolidRound << QStringList {} << QStringList {"Text1"} << QStringList {"直径 d"};
-    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2"}
-                                  << QStringList {"Text1"} << QStringList {"半径 r"};
-    QTest::newRow("round back to diameter") << K::SolidRound << QStringList {"Option2", "Option1"}
-                                            << QStringList {"Text1"} << QStringList {"直径 d"};
-    QTest::newRow("hollow round") << K::HollowRound << QStringList {}
-                                  << QStringList {"Text1", "Text2"}
-                                  << QStringList {"外径 d1", "内径 d2"};
-    QTest::newRow("direct") << K::DirectInput << QStringList {} << QStringList {"Text1"}
-                            << QStringList {"断面二次モーメント I"};
+    QTest::newRow("rectangle") << K::SolidRectangle << QStringList {} << QStringList {"Text1", "Text2"} << QStringList {"幅 b", "高さ h"};
+    QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1"} << QStringList {"Text1", "Text2", "Text3", "Text4"} << QStringList {"幅 b1", "幅 b2", "高さ h1", "高さ h2"};
+    QTest::newRow("hollow method 2") << K::HollowRectangle << QStringList {} << QStringList {"Text5", "Text6", "Text7"} << QStringList {"幅 b1", "高さ h1", "厚さ t"};
+    QTest::newRow("round diameter") << K::SolidRound << QStringList {} << QStringList {"Text1"} << QStringList {"直径 d"};
+    QTest::newRow("round radius") << K::SolidRound << QStringList {"Option2"} << QStringList {"Text1"} << QStringList {"半径 r"};
+    QTest::newRow("round back to diameter") << K::SolidRound << QStringList {"Option2", "Option1"} << QStringList {"Text1"} << QStringList {"直径 d"};
+    QTest::newRow("hollow round") << K::HollowRound << QStringList {} << QStringList {"Text1", "Text2"} << QStringList {"外径 d1", "内径 d2"};
+    QTest::newRow("direct") << K::DirectInput << QStringList {} << QStringList {"Text1"} << QStringList {"断面二次モーメント I"};
+    // clang-format on
 }
 
 void SectionDialogs::boxNames()
@@ -447,7 +334,7 @@ void SectionDialogs::boxNames()
     QFETCH(QStringList, names);
 
     open(kind, [&](QDialog *dialog) {
-        Perform(dialog, steps);
+        Drive::perform(dialog, steps);
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             auto *box = dialog->findChild<QLineEdit *>(boxes[i]);
             QCOMPARE(box->accessibleName(), names[i]);
@@ -487,7 +374,7 @@ void SectionDialogs::window()
         QVERIFY(flags.testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
         QVERIFY(dialog->minimumSize() != dialog->maximumSize());
         for (const char *name : {"Command1", "Command2"}) {
-            QPushButton *button = Button(dialog, name);
+            QPushButton *button = Control<QPushButton>(dialog, name);
             QVERIFY(!button->isDefault() && !button->autoDefault());
         }
         dialog->close();

@@ -54,10 +54,10 @@ constexpr int Px(int twips)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+Form1::Form1(std::unique_ptr<AngleConverter> angleConverter, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::Form1>())
-    , m_angleConverter(std::make_unique<AngleConverter>())
+    , m_angleConverter(std::move(angleConverter))
 {
     m_ui->setupUi(this);
     setWindowIcon(ApplicationIcon());
@@ -72,11 +72,6 @@ Form1::Form1(QWidget *parent)
 }
 
 Form1::~Form1() = default;
-
-void Form1::setAngleConverter(std::unique_ptr<AngleConverter> converter)
-{
-    m_angleConverter = std::move(converter);
-}
 
 // Designer stores whole points only; these faces are sized in quarter points.
 void Form1::setUpFonts()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/angleconverter.h"
 #include "core/buckling.h"
 #include "core/deflection.h"
 #include "core/loadcase.h"
@@ -16,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class AngleConverter;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -30,16 +30,11 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    // angleConverter turns the deflection angle into degrees.
+    explicit Form1(
+        std::unique_ptr<AngleConverter> angleConverter = std::make_unique<AngleConverter>(),
+        QWidget *parent = nullptr);
     ~Form1() override;
-
-    Ui::Form1 &ui() { return *m_ui; }
-
-    // 0 while the self-weight deflection is added, 1 after "無".
-    SelfWeightMode selfWeightMode() const { return m_selfWeightMode; }
-
-    // The service that turns the deflection angle into degrees.
-    void setAngleConverter(std::unique_ptr<AngleConverter> converter);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

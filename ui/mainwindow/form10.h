@@ -18,8 +18,6 @@ public:
     explicit Form10(QWidget *parent = nullptr);
     ~Form10() override;
 
-    Ui::Form10 &ui() { return *m_ui; }
-
     // After OK: the load per millimetre, unrounded, and the span as typed.
     QString loadPerLength() const { return m_loadPerLength; }
     QString span() const { return m_span; }

@@ -1,0 +1,28 @@
+#include "tests/common/widgettest.h"
+
+#include "tests/common/sharedvalues.h"
+#include "ui/common/fonts.h"
+#include "ui/common/translations.h"
+
+#include <QLocale>
+#include <QTest>
+
+void WidgetTest::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(InstallQtTranslations());
+    InstallJapaneseFonts();
+}
+
+void WidgetTest::init()
+{
+    ResetSharedValues();
+    m_watchdog = std::make_unique<ModalWatchdog>();
+}
+
+void WidgetTest::cleanup()
+{
+    const QStringList unexpected = m_watchdog->unexpected();
+    m_watchdog.reset();
+    QCOMPARE(unexpected, QStringList());
+}
