@@ -73,13 +73,14 @@ Answer press(QMessageBox::StandardButton button)
     };
 }
 
-Answer read(QString &text)
+Answer read(QString &text, QMessageBox::StandardButton button)
 {
-    return [&text](QWidget *w) {
+    return [&text, button](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
         text = box->text();
-        box->button(QMessageBox::Ok)->click();
+        QVERIFY(box->button(button));
+        box->button(button)->click();
     };
 }
 

@@ -36,8 +36,8 @@ void dismiss(QWidget *w);
 // Presses button of the message box.
 Answer press(QMessageBox::StandardButton button);
 
-// Notes the text of the message box and presses its OK.
-Answer read(QString &text);
+// Notes the text of the message box and presses button.
+Answer read(QString &text, QMessageBox::StandardButton button = QMessageBox::Ok);
 
 // Chooses path in the file dialog, which closes at once: it never asks about replacing.
 Answer choose(const QString &path);

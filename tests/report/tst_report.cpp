@@ -1,9 +1,9 @@
 #include "core/messages.h"
+#include "tests/common/bytes.h"
+#include "tests/common/driving.h"
+#include "tests/common/filesizelimit.h"
 #include "tests/common/modal.h"
-#include "tests/common/sharedvalues.h"
-#include "tests/mainwindow/driving.h"
-#include "ui/common/fonts.h"
-#include "ui/common/translations.h"
+#include "tests/common/widgettest.h"
 #include "ui/mainwindow/form1.h"
 
 #include <QAction>
@@ -30,8 +30,6 @@
 // The calculation sheet as a user gets it from the main window: printed through the preview,
 // saved as PDF and read back with poppler's tools.
 namespace {
-
-using Answer = std::function<void(QWidget *)>;
 
 // pdftotext and pdffonts come with poppler-utils; the set-up script installs them.
 bool HasPoppler()
@@ -66,109 +64,6 @@ QStringList PdfLines(const QString &pdf)
     return lines;
 }
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Runs action and answers the modal widgets it opens, one after another, with answers in turn.
-// Returns what went wrong: a widget nothing expected (closed at once), one left open, or
-// answers left unused; empty when each answer was used once.
-QString AnswerInTurn(const std::function<void()> &action, const QList<Answer> &answers)
-{
-    QString problem;
-    qsizetype next = 0;
-    QPointer<QWidget> answered;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *w = Modal::active();
-        if (!w || w == answered || !w->isVisible())
-            return;
-        answered = w;
-        if (next < answers.size()) {
-            answers[next++](w);
-            return;
-        }
-        problem = QStringLiteral("unexpected \"%1\"").arg(w->windowTitle());
-        w->close();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    if (QWidget *w = Modal::active()) {
-        problem = QStringLiteral("left open: \"%1\"").arg(w->windowTitle());
-        w->close();
-    }
-    if (problem.isEmpty() && next < answers.size())
-        problem = QStringLiteral("%1 of %2 dialogs opened").arg(next).arg(answers.size());
-    return problem;
-}
-
-// Chooses path in the file dialog of that name.
-Answer Choose(const char *dialogName, const QString &path)
-{
-    return [=](QWidget *w) {
-        auto *dialog = qobject_cast<QFileDialog *>(w);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), QString::fromLatin1(dialogName));
-        // The name box takes the name only while it has no focus.
-        if (QWidget *focus = dialog->focusWidget())
-            focus->clearFocus();
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    };
-}
-
-Answer ChooseSheet(const QString &path)
-{
-    return Choose("SheetDialog", path);
-}
-
-// Notes the text of a message box and presses button.
-Answer Press(QMessageBox::StandardButton button, QString &text)
-{
-    return [button, &text](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        QVERIFY(box);
-        text = box->text();
-        QVERIFY(box->button(button));
-        box->button(button)->click();
-    };
-}
-
-// Makes every write beyond bytes fail with EFBIG instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_earlier);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_earlier;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_earlier);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_earlier {};
-    void (*m_signal)(int) = nullptr;
-};
-
 enum class Before { Nothing, FailedRun, AllClear };
 enum class Failure { MissingFolder, FileSizeLimit };
 
@@ -177,19 +72,15 @@ enum class Failure { MissingFolder, FileSizeLimit };
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Failure)
 
-class TestReport : public QObject {
+class TestReport : public WidgetTest {
     Q_OBJECT
 
-    std::unique_ptr<ModalWatchdog> m_watchdog;
     std::unique_ptr<Form1> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    template<class Control> Control *control(const char *name) const
+    template<class T> T *control(const char *name) const
     {
-        Control *found = m_window->findChild<Control *>(QString::fromUtf8(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return Control<T>(m_window.get(), name);
     }
     QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
     QComboBox *list(const char *name) const { return control<QComboBox>(name); }
@@ -205,12 +96,11 @@ class TestReport : public QObject {
         Drive::type(box("Text1"), QStringLiteral("10"));
         Drive::type(box("Text2"), QStringLiteral("1000"));
         Drive::pick(list("Combo2"), QStringLiteral("角材"));
-        QVERIFY(Modal::answer([&] { Drive::click(control<QPushButton>("Command2")); },
-            [](QWidget *w) {
-                Drive::type(w->findChild<QLineEdit *>("Text1"), QStringLiteral("30"));
-                Drive::type(w->findChild<QLineEdit *>("Text2"), QStringLiteral("20"));
-                Drive::click(w->findChild<QPushButton *>("Command1"));
-            }));
+        QCOMPARE(
+            Modal::answer([&] { Drive::click(control<QPushButton>("Command2")); }, {[](QWidget *w) {
+                Drive::perform(w, {"Text1=30", "Text2=20", "Command1"});
+            }}),
+            QString());
         Drive::pick(list("Combo3"), QStringLiteral("一般構造用鋼SS400"));
         Drive::click(control<QPushButton>("Command1"));
         QCOMPARE(box("Text4")->text(), QStringLiteral("9.16"));
@@ -225,28 +115,18 @@ class TestReport : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-        QVERIFY(InstallQtTranslations());
-        InstallJapaneseFonts();
-    }
-
     void init()
     {
-        ResetSharedValues();
-        m_watchdog = std::make_unique<ModalWatchdog>();
+        WidgetTest::init();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_window = std::make_unique<Form1>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        showNew(m_window);
     }
 
     void cleanup()
     {
         m_window.reset();
-        QCOMPARE(m_watchdog->unexpected(), QStringList());
+        WidgetTest::cleanup();
     }
 
     void sheetShowsWhatTheWindowShows()
@@ -255,11 +135,10 @@ private slots:
             QSKIP("pdftotext is not installed");
         calculateWorkedCase();
         QCOMPARE(
-            AnswerInTurn(trigger("メニュー保存"), {Choose("CommonDialog1", file("beam1.csv"))}),
-            QString());
+            Modal::answer(trigger("メニュー保存"), {Modal::choose(file("beam1.csv"))}), QString());
         // the name without ".pdf", which the save adds
         QCOMPARE(
-            AnswerInTurn(trigger("メニュー計算書PDF"), {ChooseSheet(file("beam1"))}), QString());
+            Modal::answer(trigger("メニュー計算書PDF"), {Modal::choose(file("beam1"))}), QString());
         QCOMPARE(files(), QStringList({"beam1.csv", "beam1.pdf"}));
 
         const QStringList lines = PdfLines(file("beam1.pdf"));
@@ -363,11 +242,11 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         calculateWorkedCase();
         const QString path = file("beam1.pdf");
-        Write(path, "old");
+        WriteAll(path, "old");
 
         QString question;
-        QCOMPARE(AnswerInTurn(trigger("メニュー計算書PDF"),
-                     {ChooseSheet(file(chosen)), Press(answer, question)}),
+        QCOMPARE(Modal::answer(trigger("メニュー計算書PDF"),
+                     {Modal::choose(file(chosen)), Modal::read(question, answer)}),
             QString());
         QCOMPARE(question, Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)));
         QCOMPARE(files(), QStringList {"beam1.pdf"});
@@ -390,18 +269,18 @@ private slots:
         QFETCH(Failure, failure);
         calculateWorkedCase();
         QString path = file("missing/beam1.pdf");
-        QList<Answer> answers {ChooseSheet(path)};
+        QList<Modal::Answer> answers {Modal::choose(path)};
         QString question;
         QString message;
         std::unique_ptr<FileSizeLimit> limit;
         if (failure == Failure::FileSizeLimit) {
             path = file("beam1.pdf");
-            Write(path, "old");
-            answers = {ChooseSheet(path), Press(QMessageBox::Yes, question)};
+            WriteAll(path, "old");
+            answers = {Modal::choose(path), Modal::read(question, QMessageBox::Yes)};
             limit = std::make_unique<FileSizeLimit>(4096);
         }
-        answers.append(Press(QMessageBox::Ok, message));
-        const QString problem = AnswerInTurn(trigger("メニュー計算書PDF"), answers);
+        answers.append(Modal::read(message));
+        const QString problem = Modal::answer(trigger("メニュー計算書PDF"), answers);
         limit.reset();
         QCOMPARE(problem, QString());
 
@@ -420,7 +299,7 @@ private slots:
     {
         calculateWorkedCase();
         int pages = 0;
-        const Answer look = [&pages](QWidget *w) {
+        const Modal::Answer look = [&pages](QWidget *w) {
             auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
             QVERIFY(preview);
             auto *view = preview->findChild<QPrintPreviewWidget *>();
@@ -435,7 +314,7 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
             QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
         };
-        QCOMPARE(AnswerInTurn(press, {look}), QString());
+        QCOMPARE(Modal::answer(press, {look}), QString());
         QCOMPARE(pages, 2); // the worked case with its buckling check, as on A4 paper
     }
 };
