@@ -132,6 +132,13 @@ BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings
     return a;
 }
 
+PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits)
+{
+    const BeamPoint point = solution.at(x);
+    return {{}, RoundedText(point.deflection, digits), RoundedText(Degrees(point.slope), digits),
+        RoundedText(point.shear, digits), RoundedText(point.moment, digits)};
+}
+
 PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, qint16 digits)
 {
     if (!analysis.solution || x.trimmed().isEmpty())
@@ -140,7 +147,5 @@ PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, qint16 dig
     const std::optional<double> position = NumberText::toNumber(x);
     if (!position || !(*position >= 0 && *position <= span))
         return {Messages::PositionOutOfSpan.arg(RoundedText(span, digits)), {}, {}, {}, {}};
-    const BeamPoint point = analysis.solution->at(*position);
-    return {{}, RoundedText(point.deflection, digits), RoundedText(Degrees(point.slope), digits),
-        RoundedText(point.shear, digits), RoundedText(point.moment, digits)};
+    return PointTexts(*analysis.solution, *position, digits);
 }

@@ -77,5 +77,8 @@ struct PointQuery {
     QString moment; // M(x), N·mm
 };
 
+// The four at x, which must lie on the span.
+PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits);
+
 // An empty x asks for nothing and gives no message; any other text must be a number in 0…L.
 PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, qint16 digits);

@@ -1,0 +1,187 @@
+#include "ui/analysis/curves.h"
+
+#include "core/numbertext.h"
+
+#include <QChart>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageWriter>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+// A saved figure's width and the height of each of its curves, in pixels.
+constexpr int FigureWidth = 1200;
+constexpr int FigureCurveHeight = 320;
+
+Extreme ExtremeOf(Curve curve, const BeamExtremes &extremes)
+{
+    switch (curve) {
+    case Curve::Deflection:
+        return extremes.deflection;
+    case Curve::Slope:
+        return {extremes.slope.x, Degrees(extremes.slope.value)};
+    case Curve::Shear:
+        return extremes.shear;
+    case Curve::Moment:
+        break;
+    }
+    return extremes.moment;
+}
+
+QValueAxis *Axis(const QString &title, double from, double to)
+{
+    auto *axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setRange(from, to);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    return axis;
+}
+
+// The values' range with room for the extreme's label; zero is always in view.
+std::pair<double, double> RangeOf(const QList<QPointF> &points)
+{
+    double low = 0, high = 0;
+    for (const QPointF &p : points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    const double room = high > low ? (high - low) * 0.15 : 1;
+    return {low - room, high + room};
+}
+
+} // namespace
+
+const std::array<CurveInfo, 4> &Curves()
+{
+    static const std::array<CurveInfo, 4> curves {{
+        {Curve::Deflection, QStringLiteral("たわみ y(x)"), QStringLiteral("y"),
+            QStringLiteral("mm")},
+        {Curve::Slope, QStringLiteral("たわみ角 θ(x)"), QStringLiteral("θ"), QStringLiteral("°")},
+        {Curve::Shear, QStringLiteral("せん断力 V(x)"), QStringLiteral("V"), QStringLiteral("N")},
+        {Curve::Moment, QStringLiteral("曲げモーメント M(x)"), QStringLiteral("M"),
+            QStringLiteral("N·mm")},
+    }};
+    return curves;
+}
+
+double CurveValue(Curve curve, const BeamPoint &point)
+{
+    switch (curve) {
+    case Curve::Deflection:
+        return point.deflection;
+    case Curve::Slope:
+        return Degrees(point.slope);
+    case Curve::Shear:
+        return point.shear;
+    case Curve::Moment:
+        break;
+    }
+    return point.moment;
+}
+
+QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis)
+{
+    const CurveInfo &info = Curves()[size_t(curve)];
+    auto *chart = new QChart;
+    chart->setTitle(info.title);
+    chart->legend()->hide();
+    chart->setMargins({4, 2, 4, 2});
+
+    QList<QPointF> points;
+    points.reserve(qsizetype(analysis.curve.size()));
+    for (const BeamPoint &p : analysis.curve)
+        points.append({p.x, CurveValue(curve, p)});
+    auto *line = new QLineSeries;
+    line->replace(points);
+    chart->addSeries(line);
+
+    const Extreme extreme = ExtremeOf(curve, analysis.extremes);
+    auto *mark = new QScatterSeries;
+    mark->setMarkerSize(8);
+    mark->append(extreme.x, extreme.value);
+    // A format without placeholders is shown as it stands, so the label is rounded as every
+    // other value.
+    mark->setPointLabelsFormat(QStringLiteral("%1 = %2 %3 (x = %4 mm)")
+                                   .arg(info.symbol, RoundedText(extreme.value, analysis.digits),
+                                       info.unit, RoundedText(extreme.x, analysis.digits)));
+    mark->setPointLabelsVisible(true);
+    mark->setPointLabelsClipping(false);
+    chart->addSeries(mark);
+
+    const double span = analysis.solution ? analysis.solution->beam().span : 1;
+    const auto [low, high] = RangeOf(points);
+    QValueAxis *x = Axis(QStringLiteral("x (mm)"), 0, span);
+    QValueAxis *y = Axis(QStringLiteral("%1 (%2)").arg(info.symbol, info.unit), low, high);
+    y->setReverse(curve == Curve::Deflection);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    return chart;
+}
+
+void PaintCurves(
+    QPainter &painter, const QRectF &rect, const BeamAnalysis &analysis, const QList<Curve> &curves)
+{
+    if (curves.isEmpty())
+        return;
+    QGraphicsScene scene;
+    scene.setSceneRect(0, 0, rect.width(), rect.height());
+    const double height = rect.height() / double(curves.size());
+    for (qsizetype i = 0; i < curves.size(); ++i) {
+        QChart *chart = MakeCurveChart(curves[i], analysis);
+        chart->setAnimationOptions(QChart::NoAnimation);
+        scene.addItem(chart); // the scene deletes it
+        chart->setGeometry(0, height * double(i), rect.width(), height);
+    }
+    scene.render(&painter, rect, scene.sceneRect());
+}
+
+const std::array<FigureChoice, 5> &FigureChoices()
+{
+    static const std::array<FigureChoice, 5> choices {{
+        {QStringLiteral("4つの図"), {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment}},
+        {Curves()[0].title, {Curve::Deflection}},
+        {Curves()[1].title, {Curve::Slope}},
+        {Curves()[2].title, {Curve::Shear}},
+        {Curves()[3].title, {Curve::Moment}},
+    }};
+    return choices;
+}
+
+QString SaveCurves(const QString &path, const BeamAnalysis &analysis, const QList<Curve> &curves)
+{
+    const QSize size(FigureWidth, FigureCurveHeight * int(curves.size()));
+    const QRectF rect(QPointF(0, 0), size);
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(rect);
+        svg.setTitle(QStringLiteral("梁の解析"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return QStringLiteral("書き込めません。");
+        PaintCurves(painter, rect, analysis, curves);
+        return painter.end() ? QString() : QStringLiteral("書き込めません。");
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintCurves(painter, rect, analysis, curves);
+    }
+    QImageWriter writer(path, "png");
+    return writer.write(image) ? QString() : writer.errorString();
+}
