@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageWriter>
@@ -143,6 +144,7 @@ void PaintCurves(
         chart->setAnimationOptions(QChart::NoAnimation);
         scene.addItem(chart); // the scene deletes it
         chart->setGeometry(0, height * double(i), rect.width(), height);
+        chart->layout()->activate(); // drawn now, without waiting for the event loop
     }
     scene.render(&painter, rect, scene.sceneRect());
 }

@@ -27,7 +27,7 @@ public:
         : QChartView(parent)
         , m_moved(std::move(moved))
     {
-        setMouseTracking(true);
+        viewport()->setMouseTracking(true);
         setRenderHint(QPainter::Antialiasing);
         setMinimumHeight(120);
     }
