@@ -15,6 +15,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,25 +38,40 @@ Extreme ExtremeOf(Curve curve, const BeamExtremes &extremes)
     return extremes.moment;
 }
 
-QValueAxis *Axis(const QString &title, double from, double to)
+QValueAxis *Axis(const QString &title)
 {
     auto *axis = new QValueAxis;
     axis->setTitleText(title);
-    axis->setRange(from, to);
     axis->setLabelFormat(QStringLiteral("%g"));
     return axis;
 }
 
-// The values' range with room for the extreme's label; zero is always in view.
-std::pair<double, double> RangeOf(const QList<QPointF> &points)
+struct AxisRange {
+    double low, high;
+    int ticks;
+};
+
+// The values' range with room for the extreme's label, zero always in view, widened to steps
+// of 1, 2 or 5 times a power of ten. Worked out here so that an axis changes its range once: each
+// change lays out the whole chart again.
+AxisRange RangeOf(const QList<QPointF> &points)
 {
     double low = 0, high = 0;
     for (const QPointF &p : points) {
         low = std::min(low, p.y());
         high = std::max(high, p.y());
     }
-    const double room = high > low ? (high - low) * 0.15 : 1;
-    return {low - room, high + room};
+    const double room = high > low ? (high - low) * 0.1 : 1;
+    const double rough = (high - low + 2 * room) / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = power
+        * (rough <= power            ? 1
+                : rough <= 2 * power ? 2
+                : rough <= 5 * power ? 5
+                                     : 10);
+    const double from = std::floor((low - room) / step) * step;
+    const double to = std::ceil((high + room) / step) * step;
+    return {from, to, int(std::lround((to - from) / step)) + 1};
 }
 
 } // namespace
@@ -94,33 +110,17 @@ QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis)
     auto *chart = new QChart;
     chart->setTitle(info.title);
     chart->legend()->hide();
-    chart->setMargins({4, 2, 4, 2});
-
-    QList<QPointF> points;
-    points.reserve(qsizetype(analysis.curve.size()));
-    for (const BeamPoint &p : analysis.curve)
-        points.append({p.x, CurveValue(curve, p)});
+    // Room beside the plot for the label of an extreme at either end, centred on its point.
+    chart->setMargins({70, 2, 90, 2});
     auto *line = new QLineSeries;
-    line->replace(points);
-    chart->addSeries(line);
-
-    const Extreme extreme = ExtremeOf(curve, analysis.extremes);
     auto *mark = new QScatterSeries;
     mark->setMarkerSize(8);
-    mark->append(extreme.x, extreme.value);
-    // A format without placeholders is shown as it stands, so the label is rounded as every
-    // other value.
-    mark->setPointLabelsFormat(QStringLiteral("%1 = %2 %3 (x = %4 mm)")
-                                   .arg(info.symbol, RoundedText(extreme.value, analysis.digits),
-                                       info.unit, RoundedText(extreme.x, analysis.digits)));
     mark->setPointLabelsVisible(true);
     mark->setPointLabelsClipping(false);
+    chart->addSeries(line);
     chart->addSeries(mark);
-
-    const double span = analysis.solution ? analysis.solution->beam().span : 1;
-    const auto [low, high] = RangeOf(points);
-    QValueAxis *x = Axis(QStringLiteral("x (mm)"), 0, span);
-    QValueAxis *y = Axis(QStringLiteral("%1 (%2)").arg(info.symbol, info.unit), low, high);
+    QValueAxis *x = Axis(QStringLiteral("x (mm)"));
+    QValueAxis *y = Axis(QStringLiteral("%1 (%2)").arg(info.symbol, info.unit));
     y->setReverse(curve == Curve::Deflection);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -128,7 +128,35 @@ QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis)
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    FillCurveChart(chart, curve, analysis);
     return chart;
+}
+
+void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis)
+{
+    const CurveInfo &info = Curves()[size_t(curve)];
+    QList<QPointF> points;
+    points.reserve(qsizetype(analysis.curve.size()));
+    for (const BeamPoint &p : analysis.curve)
+        points.append({p.x, CurveValue(curve, p)});
+
+    const Extreme extreme = ExtremeOf(curve, analysis.extremes);
+    auto *mark = static_cast<QScatterSeries *>(chart->series().at(1));
+    mark->replace({{extreme.x, extreme.value}});
+    // A format without placeholders is shown as it stands, so the label is rounded as every
+    // other value.
+    mark->setPointLabelsFormat(QStringLiteral("%1 = %2 %3 (x = %4 mm)")
+                                   .arg(info.symbol, RoundedText(extreme.value, analysis.digits),
+                                       info.unit, RoundedText(extreme.x, analysis.digits)));
+
+    const double span = analysis.solution ? analysis.solution->beam().span : 1;
+    const AxisRange range = RangeOf(points);
+    chart->axes(Qt::Horizontal).at(0)->setRange(0, span);
+    auto *y = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
+    y->setTickCount(range.ticks);
+    y->setRange(range.low, range.high);
+    // The points last, placed once in the new ranges.
+    static_cast<QLineSeries *>(chart->series().at(0))->replace(points);
 }
 
 void PaintCurves(

@@ -31,6 +31,9 @@ double CurveValue(Curve curve, const BeamPoint &point);
 // labelled. y is drawn downward, as the beam deflects. The caller owns it.
 QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis);
 
+// Puts another analysis into a chart MakeCurveChart made, keeping its series and axes.
+void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis);
+
 // The charts of curves stacked in rect, each as tall as the next, sharing the x range.
 void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &analysis,
     const QList<Curve> &curves = {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment});

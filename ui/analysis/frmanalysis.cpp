@@ -117,11 +117,18 @@ void frmAnalysis::showEmpty(const QString &reason)
     ui.Pages->setCurrentWidget(ui.PageEmpty);
 }
 
+// The charts are made once and refilled: making them anew would take most of a frame.
 void frmAnalysis::drawCurves()
 {
     for (size_t i = 0; i < m_views.size(); ++i) {
+        const Curve curve = Curves()[i].curve;
+        if (m_crosshairs[i]) {
+            FillCurveChart(m_views[i]->chart(), curve, m_analysis);
+            m_crosshairs[i]->clear();
+            continue;
+        }
         QChart *old = m_views[i]->chart();
-        QChart *chart = MakeCurveChart(Curves()[i].curve, m_analysis);
+        QChart *chart = MakeCurveChart(curve, m_analysis);
         auto *crosshair = new QLineSeries;
         crosshair->setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
         chart->addSeries(crosshair);
