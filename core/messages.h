@@ -28,6 +28,23 @@ inline const QString NotCalculatedYet
 inline const QString Cleared = QStringLiteral("オールクリアで計算結果が消去されました。");
 inline const QString NoSheet = QStringLiteral("計算書を作るには、先に「実行」で計算して下さい。");
 
+// The beam analysis.
+inline const QString SectionModulusMissing
+    = QStringLiteral("断面係数 Z に0より大きい半角数値を入力して下さい。");
+inline const QString StrengthMissing
+    = QStringLiteral("材料の強さに0より大きい半角数値を入力して下さい。");
+inline const QString LimitRatioMissing
+    = QStringLiteral("たわみ制限 L/ に0より大きい半角数値を入力して下さい。");
+// %1 is the span as shown.
+inline const QString PositionOutOfSpan
+    = QStringLiteral("位置 x に0から%1までの半角数値を入力して下さい。");
+// %1 is the file's name and %2 the reason.
+inline const QString FigureNotSaved = QStringLiteral("%1 に図を保存できませんでした。\n%2");
+inline const QString VerdictPasses = QStringLiteral("OK");
+inline const QString VerdictDeflectionFails = QStringLiteral("NG（たわみ）");
+inline const QString VerdictStressFails = QStringLiteral("NG（応力）");
+inline const QString VerdictBothFail = QStringLiteral("NG（たわみ・応力）");
+
 // The section dialogs.
 inline const QString Positive = QStringLiteral("0より大きい半角数値を入力して下さい。");
 inline const QString OuterInner = QStringLiteral("外寸を内寸より大きい値で入力して下さい。");

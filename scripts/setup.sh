@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
     qt6-charts-dev                                   # the curves of the beam analysis
+    libqt6opengl6-dev                                # the CMake package of Qt Charts needs it
     qt6-translations-l10n                            # Qt's own dialogs in Japanese
     fonts-ipafont-gothic
 )

@@ -93,7 +93,9 @@ Answer choose(const QString &path)
         if (QWidget *focus = dialog->focusWidget())
             focus->clearFocus();
         dialog->selectFile(path);
-        QCOMPARE(dialog->selectedFiles(), QStringList {path});
+        // A file type with a default suffix may add it to the name.
+        QCOMPARE(dialog->selectedFiles().size(), 1);
+        QVERIFY(dialog->selectedFiles().constFirst().startsWith(path));
         static_cast<QDialog *>(dialog)->accept(); // accept() is public only as the dialog's
         QVERIFY(!dialog->isVisible());
     };

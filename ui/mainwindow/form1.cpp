@@ -19,6 +19,7 @@
 #include "io/resultfile.h"
 #include "io/sheetcontents.h"
 #include "ui/about/frmabout.h"
+#include "ui/analysis/frmanalysis.h"
 #include "ui/common/captions.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
@@ -177,6 +178,7 @@ void Form1::connectMenus()
     connect(m_ui->メニュー計算書PDF, &QAction::triggered, this, &Form1::メニュー計算書PDF_Click);
     connect(m_ui->メニュー計算, &QAction::triggered, this, &Form1::メニュー計算_Click);
     connect(m_ui->メニュー終了, &QAction::triggered, this, &Form1::メニュー終了_Click);
+    connect(m_ui->メニュー解析, &QAction::triggered, this, &Form1::メニュー解析_Click);
     connect(m_ui->メニューバージョン, &QAction::triggered, this, &Form1::メニューバージョン_Click);
     // The items of these three menus are the entries of their lists, in list order (the section
     // menu has no item for direct input), and each does what its caption says.
@@ -331,6 +333,7 @@ void Form1::Command1_Click()
     }
     m_record = RecordOf(input, output, m_ui->Combo3->currentText(), m_section);
     m_noRecordReason = output.message;
+    handOverRecord();
     if (!output.message.isEmpty()) {
         m_ui->Text4->clear();
         m_ui->Text5->clear();
@@ -382,6 +385,7 @@ void Form1::Command4_Click()
         box->clear();
     m_record.reset();
     m_noRecordReason = Messages::Cleared;
+    handOverRecord();
 }
 
 void Form1::Command5_Click()
@@ -601,6 +605,25 @@ void Form1::メニュー有効桁数_Click(const QAction *item)
     m_ui->Combo4->setEditText(item->text());
     // The box gives no Change when it already shows this text.
     Combo4_Change(item->text());
+}
+
+// The analysis window shows the last calculation; it reads nothing of this window's controls.
+void Form1::handOverRecord()
+{
+    if (m_analysisWindow)
+        m_analysisWindow->showCalculation(m_record, m_noRecordReason, Module1::DigitCount);
+}
+
+void Form1::メニュー解析_Click()
+{
+    if (!m_analysisWindow) {
+        m_analysisWindow = new frmAnalysis(this);
+        m_analysisWindow->setWindowIcon(windowIcon());
+    }
+    handOverRecord();
+    m_analysisWindow->show();
+    m_analysisWindow->raise();
+    m_analysisWindow->activateWindow();
 }
 
 void Form1::メニューバージョン_Click()

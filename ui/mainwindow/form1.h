@@ -20,6 +20,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class frmAnalysis;
 
 namespace Ui {
 class Form1;
@@ -56,6 +57,7 @@ private:
     void showSection(const SectionResult &section);
     void showBuckling(const BucklingResult &result);
     void showLoadAndSpan();
+    void handOverRecord();
     QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
     std::optional<CalculationSheet> calculationSheet();
@@ -85,6 +87,7 @@ private:
     void メニュー荷重_Click(const QAction *item);
     void メニュー梁_Click(const QAction *item);
     void メニュー有効桁数_Click(const QAction *item);
+    void メニュー解析_Click();
     void メニューバージョン_Click();
 
     std::unique_ptr<Ui::Form1> m_ui;
@@ -93,6 +96,7 @@ private:
     std::optional<SectionResult> m_section; // the last section a dialog computed
     std::optional<CalculationRecord> m_record; // the last successful "実行"
     QString m_noRecordReason = Messages::NotCalculatedYet; // why there is none
+    frmAnalysis *m_analysisWindow = nullptr; // made when its menu item is first chosen
     std::optional<BucklingResult> m_buckling; // the figures the buckling frame shows
     QString m_resultFilePath; // the result file last read or written, named on the sheet
     QLabel *m_textPanel = nullptr;

@@ -1,0 +1,56 @@
+// The analysis window's redraw after "実行": handing it the worked case and painting it.
+// Run: QT_QPA_PLATFORM=offscreen bench_analysis   (target: under 16 ms)
+#include "core/choices.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
+#include "core/record.h"
+#include "core/sections.h"
+#include "ui/analysis/frmanalysis.h"
+#include "ui/common/fonts.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class BenchAnalysis : public QObject {
+    Q_OBJECT
+
+    frmAnalysis m_window;
+    CalculationRecord m_record;
+    CalculationRecord m_heavier; // another beam, so that every redraw changes the curves
+
+private slots:
+    void initTestCase()
+    {
+        InstallJapaneseFonts();
+        m_record.input.sectionI = 20000;
+        m_record.loadCase = *FindByText(LoadCases(), QStringLiteral("片持梁集中荷重"));
+        m_record.load = 10;
+        m_record.span = 1000;
+        m_record.modulus = 210000;
+        m_record.selfWeight = 4.74;
+        m_record.material = *FindByText(Materials(), QStringLiteral("一般構造用鋼SS400"));
+        m_record.section
+            = SolidRectangleSection(QStringLiteral("30"), QStringLiteral("20")).section;
+        m_heavier = m_record;
+        m_heavier.load = 25;
+        m_window.resize(1280, 1024);
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        m_window.showCalculation(m_record, {}, 3);
+        QCoreApplication::processEvents();
+    }
+
+    // The new curves drawn into the window's backing store, as the screen would show them.
+    void redrawAfterRun()
+    {
+        QBENCHMARK
+        {
+            m_window.showCalculation(m_record, {}, 3);
+            QCoreApplication::sendPostedEvents(); // the charts' layout
+            m_window.repaint();
+        }
+    }
+};
+
+QTEST_MAIN(BenchAnalysis)
+#include "bench_analysis.moc"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/beam.h"
+#include "core/loadcase.h"
+#include "core/record.h"
+#include "core/sections.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The beam of the last "実行" along its span: the curves, the largest values, the bending
+// stress, the safety against the material's strength and the deflection limit.
+
+// Z in mm³ from the dimensions the section dialog took; a typed I has no shape and so no Z.
+std::optional<double> SectionModulus(const SectionResult &section);
+
+// The span over which the deflection may not exceed: L/250 for a cantilever, L/300 otherwise.
+double DefaultLimitRatio(Support support);
+
+// The editable boxes of the analysis. Nothing: the default (the section's Z, the material's
+// strength, DefaultLimitRatio); a text: the box as typed, an empty or bad text giving no value.
+struct AnalysisSettings {
+    std::optional<QString> sectionModulus; // read only where the section gives no Z
+    std::optional<QString> strength;
+    std::optional<QString> limitRatio;
+    qint16 digits = 0; // decimals of every text
+};
+
+// Every value as a number, nothing where it cannot be had, and as the text a box shows.
+struct AnalysisTexts {
+    QString shear; // Vmax, N
+    QString moment; // Mmax, N·mm
+    QString momentPosition; // x of Mmax, mm
+    QString slope; // |θ| max of the tangent, °
+    QString sectionModulus; // Z, mm³
+    QString stress; // σmax, N/mm²
+    QString strength; // N/mm²
+    QString safety;
+    QString limitRatio; // the n of L/n
+    QString allowableDeflection; // mm
+    QString verdict; // "OK", or "NG" naming the failing checks; empty while one is missing
+};
+
+struct BeamAnalysis {
+    QString message; // why a value is missing (the first reason); empty when all are there
+    std::optional<BeamSolution> solution; // nothing: the beam could not be solved
+    std::vector<BeamPoint> curve; // samples from x = 0 to L, for drawing
+    BeamExtremes extremes;
+    double slopeDegrees = 0; // the largest |θ| of the tangent, °
+    std::optional<double> sectionModulus;
+    std::optional<double> stress; // |Mmax| / Z
+    std::optional<double> strength;
+    std::optional<double> safety; // strength / σmax; nothing for an unstressed beam
+    std::optional<double> limitRatio;
+    std::optional<double> allowableDeflection; // L / ratio
+    std::optional<bool> deflectionPasses; // |Ymax| ≤ allowable
+    std::optional<bool> stressPasses; // σmax ≤ strength
+    qint16 digits = 0;
+    AnalysisTexts texts;
+};
+
+// The samples drawn along the span.
+inline constexpr int CurvePoints = 401;
+
+// The beam solved is the one "実行" calculated: DesignBeam of the record, the self weight as a
+// uniform load only while it was added, E and the stored I the calculation used.
+BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings &settings);
+
+// The four values at one x, as texts.
+struct PointQuery {
+    QString message; // a bad x; the four texts are then empty
+    QString deflection; // y(x), mm
+    QString slope; // θ(x), °
+    QString shear; // V(x), N
+    QString moment; // M(x), N·mm
+};
+
+// The four at x, which must lie on the span.
+PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits);
+
+// An empty x asks for nothing and gives no message; any other text must be a number in 0…L.
+PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, qint16 digits);

@@ -1,0 +1,217 @@
+#include "ui/analysis/curves.h"
+
+#include "core/numbertext.h"
+
+#include <QChart>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageWriter>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A saved figure's width and the height of each of its curves, in pixels.
+constexpr int FigureWidth = 1200;
+constexpr int FigureCurveHeight = 320;
+
+Extreme ExtremeOf(Curve curve, const BeamExtremes &extremes)
+{
+    switch (curve) {
+    case Curve::Deflection:
+        return extremes.deflection;
+    case Curve::Slope:
+        return {extremes.slope.x, Degrees(extremes.slope.value)};
+    case Curve::Shear:
+        return extremes.shear;
+    case Curve::Moment:
+        break;
+    }
+    return extremes.moment;
+}
+
+QValueAxis *Axis(const QString &title)
+{
+    auto *axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    return axis;
+}
+
+struct AxisRange {
+    double low, high;
+    int ticks;
+};
+
+// The values' range with room for the extreme's label, zero always in view, widened to steps
+// of 1, 2 or 5 times a power of ten. Worked out here so that an axis changes its range once: each
+// change lays out the whole chart again.
+AxisRange RangeOf(const QList<QPointF> &points)
+{
+    double low = 0, high = 0;
+    for (const QPointF &p : points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    const double room = high > low ? (high - low) * 0.1 : 1;
+    const double rough = (high - low + 2 * room) / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = power
+        * (rough <= power            ? 1
+                : rough <= 2 * power ? 2
+                : rough <= 5 * power ? 5
+                                     : 10);
+    const double from = std::floor((low - room) / step) * step;
+    const double to = std::ceil((high + room) / step) * step;
+    return {from, to, int(std::lround((to - from) / step)) + 1};
+}
+
+} // namespace
+
+const std::array<CurveInfo, 4> &Curves()
+{
+    static const std::array<CurveInfo, 4> curves {{
+        {Curve::Deflection, QStringLiteral("たわみ y(x)"), QStringLiteral("y"),
+            QStringLiteral("mm")},
+        {Curve::Slope, QStringLiteral("たわみ角 θ(x)"), QStringLiteral("θ"), QStringLiteral("°")},
+        {Curve::Shear, QStringLiteral("せん断力 V(x)"), QStringLiteral("V"), QStringLiteral("N")},
+        {Curve::Moment, QStringLiteral("曲げモーメント M(x)"), QStringLiteral("M"),
+            QStringLiteral("N·mm")},
+    }};
+    return curves;
+}
+
+double CurveValue(Curve curve, const BeamPoint &point)
+{
+    switch (curve) {
+    case Curve::Deflection:
+        return point.deflection;
+    case Curve::Slope:
+        return Degrees(point.slope);
+    case Curve::Shear:
+        return point.shear;
+    case Curve::Moment:
+        break;
+    }
+    return point.moment;
+}
+
+QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis)
+{
+    const CurveInfo &info = Curves()[size_t(curve)];
+    auto *chart = new QChart;
+    chart->setTitle(info.title);
+    chart->legend()->hide();
+    // Room beside the plot for the label of an extreme at either end, centred on its point.
+    chart->setMargins({70, 2, 90, 2});
+    auto *line = new QLineSeries;
+    auto *mark = new QScatterSeries;
+    mark->setMarkerSize(8);
+    mark->setPointLabelsVisible(true);
+    mark->setPointLabelsClipping(false);
+    chart->addSeries(line);
+    chart->addSeries(mark);
+    QValueAxis *x = Axis(QStringLiteral("x (mm)"));
+    QValueAxis *y = Axis(QStringLiteral("%1 (%2)").arg(info.symbol, info.unit));
+    y->setReverse(curve == Curve::Deflection);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    FillCurveChart(chart, curve, analysis);
+    return chart;
+}
+
+void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis)
+{
+    const CurveInfo &info = Curves()[size_t(curve)];
+    QList<QPointF> points;
+    points.reserve(qsizetype(analysis.curve.size()));
+    for (const BeamPoint &p : analysis.curve)
+        points.append({p.x, CurveValue(curve, p)});
+
+    const Extreme extreme = ExtremeOf(curve, analysis.extremes);
+    auto *mark = static_cast<QScatterSeries *>(chart->series().at(1));
+    mark->replace({{extreme.x, extreme.value}});
+    // A format without placeholders is shown as it stands, so the label is rounded as every
+    // other value.
+    mark->setPointLabelsFormat(QStringLiteral("%1 = %2 %3 (x = %4 mm)")
+                                   .arg(info.symbol, RoundedText(extreme.value, analysis.digits),
+                                       info.unit, RoundedText(extreme.x, analysis.digits)));
+
+    const double span = analysis.solution ? analysis.solution->beam().span : 1;
+    const AxisRange range = RangeOf(points);
+    chart->axes(Qt::Horizontal).at(0)->setRange(0, span);
+    auto *y = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
+    y->setTickCount(range.ticks);
+    y->setRange(range.low, range.high);
+    // The points last, placed once in the new ranges.
+    static_cast<QLineSeries *>(chart->series().at(0))->replace(points);
+}
+
+void PaintCurves(
+    QPainter &painter, const QRectF &rect, const BeamAnalysis &analysis, const QList<Curve> &curves)
+{
+    if (curves.isEmpty())
+        return;
+    QGraphicsScene scene;
+    scene.setSceneRect(0, 0, rect.width(), rect.height());
+    const double height = rect.height() / double(curves.size());
+    for (qsizetype i = 0; i < curves.size(); ++i) {
+        QChart *chart = MakeCurveChart(curves[i], analysis);
+        chart->setAnimationOptions(QChart::NoAnimation);
+        scene.addItem(chart); // the scene deletes it
+        chart->setGeometry(0, height * double(i), rect.width(), height);
+        chart->layout()->activate(); // drawn now, without waiting for the event loop
+    }
+    scene.render(&painter, rect, scene.sceneRect());
+}
+
+const std::array<FigureChoice, 5> &FigureChoices()
+{
+    static const std::array<FigureChoice, 5> choices {{
+        {QStringLiteral("4つの図"), {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment}},
+        {Curves()[0].title, {Curve::Deflection}},
+        {Curves()[1].title, {Curve::Slope}},
+        {Curves()[2].title, {Curve::Shear}},
+        {Curves()[3].title, {Curve::Moment}},
+    }};
+    return choices;
+}
+
+QString SaveCurves(const QString &path, const BeamAnalysis &analysis, const QList<Curve> &curves)
+{
+    const QSize size(FigureWidth, FigureCurveHeight * int(curves.size()));
+    const QRectF rect(QPointF(0, 0), size);
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(rect);
+        svg.setTitle(QStringLiteral("梁の解析"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return QStringLiteral("書き込めません。");
+        PaintCurves(painter, rect, analysis, curves);
+        return painter.end() ? QString() : QStringLiteral("書き込めません。");
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintCurves(painter, rect, analysis, curves);
+    }
+    QImageWriter writer(path, "png");
+    return writer.write(image) ? QString() : writer.errorString();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/analysis.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+class QChart;
+class QPainter;
+
+// The four curves of a beam along its span, drawn with Qt Charts.
+enum class Curve { Deflection, Slope, Shear, Moment };
+
+struct CurveInfo {
+    Curve curve;
+    QString title; // "たわみ y(x)", ...
+    QString symbol; // "y", ...
+    QString unit; // "mm", ...
+};
+
+// In drawing order, top to bottom.
+const std::array<CurveInfo, 4> &Curves();
+
+// The value one curve draws at a point: θ in degrees.
+double CurveValue(Curve curve, const BeamPoint &point);
+
+// A chart of one curve: titled axes with units, x over the span, its extreme marked and
+// labelled. y is drawn downward, as the beam deflects. The caller owns it.
+QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis);
+
+// Puts another analysis into a chart MakeCurveChart made, keeping its series and axes.
+void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis);
+
+// The charts of curves stacked in rect, each as tall as the next, sharing the x range.
+void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &analysis,
+    const QList<Curve> &curves = {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment});
+
+// The figures one can save: all four or one of them.
+struct FigureChoice {
+    QString text; // the list entry
+    QList<Curve> curves;
+};
+const std::array<FigureChoice, 5> &FigureChoices();
+
+// Writes the curves as SVG when the name ends in ".svg", otherwise as PNG. The reason on failure,
+// empty on success.
+QString SaveCurves(const QString &path, const BeamAnalysis &analysis, const QList<Curve> &curves);

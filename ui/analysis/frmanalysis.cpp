@@ -1,0 +1,288 @@
+#include "ui/analysis/frmanalysis.h"
+
+#include "ui_frmanalysis.h"
+
+#include "core/choices.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "ui/analysis/curves.h"
+#include "ui/common/messagebox.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <functional>
+
+// A chart that reports the x under the mouse.
+class CurveView : public QChartView {
+public:
+    CurveView(std::function<void(double)> moved, QWidget *parent)
+        : QChartView(parent)
+        , m_moved(std::move(moved))
+    {
+        viewport()->setMouseTracking(true);
+        setRenderHint(QPainter::Antialiasing);
+        setMinimumHeight(120);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+        if (chart()->plotArea().contains(inChart) && !chart()->series().isEmpty())
+            m_moved(chart()->mapToValue(inChart).x());
+        QChartView::mouseMoveEvent(event);
+    }
+
+private:
+    std::function<void(double)> m_moved;
+};
+
+frmAnalysis::frmAnalysis(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::frmAnalysis>())
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        m_views[i] = new CurveView([this](double x) { showCrosshair(x); }, m_ui->Plots);
+        m_views[i]->setObjectName(QStringLiteral("Plot%1").arg(i + 1));
+        m_views[i]->setAccessibleName(Curves()[i].title);
+        m_ui->LayoutPlots->addWidget(m_views[i]);
+    }
+    for (const FigureChoice &choice : FigureChoices())
+        m_ui->ComboFigure->addItem(choice.text);
+
+    // Ctrl+C copies the values wherever the focus is, except in a box, which copies its own.
+    auto *copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("CopyValues"));
+    copy->setShortcut(QKeySequence::Copy);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &frmAnalysis::CommandCopy_Click);
+    connect(m_ui->CommandCopy, &QPushButton::clicked, this, &frmAnalysis::CommandCopy_Click);
+    connect(m_ui->CommandSaveFigure, &QPushButton::clicked, this,
+        &frmAnalysis::CommandSaveFigure_Click);
+    connect(m_ui->TextSectionModulus, &QLineEdit::textEdited, this,
+        &frmAnalysis::TextSectionModulus_Change);
+    connect(m_ui->TextStrength, &QLineEdit::textEdited, this, &frmAnalysis::TextStrength_Change);
+    connect(
+        m_ui->TextLimitRatio, &QLineEdit::textEdited, this, &frmAnalysis::TextLimitRatio_Change);
+    connect(m_ui->TextPosition, &QLineEdit::textEdited, this, &frmAnalysis::TextPosition_Change);
+    showEmpty(Messages::NotCalculatedYet);
+}
+
+frmAnalysis::~frmAnalysis() = default;
+
+void frmAnalysis::showCalculation(
+    const std::optional<CalculationRecord> &record, const QString &reason, qint16 digits)
+{
+    m_record = record;
+    m_settings = {std::nullopt, std::nullopt, std::nullopt, digits};
+    if (!record) {
+        showEmpty(reason);
+        return;
+    }
+    m_analysis = AnalyseBeam(*record, m_settings);
+    if (!m_analysis.solution) {
+        showEmpty(m_analysis.message);
+        return;
+    }
+    // Only a typed I leaves Z to the user.
+    m_ui->TextSectionModulus->setReadOnly(!m_analysis.texts.sectionModulus.isEmpty());
+    m_ui->TextSectionModulus->setText(m_analysis.texts.sectionModulus);
+    m_ui->TextStrength->setText(m_analysis.texts.strength);
+    m_ui->TextLimitRatio->setText(m_analysis.texts.limitRatio);
+    m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
+    drawCurves();
+    showValues();
+    showPoint();
+}
+
+// Nothing of an earlier beam stays behind, not even in a box the user cannot see.
+void frmAnalysis::showEmpty(const QString &reason)
+{
+    m_record.reset();
+    m_analysis = {};
+    m_pointMessage.clear();
+    for (QLineEdit *box : m_ui->PageAnalysis->findChildren<QLineEdit *>())
+        box->clear();
+    m_ui->LabelReadout->clear();
+    m_ui->LabelMessage->clear();
+    m_ui->LabelEmpty->setText(reason);
+    m_ui->Pages->setCurrentWidget(m_ui->PageEmpty);
+}
+
+// The charts are made once and refilled: making them anew would take most of a frame.
+void frmAnalysis::drawCurves()
+{
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        const Curve curve = Curves()[i].curve;
+        if (m_crosshairs[i]) {
+            FillCurveChart(m_views[i]->chart(), curve, m_analysis);
+            m_crosshairs[i]->clear();
+            continue;
+        }
+        QChart *old = m_views[i]->chart();
+        QChart *chart = MakeCurveChart(curve, m_analysis);
+        auto *crosshair = new QLineSeries;
+        crosshair->setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
+        chart->addSeries(crosshair);
+        for (QAbstractAxis *axis : chart->axes())
+            crosshair->attachAxis(axis);
+        m_crosshairs[i] = crosshair;
+        m_views[i]->setChart(chart);
+        delete old; // the view gives up a chart it no longer shows
+    }
+    m_ui->LabelReadout->clear();
+}
+
+void frmAnalysis::showValues()
+{
+    const AnalysisTexts &t = m_analysis.texts;
+    const std::pair<QLineEdit *, QString> displays[] {
+        {m_ui->TextShear, t.shear},
+        {m_ui->TextMoment, t.moment},
+        {m_ui->TextMomentPosition, t.momentPosition},
+        {m_ui->TextSlope, t.slope},
+        {m_ui->TextStress, t.stress},
+        {m_ui->TextSafety, t.safety},
+        {m_ui->TextAllowable, t.allowableDeflection},
+        {m_ui->TextVerdict, t.verdict},
+    };
+    for (const auto &[box, text] : displays)
+        box->setText(text);
+    showMessages();
+}
+
+void frmAnalysis::showPoint()
+{
+    const PointQuery query = QueryPoint(m_analysis, m_ui->TextPosition->text(), m_analysis.digits);
+    m_ui->TextPointDeflection->setText(query.deflection);
+    m_ui->TextPointSlope->setText(query.slope);
+    m_ui->TextPointShear->setText(query.shear);
+    m_ui->TextPointMoment->setText(query.moment);
+    m_pointMessage = query.message;
+    showMessages();
+}
+
+void frmAnalysis::showMessages()
+{
+    QStringList messages {m_analysis.message, m_pointMessage};
+    messages.removeAll(QString());
+    m_ui->LabelMessage->setText(messages.join(QLatin1Char('\n')));
+}
+
+void frmAnalysis::showCrosshair(double x)
+{
+    if (!m_analysis.solution)
+        return;
+    x = std::clamp(x, 0.0, m_analysis.solution->beam().span);
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        const auto *y
+            = qobject_cast<QValueAxis *>(m_views[i]->chart()->axes(Qt::Vertical).value(0));
+        if (y && m_crosshairs[i])
+            m_crosshairs[i]->replace({{x, y->min()}, {x, y->max()}});
+    }
+    const PointQuery at = PointTexts(*m_analysis.solution, x, m_analysis.digits);
+    m_ui->LabelReadout->setText(
+        QStringLiteral("x = %1 mm　　y = %2 mm　　θ = %3 °　　V = %4 N　　M = %5 N·mm")
+            .arg(RoundedText(x, m_analysis.digits), at.deflection, at.slope, at.shear, at.moment));
+}
+
+// The rows of both frames as a spreadsheet takes them: name, value, unit.
+QString frmAnalysis::valuesText() const
+{
+    QString text;
+    for (const QGridLayout *grid : {m_ui->GridValues, m_ui->GridPoint}) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const auto cell
+                = [&](int column) { return grid->itemAtPosition(row, column)->widget(); };
+            text += QStringList {qobject_cast<QLabel *>(cell(0))->text(),
+                        qobject_cast<QLineEdit *>(cell(1))->text(),
+                        qobject_cast<QLabel *>(cell(2))->text()}
+                        .join(QLatin1Char('\t'))
+                + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+QFileDialog *frmAnalysis::figureDialog()
+{
+    if (!m_figureDialog) {
+        static const QStringList filters {
+            QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)")};
+        m_figureDialog = new QFileDialog(this);
+        m_figureDialog->setObjectName(QStringLiteral("FigureDialog"));
+        m_figureDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_figureDialog->setNameFilters(filters);
+        m_figureDialog->setDefaultSuffix(QStringLiteral("png"));
+        // A name without a suffix takes that of the chosen type.
+        connect(m_figureDialog, &QFileDialog::filterSelected, m_figureDialog,
+            [dialog = m_figureDialog](const QString &filter) {
+                dialog->setDefaultSuffix(
+                    filter == filters[1] ? QStringLiteral("svg") : QStringLiteral("png"));
+            });
+    }
+    return m_figureDialog;
+}
+
+// The checks again with the boxes as typed; the curves do not depend on them.
+void frmAnalysis::recheck()
+{
+    if (!m_record)
+        return;
+    m_analysis = AnalyseBeam(*m_record, m_settings);
+    showValues();
+}
+
+void frmAnalysis::TextSectionModulus_Change(const QString &text)
+{
+    m_settings.sectionModulus = text;
+    recheck();
+}
+
+void frmAnalysis::TextStrength_Change(const QString &text)
+{
+    m_settings.strength = text;
+    recheck();
+}
+
+void frmAnalysis::TextLimitRatio_Change(const QString &text)
+{
+    m_settings.limitRatio = text;
+    recheck();
+}
+
+void frmAnalysis::TextPosition_Change()
+{
+    showPoint();
+}
+
+void frmAnalysis::CommandSaveFigure_Click()
+{
+    const FigureChoice *choice = FindByText(FigureChoices(), m_ui->ComboFigure->currentText());
+    QFileDialog *dialog = figureDialog();
+    if (!choice || !m_analysis.solution || dialog->exec() != QDialog::Accepted
+        || dialog->selectedFiles().isEmpty())
+        return;
+    const QString path = dialog->selectedFiles().constFirst();
+    const QString reason = SaveCurves(path, m_analysis, choice->curves);
+    if (!reason.isEmpty())
+        ShowMessage(this, Messages::FigureNotSaved.arg(QDir::toNativeSeparators(path), reason));
+}
+
+void frmAnalysis::CommandCopy_Click()
+{
+    if (m_analysis.solution)
+        QGuiApplication::clipboard()->setText(valuesText());
+}
