@@ -1,7 +1,6 @@
 #include "io/sheetcontents.h"
 
 #include "assets/diagramcatalogue.h"
-#include "core/beam.h"
 #include "core/constants.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
@@ -25,7 +24,7 @@ using Numbers = QHash<QString, QString>;
 // "b × h³ / 12 = 30 × 20³ / 12". A negative number stands in brackets, so powers still read right.
 QString Worked(const QString &formula, const Numbers &numbers)
 {
-    static const QRegularExpression symbol(QStringLiteral("[A-Za-z]+[0-9]*|π|ρ"));
+    static const QRegularExpression symbol(QStringLiteral("[A-Za-z]+[0-9]*|π|ρ|σmax"));
     QString put;
     qsizetype from = 0;
     for (const QRegularExpressionMatch &match : symbol.globalMatch(formula)) {
@@ -117,30 +116,6 @@ SectionFormulas FormulasOf(const SectionResult &section)
     return {{}, {}, {}, QStringLiteral("I")};
 }
 
-// Z = I / (distance of the outermost fibre), in the formulas above; none for a typed I, whose
-// shape is unknown.
-std::optional<double> ElasticSectionModulus(const SectionResult &section)
-{
-    const auto dimension = [&section](const char *symbol) {
-        return DimensionOf(section, QString::fromLatin1(symbol)).value_or(0.0);
-    };
-    switch (section.kind) {
-    case SectionKind::SolidRectangle:
-        return dimension("b") * std::pow(dimension("h"), 2) / 6;
-    case SectionKind::HollowRectangle:
-        return section.I / (dimension("h1") / 2);
-    case SectionKind::SolidRound:
-        if (const auto r = DimensionOf(section, QStringLiteral("r")))
-            return DesignPi * std::pow(*r, 3) / 4;
-        return DesignPi * std::pow(dimension("d"), 3) / 32;
-    case SectionKind::HollowRound:
-        return section.I / (dimension("d1") / 2);
-    case SectionKind::DirectInput:
-        break;
-    }
-    return std::nullopt;
-}
-
 QString SectionText(SectionKind kind)
 {
     for (const SectionChoice &choice : SectionChoices()) {
@@ -153,8 +128,9 @@ QString SectionText(SectionKind kind)
 // Builds the sections from one record, every number shown with its digits.
 class SheetBuilder {
 public:
-    explicit SheetBuilder(const CalculationRecord &record)
+    SheetBuilder(const CalculationRecord &record, const BeamAnalysis &analysis)
         : m_record(record)
+        , m_analysis(analysis)
     {
         const LoadCaseInfo &loadCase = m_record.loadCase;
         m_numbers[QStringLiteral("π")] = NumberText::fromDouble(DesignPi);
@@ -240,12 +216,11 @@ public:
         if (s.hasArea)
             section.rows.append({QStringLiteral("断面積 A"),
                 worked(QStringLiteral("A"), formulas.A), shown(float(s.A)), QStringLiteral("mm²")});
-        if (const auto Z = ElasticSectionModulus(s))
+        if (const auto Z = SectionModulus(s))
             section.rows.append({QStringLiteral("断面係数 Z"),
                 worked(QStringLiteral("Z"), formulas.Z), shown(*Z), QStringLiteral("mm³")});
         section.rows.append({QStringLiteral("最小断面二次モーメント Imin"),
-            worked(QStringLiteral("Imin"), formulas.Imin), shown(s.Imin),
-            QStringLiteral("mm⁴")});
+            worked(QStringLiteral("Imin"), formulas.Imin), shown(s.Imin), QStringLiteral("mm⁴")});
         return section;
     }
 
@@ -289,15 +264,58 @@ public:
                 + Worked(QStringLiteral("tan⁻¹(Ymax / %1)").arg(lever), chord),
             m_record.output.angle, QStringLiteral("°")});
 
-        const Beam beam = DesignBeam(loadCase,
-            {m_record.load, m_record.span, m_record.modulus, m_record.input.sectionI,
-                m_record.selfWeightIncluded ? m_record.selfWeight : 0.0});
-        if (const auto solution = Solve(beam)) {
-            const Extreme slope = FindExtremes(*solution).slope;
+        if (m_analysis.solution)
             section.rows.append({QStringLiteral("最大たわみ角 θmax (接線)"),
-                QStringLiteral("θmax = |dy/dx| の最大値 (x = %1 mm)").arg(shown(slope.x)),
-                shown(Degrees(std::fabs(slope.value))), QStringLiteral("°")});
-        }
+                QStringLiteral("θmax = |dy/dx| の最大値 (x = %1 mm)")
+                    .arg(shown(m_analysis.extremes.slope.x)),
+                m_analysis.texts.slope, QStringLiteral("°")});
+        return section;
+    }
+
+    // Mmax, σmax, the strength, the safety factor, the deflection limit and the verdict, as the
+    // beam analysis shows them; nothing when the beam could not be solved.
+    std::optional<SheetSection> stress(const QList<SheetFigure> &curves) const
+    {
+        if (!m_analysis.solution)
+            return std::nullopt;
+        const AnalysisTexts &t = m_analysis.texts;
+        Numbers numbers = m_numbers;
+        // put into |Mmax| without its sign
+        numbers.insert(QStringLiteral("Mmax"), QString(t.moment).remove(u'-'));
+        numbers.insert(QStringLiteral("Z"), t.sectionModulus);
+        numbers.insert(QStringLiteral("σmax"), t.stress);
+        numbers.insert(QStringLiteral("F"), t.strength);
+        numbers.insert(QStringLiteral("n"), t.limitRatio);
+        // the formula with its numbers, once the value it gives is known
+        const auto worked = [&numbers](const QString &symbol, const QString &formula, bool known) {
+            if (!known)
+                return QString();
+            return symbol.isEmpty() ? Worked(formula, numbers)
+                                    : symbol + QStringLiteral(" = ") + Worked(formula, numbers);
+        };
+        SheetSection section {QStringLiteral("4 応力と判定"), {}, {}, {}};
+        section.rows = {{QStringLiteral("最大せん断力 Vmax"), {}, t.shear, QStringLiteral("N")},
+            {QStringLiteral("最大曲げモーメント Mmax"),
+                QStringLiteral("x = %1 mm").arg(t.momentPosition), t.moment,
+                QStringLiteral("N·mm")},
+            {QStringLiteral("断面係数 Z"), {}, t.sectionModulus, QStringLiteral("mm³")},
+            {QStringLiteral("最大曲げ応力 σmax"),
+                worked(QStringLiteral("σmax"), QStringLiteral("|Mmax| / Z"),
+                    m_analysis.stress.has_value()),
+                t.stress, QStringLiteral("N/mm²")},
+            {QStringLiteral("材料の強さ F"), {}, t.strength, QStringLiteral("N/mm²")},
+            {QStringLiteral("安全率"),
+                worked({}, QStringLiteral("F / σmax"), m_analysis.safety.has_value()), t.safety,
+                {}},
+            {QStringLiteral("たわみ制限 L/n"), {}, t.limitRatio, {}},
+            {QStringLiteral("許容たわみ δa"),
+                worked(QStringLiteral("δa"), QStringLiteral("L / n"),
+                    m_analysis.allowableDeflection.has_value()),
+                t.allowableDeflection, QStringLiteral("mm")},
+            {QStringLiteral("判定"), {}, t.verdict, {}}};
+        if (!m_analysis.message.isEmpty())
+            section.notes = {m_analysis.message};
+        section.figures = curves;
         return section;
     }
 
@@ -313,16 +331,9 @@ private:
     }
 
     const CalculationRecord &m_record;
+    const BeamAnalysis &m_analysis;
     Numbers m_numbers; // the numbers put in for the symbols of every formula
 };
-
-// 4 応力と判定 takes the beam analysis window's result here: Mmax, σmax, the material's
-// strength, the safety factor, the deflection limit and the verdict, as that window shows them.
-// Until the sheet is given that result it has no such section.
-std::optional<SheetSection> StressSection()
-{
-    return std::nullopt;
-}
 
 SheetSection BucklingSection(const BucklingResult &buckling)
 {
@@ -341,8 +352,9 @@ SheetSection BucklingSection(const BucklingResult &buckling)
 
 } // namespace
 
-CalculationSheet SheetContents(const CalculationRecord &record,
-    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile)
+CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
+    const QList<SheetFigure> &curves, const std::optional<BucklingResult> &buckling,
+    const QDateTime &made, const QString &resultFile)
 {
     CalculationSheet sheet;
     sheet.program = QString::fromLatin1(SorvekVersion::Program);
@@ -350,9 +362,9 @@ CalculationSheet SheetContents(const CalculationRecord &record,
     // as the status bar shows the date and time
     sheet.dateTime = made.toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
     sheet.resultFile = resultFile.isEmpty() ? QString() : QFileInfo(resultFile).fileName();
-    const SheetBuilder builder(record);
+    const SheetBuilder builder(record, analysis);
     sheet.sections = {builder.conditions(), builder.crossSection(), builder.deflection()};
-    if (const auto stress = StressSection())
+    if (const auto stress = builder.stress(curves))
         sheet.sections.append(*stress);
     if (buckling)
         sheet.sections.append(BucklingSection(*buckling));

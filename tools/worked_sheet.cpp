@@ -8,16 +8,16 @@
 #include "core/record.h"
 #include "core/sections.h"
 #include "io/calculationsheet.h"
-#include "io/sheetcontents.h"
+#include "ui/analysis/analysissheet.h"
 
+#include <QApplication>
 #include <QDateTime>
-#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv); // the curves are drawn by Qt Charts, which needs widgets
     if (argc != 2) {
         std::fputs("usage: worked_sheet <file.pdf>\n", stderr);
         return 2;
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     const BucklingResult buckling
         = ComputeBuckling({input.span, input.modulus, double(float(section.Imin)),
             double(float(section.A)), pinnedBothEnds, steel.strength, digits});
-    const CalculationSheet sheet = SheetContents(*record, buckling,
+    const CalculationSheet sheet = AnalysedSheet(*record, {}, buckling,
         QDateTime(QDate(2004, 3, 15), QTime(9, 30, 5)), QStringLiteral("beam1.csv"));
     if (const QString reason = WriteCalculationSheetPdf(QString::fromLocal8Bit(argv[1]), sheet);
         !reason.isEmpty()) {

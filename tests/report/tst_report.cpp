@@ -144,13 +144,16 @@ private slots:
         const QStringList lines = PdfLines(file("beam1.pdf"));
         QVERIFY(!lines.isEmpty());
         QCOMPARE(lines.first(), QStringLiteral("梁のたわみ計算書"));
-        for (const QString &header : {QStringLiteral("プログラムSORVEK3.0.2"),
-                 QStringLiteral("作成日時") + caption("StatusBar1Date"),
-                 QStringLiteral("結果ファイルbeam1.csv"), QStringLiteral("1条件"),
-                 QStringLiteral("2断面"), QStringLiteral("3たわみ"), QStringLiteral("5座屈"),
-                 QStringLiteral("自重によるたわみを含めて計算しています。"),
-                 QStringLiteral("λ>λpのため、オイラーの式を適用できます。"),
-                 QStringLiteral("図1荷重図図2断面図")}) {
+        for (const QString &header :
+            {QStringLiteral("プログラムSORVEK3.0.2"),
+                QStringLiteral("作成日時") + caption("StatusBar1Date"),
+                QStringLiteral("結果ファイルbeam1.csv"), QStringLiteral("1条件"),
+                QStringLiteral("2断面"), QStringLiteral("3たわみ"), QStringLiteral("4応力と判定"),
+                QStringLiteral("5座屈"), QStringLiteral("自重によるたわみを含めて計算しています。"),
+                QStringLiteral("λ>λpのため、オイラーの式を適用できます。"),
+                QStringLiteral("図1荷重図図2断面図"),
+                QStringLiteral("図3たわみy(x)図4たわみ角θ(x)"),
+                QStringLiteral("図5せん断力V(x)図6曲げモーメントM(x)")}) {
             const bool found = std::any_of(lines.begin(), lines.end(),
                 [&header](const QString &line) { return line.startsWith(header); });
             QVERIFY2(found, qPrintable(header));
@@ -161,19 +164,34 @@ private slots:
         const std::pair<QString, QString> rows[] {
             {"荷重の種類", list("Combo1")->currentText()},
             {"集中荷重W", box("Text1")->text() + caption("Label9")},
-            {"スパンL", box("Text2")->text() + "mm"}, {"材質", list("Combo3")->currentText()},
-            {"縦弾性係数E", box("Text3")->text() + "N/mm²"}, {"自重S", box("Text6")->text() + "kg"},
+            {"スパンL", box("Text2")->text() + "mm"},
+            {"材質", list("Combo3")->currentText()},
+            {"縦弾性係数E", box("Text3")->text() + "N/mm²"},
+            {"自重S", box("Text6")->text() + "kg"},
             {"梁の断面", list("Combo2")->currentText()},
             {"断面二次モーメントI", caption("Label4") + "mm⁴"},
             {"断面積A", box("Text7")->text() + "mm²"},
             {"最大たわみYmax", box("Text4")->text() + "mm"},
-            {"最大たわみ角θmax(弦)", box("Text5")->text() + "°"}, {"細長比λ", caption("Label33")},
-            {"座屈荷重P", caption("Label40") + "N"}, {"座屈応力σ", caption("Label41") + "N/mm²"},
-            {"集中荷重P", "98N"}, {"幅b", "30mm"}, {"高さh", "20mm"}, {"断面係数Z", "2000mm³"},
-            {"最小断面二次モーメントImin", "20000mm⁴"}, {"荷重によるたわみδP", "7.778mm"},
+            {"最大たわみ角θmax(弦)", box("Text5")->text() + "°"},
+            {"細長比λ", caption("Label33")},
+            {"座屈荷重P", caption("Label40") + "N"},
+            {"座屈応力σ", caption("Label41") + "N/mm²"},
+            {"集中荷重P", "98N"},
+            {"幅b", "30mm"},
+            {"高さh", "20mm"},
+            {"断面係数Z", "2000mm³"},
+            {"最小断面二次モーメントImin", "20000mm⁴"},
+            {"荷重によるたわみδP", "7.778mm"},
             {"自重によるたわみδS", "1.383mm"},
             {"最大たわみ角θmax(接線)", "0.774°"}, // P·L²/(2EI) + w·L³/(6EI)
             {"限界細長比λp", "91.976"}, // π·√(210000 / 245)
+            // as the analysis window shows them: M = W·g·L at the wall, σ = M / Z
+            {"最大曲げモーメントMmax", "-121226N·mm"},
+            {"最大曲げ応力σmax", "60.613N/mm²"},
+            {"材料の強さF", "245N/mm²"},
+            {"安全率", "4.042"},
+            {"許容たわみδa", "4mm"},
+            {"判定", Messages::VerdictDeflectionFails},
         };
         for (const auto &[label, shown] : rows) {
             const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
@@ -194,6 +212,38 @@ private slots:
                 && columns[columns.size() - 5] == "yes";
         });
         QVERIFY2(embedded, qPrintable(fonts.join(u'\n')));
+    }
+
+    // What is typed into the analysis window stands on the sheet as that window shows it.
+    void sheetTakesTheAnalysisWindowsEntries()
+    {
+        if (!HasPoppler())
+            QSKIP("pdftotext is not installed");
+        calculateWorkedCase();
+        control<QAction>("メニュー解析")->trigger();
+        QWidget *analysis = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("frmAnalysis"))
+                analysis = w;
+        }
+        QVERIFY(analysis);
+        QLineEdit *strength = nullptr;
+        for (QLineEdit *box : analysis->findChildren<QLineEdit *>()) {
+            if (box->accessibleName() == QStringLiteral("材料の強さ"))
+                strength = box;
+        }
+        QVERIFY(strength);
+        Drive::type(strength, QStringLiteral("100"));
+        QCOMPARE(
+            Modal::answer(trigger("メニュー計算書PDF"), {Modal::choose(file("beam1"))}), QString());
+        const QStringList lines = PdfLines(file("beam1.pdf"));
+        for (const char *row : {"材料の強さF100N/mm²",
+                 "安全率F/σmax=100/60.613"
+                 "1.65"}) {
+            const bool found = std::any_of(lines.begin(), lines.end(),
+                [&](const QString &line) { return line.contains(QString::fromUtf8(row)); });
+            QVERIFY2(found, row);
+        }
     }
 
     void refusesWithoutACalculation_data()

@@ -31,6 +31,9 @@ public:
     void showCalculation(
         const std::optional<CalculationRecord> &record, const QString &reason, qint16 digits);
 
+    // What the user typed into the editable boxes for the calculation shown.
+    const AnalysisSettings &settings() const { return m_settings; }
+
 private:
     void showEmpty(const QString &reason);
     void drawCurves();

@@ -19,6 +19,7 @@
 #include "io/resultfile.h"
 #include "io/sheetcontents.h"
 #include "ui/about/frmabout.h"
+#include "ui/analysis/analysissheet.h"
 #include "ui/analysis/frmanalysis.h"
 #include "ui/common/captions.h"
 #include "ui/common/inputrules.h"
@@ -527,7 +528,10 @@ std::optional<CalculationSheet> Form1::calculationSheet()
         ShowMessage(this, Messages::NoSheet);
         return std::nullopt;
     }
-    return SheetContents(*m_record, m_buckling, QDateTime::currentDateTime(), m_resultFilePath);
+    // the stresses and checks as the analysis window shows them, with what was typed there
+    return AnalysedSheet(*m_record,
+        m_analysisWindow ? m_analysisWindow->settings() : AnalysisSettings(), m_buckling,
+        QDateTime::currentDateTime(), m_resultFilePath);
 }
 
 // The preview's print button leads on to the system's print dialog.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/analysis.h"
+#include "core/buckling.h"
+#include "core/record.h"
+#include "io/calculationsheet.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The calculation sheet of a successful "実行": the beam analysed with settings (what was typed
+// into the analysis window, or nothing for its defaults) and its four curves drawn as vectors,
+// the buckling frame's figures when "算出" gave some.
+CalculationSheet AnalysedSheet(const CalculationRecord &record, AnalysisSettings settings,
+    const std::optional<BucklingResult> &buckling, const QDateTime &made,
+    const QString &resultFile);
