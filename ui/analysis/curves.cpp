@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
@@ -18,6 +19,11 @@
 #include <cmath>
 
 namespace {
+
+// Room left of the plot for the label of an extreme at the left end, and right of it for one at
+// the right end, centred on its point.
+constexpr int LabelRoomLeft = 70;
+constexpr int LabelRoomRight = 90;
 
 // A saved figure's width and the height of each of its curves, in pixels.
 constexpr int FigureWidth = 1200;
@@ -110,8 +116,7 @@ QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis)
     auto *chart = new QChart;
     chart->setTitle(info.title);
     chart->legend()->hide();
-    // Room beside the plot for the label of an extreme at either end, centred on its point.
-    chart->setMargins({70, 2, 90, 2});
+    chart->setMargins({LabelRoomLeft, 2, LabelRoomRight, 2});
     auto *line = new QLineSeries;
     auto *mark = new QScatterSeries;
     mark->setMarkerSize(8);
@@ -155,6 +160,19 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis)
     auto *y = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
     y->setTickCount(range.ticks);
     y->setRange(range.low, range.high);
+    // Each chart's y labels take their own width; padding the margin up to the widest label any
+    // chart shows keeps the plots of charts stacked one above the other in line.
+    const QFontMetricsF metrics(y->labelsFont());
+    const double step = (range.high - range.low) / std::max(range.ticks - 1, 1);
+    double widest = 0;
+    for (int i = 0; i < range.ticks; ++i)
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::asprintf("%g", range.low + i * step)));
+    QMargins margins = chart->margins();
+    margins.setLeft(LabelRoomLeft
+        + int(std::lround(
+            std::max(0.0, metrics.horizontalAdvance(QStringLiteral("-0000000")) - widest))));
+    chart->setMargins(margins);
     // The points last, placed once in the new ranges.
     static_cast<QLineSeries *>(chart->series().at(0))->replace(points);
 }
