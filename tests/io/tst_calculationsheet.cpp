@@ -1,14 +1,13 @@
 #include "io/calculationsheet.h"
 #include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/poppler.h"
 #include "tests/io/workedsheet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -18,45 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// pdftotext and pdffonts come with poppler-utils; the set-up script installs them.
-bool HasPoppler()
-{
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty()
-        && !QStandardPaths::findExecutable("pdffonts").isEmpty();
-}
-
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// pdftotext -layout drops the narrow spaces of a proportional face ("幅b"), so texts are
-// compared without any.
-QString Squeezed(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-// The lines of each page as pdftotext lays them out, without spaces.
-QList<QStringList> PageLines(const QString &pdf)
-{
-    QList<QStringList> pages;
-    const QString text = Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
-    for (const QString &page : text.split(u'\f', Qt::SkipEmptyParts)) {
-        QStringList lines;
-        for (const QString &line : page.split(u'\n')) {
-            if (!line.trimmed().isEmpty())
-                lines.append(Squeezed(line));
-        }
-        pages.append(lines);
-    }
-    return pages;
-}
 
 struct Word {
     QString text;
@@ -74,7 +34,7 @@ struct PageWords {
 QList<PageWords> Words(const QString &pdf)
 {
     QList<PageWords> pages;
-    QXmlStreamReader xml(Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
+    QXmlStreamReader xml(Poppler::run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}));
     while (xml.readNextStartElement() || !xml.atEnd()) {
         if (!xml.isStartElement())
             continue;
@@ -120,7 +80,8 @@ QString Joined(const QList<Word> &words)
 qsizetype RowLine(const QStringList &lines, const SheetRow &row)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(Squeezed(row.label)) && lines[i].endsWith(row.value + row.unit))
+        if (lines[i].startsWith(Poppler::squeezed(row.label))
+            && lines[i].endsWith(row.value + row.unit))
             return i;
     }
     return -1;
@@ -195,17 +156,17 @@ void VerifyPages(const QString &path, const QPageLayout &layout, const Calculati
         }
     }
 
-    const QList<QStringList> lines = PageLines(path);
+    const QList<QStringList> lines = Poppler::pageLines(path);
     QCOMPARE(lines.size(), pages.size());
     const QStringList all = std::accumulate(lines.begin(), lines.end(), QStringList());
     const qsizetype rows = std::accumulate(sheet.sections.begin(), sheet.sections.end(),
         qsizetype(0), [](qsizetype sum, const SheetSection &s) { return sum + s.rows.size(); });
     for (int tag = 1; tag <= rows; ++tag)
-        QCOMPARE(all.filter(Squeezed(RowTag(tag))).size(), 1);
+        QCOMPARE(all.filter(Poppler::squeezed(RowTag(tag))).size(), 1);
     for (const QStringList &page : lines) {
         const QString last = page[page.size() - 2]; // the line above the page number
         for (const SheetSection &section : sheet.sections)
-            QVERIFY2(last != Squeezed(section.heading), qPrintable(last));
+            QVERIFY2(last != Poppler::squeezed(section.heading), qPrintable(last));
     }
 }
 
@@ -221,7 +182,7 @@ class TestCalculationSheet : public QObject {
 private slots:
     void showsEveryRowOfTheWorkedCase()
     {
-        if (!HasPoppler())
+        if (!Poppler::available())
             QSKIP("pdftotext is not installed");
         QTemporaryDir dir;
         const QString path = dir.filePath("beam1.pdf");
@@ -238,37 +199,38 @@ private slots:
         QCOMPARE(words.size(), 2);
         QCOMPARE(Joined(FooterWords(words[0])), "1 / 2");
         QCOMPARE(Joined(FooterWords(words[1])), "2 / 2");
-        const QList<QStringList> pages = PageLines(path);
+        const QList<QStringList> pages = Poppler::pageLines(path);
         QCOMPARE(pages.size(), 2);
         const QStringList lines = pages[0] + pages[1];
         QCOMPARE(lines.first(), "梁のたわみ計算書");
         for (const char *header :
             {"プログラム SORVEK 3.0.0.2", "作成日時 2004-03-15 09:30", "結果ファイル beam1.csv"})
-            QVERIFY2(lines.contains(Squeezed(QString::fromUtf8(header))), header);
+            QVERIFY2(lines.contains(Poppler::squeezed(QString::fromUtf8(header))), header);
 
         for (const SheetSection &section : sheet.sections) {
-            QVERIFY2(lines.contains(Squeezed(section.heading)), qPrintable(section.heading));
+            QVERIFY2(
+                lines.contains(Poppler::squeezed(section.heading)), qPrintable(section.heading));
             for (const SheetRow &row : section.rows) {
                 const qsizetype line = RowLine(lines, row);
                 QVERIFY2(line >= 0, qPrintable(row.label));
                 QVERIFY2(FormulaFollows(lines, line, row.formula), qPrintable(row.formula));
             }
             for (const QString &note : section.notes)
-                QVERIFY2(lines.contains(Squeezed(note)), qPrintable(note));
+                QVERIFY2(lines.contains(Poppler::squeezed(note)), qPrintable(note));
         }
         QVERIFY(lines.contains("図1荷重図図2断面図"));
     }
 
     void embedsTheJapaneseFont()
     {
-        if (!HasPoppler())
+        if (!Poppler::available())
             QSKIP("pdffonts is not installed");
         QTemporaryDir dir;
         const QString path = dir.filePath("beam1.pdf");
         QCOMPARE(WriteCalculationSheetPdf(path, WorkedSheet()), QString());
 
         // name type encoding emb sub uni object ID; the name may hold spaces, the rest do not
-        const QStringList lines = Run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = Poppler::run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 2);
         bool japanese = false;
         for (const QString &line : lines.mid(2)) {
@@ -290,7 +252,7 @@ private slots:
     void keepsEverythingInsideThePage()
     {
         QFETCH(QPageSize, size);
-        if (!HasPoppler())
+        if (!Poppler::available())
             QSKIP("pdftotext is not installed");
         const QPageLayout layout = CalculationSheetLayout(size);
         for (int extraRows = 0; extraRows < 6; ++extraRows) {

@@ -3,6 +3,7 @@
 #include "tests/common/driving.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/modal.h"
+#include "tests/common/poppler.h"
 #include "tests/common/widgettest.h"
 #include "ui/mainwindow/form1.h"
 
@@ -15,10 +16,8 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,39 +29,6 @@
 // The calculation sheet as a user gets it from the main window: printed through the preview,
 // saved as PDF and read back with poppler's tools.
 namespace {
-
-// pdftotext and pdffonts come with poppler-utils; the set-up script installs them.
-bool HasPoppler()
-{
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty()
-        && !QStandardPaths::findExecutable("pdffonts").isEmpty();
-}
-
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// pdftotext -layout drops the narrow spaces of a proportional face, so lines are compared
-// without any.
-QString Squeezed(QString text)
-{
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-QStringList PdfLines(const QString &pdf)
-{
-    QStringList lines;
-    for (const QString &line :
-        Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split(u'\n'))
-        lines.append(Squeezed(line));
-    lines.removeAll(QString());
-    return lines;
-}
 
 enum class Before { Nothing, FailedRun, AllClear };
 enum class Failure { MissingFolder, FileSizeLimit };
@@ -131,7 +97,7 @@ private slots:
 
     void sheetShowsWhatTheWindowShows()
     {
-        if (!HasPoppler())
+        if (!Poppler::available())
             QSKIP("pdftotext is not installed");
         calculateWorkedCase();
         QCOMPARE(
@@ -141,7 +107,7 @@ private slots:
             Modal::answer(trigger("メニュー計算書PDF"), {Modal::choose(file("beam1"))}), QString());
         QCOMPARE(files(), QStringList({"beam1.csv", "beam1.pdf"}));
 
-        const QStringList lines = PdfLines(file("beam1.pdf"));
+        const QStringList lines = Poppler::lines(file("beam1.pdf"));
         QVERIFY(!lines.isEmpty());
         QCOMPARE(lines.first(), QStringLiteral("梁のたわみ計算書"));
         for (const QString &header :
@@ -205,7 +171,7 @@ private slots:
 
         // name type encoding emb sub uni object ID; the name may hold spaces, the rest do not
         const QStringList fonts
-            = Run("pdffonts", {file("beam1.pdf")}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+            = Poppler::run("pdffonts", {file("beam1.pdf")}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         const bool embedded = std::any_of(fonts.begin(), fonts.end(), [](const QString &line) {
             const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
             return columns.size() >= 6 && columns[0].endsWith("IPAPGothic")
@@ -217,7 +183,7 @@ private slots:
     // What is typed into the analysis window stands on the sheet as that window shows it.
     void sheetTakesTheAnalysisWindowsEntries()
     {
-        if (!HasPoppler())
+        if (!Poppler::available())
             QSKIP("pdftotext is not installed");
         calculateWorkedCase();
         control<QAction>("メニュー解析")->trigger();
@@ -236,7 +202,7 @@ private slots:
         Drive::type(strength, QStringLiteral("100"));
         QCOMPARE(
             Modal::answer(trigger("メニュー計算書PDF"), {Modal::choose(file("beam1"))}), QString());
-        const QStringList lines = PdfLines(file("beam1.pdf"));
+        const QStringList lines = Poppler::lines(file("beam1.pdf"));
         for (const char *row : {"材料の強さF100N/mm²",
                  "安全率F/σmax=100/60.613"
                  "1.65"}) {
