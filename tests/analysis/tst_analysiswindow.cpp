@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -402,6 +403,27 @@ private slots:
         QCOMPARE(rows[10], QStringLiteral("判定\t") + Messages::VerdictDeflectionFails + "\t");
         QCOMPARE(rows[11], QStringLiteral("位置 x\t1000\tmm"));
         QCOMPARE(rows[15], QStringLiteral("曲げモーメント M(x)\t-121226\tN·mm"));
+    }
+
+    // The window keeps the program's input rules: Enter presses the focused button, a wheel
+    // over its closed list changes nothing.
+    void inputRules()
+    {
+        runWorkedCase();
+        frmAnalysis *analysis = openAnalysis();
+        auto *figures = control<QComboBox>(analysis, "ComboFigure");
+        const int shown = figures->currentIndex();
+        QWheelEvent wheel(QPointF(5, 5), figures->mapToGlobal(QPointF(5, 5)), {}, {0, -120},
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(figures, &wheel);
+        QCOMPARE(figures->currentIndex(), shown);
+
+        QGuiApplication::clipboard()->clear();
+        auto *copy = control<QPushButton>(analysis, "CommandCopy");
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Return);
+        QVERIFY(
+            QGuiApplication::clipboard()->text().startsWith(QStringLiteral("最大せん断力 Vmax")));
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "ui/analysis/curves.h"
+#include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     connect(
         m_ui->TextLimitRatio, &QLineEdit::textEdited, this, &frmAnalysis::TextLimitRatio_Change);
     connect(m_ui->TextPosition, &QLineEdit::textEdited, this, &frmAnalysis::TextPosition_Change);
+    ApplyInputRules(this);
     showEmpty(Messages::NotCalculatedYet);
 }
 
