@@ -80,7 +80,7 @@ constexpr double TieTolerance = 1e-14;
 
 } // namespace
 
-BeamEnds EndsOf(Support support)
+SupportEnds EndsOf(Support support)
 {
     switch (support) {
     case Support::Cantilever:
@@ -158,7 +158,7 @@ std::optional<BeamSolution> Solve(const Beam &beam)
     const Condition deflectionAtL {{-L * L * L / 6, -L * L / 2, L, 1}, atL.deflection};
 
     // The left end fixes two of the four starting values at zero; the other two are unknown.
-    const BeamEnds ends = EndsOf(beam.support);
+    const SupportEnds ends = EndsOf(beam.support);
     std::array<Unknown, 2> unknowns {};
     switch (ends.left) {
     case EndFixity::Free:

@@ -20,12 +20,12 @@
 // What one end holds: a free end neither y nor θ, a pinned end y = 0, a fixed end y = θ = 0.
 enum class EndFixity { Free, Pinned, Fixed };
 
-struct BeamEnds {
+struct SupportEnds {
     EndFixity left; // at x = 0
     EndFixity right; // at x = L
 };
 
-BeamEnds EndsOf(Support support);
+SupportEnds EndsOf(Support support);
 
 // A concentrated load: force N (downward positive) at x = position.
 struct PointLoad {

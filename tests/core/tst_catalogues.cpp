@@ -29,7 +29,7 @@ Extreme SolvedDeflection(const LoadCaseInfo &loadCase, double load, double selfW
 // How far x lies from the nearer end that holds the beam.
 double DistanceToHeldEnd(Support support, double x)
 {
-    const BeamEnds ends = EndsOf(support);
+    const SupportEnds ends = EndsOf(support);
     double distance = INFINITY;
     if (ends.left != EndFixity::Free)
         distance = std::min(distance, x);
