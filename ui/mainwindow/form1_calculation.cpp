@@ -1,0 +1,257 @@
+#include "ui/mainwindow/form1.h"
+
+#include "ui_form1.h"
+
+#include "assets/diagramcatalogue.h"
+#include "core/angleconverter.h"
+#include "core/buckling.h"
+#include "core/choices.h"
+#include "core/deflection.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
+#include "core/module1.h"
+#include "core/numbertext.h"
+#include "core/record.h"
+#include "core/sections.h"
+#include "ui/analysis/frmanalysis.h"
+#include "ui/common/messagebox.h"
+#include "ui/common/warning.h"
+#include "ui/mainwindow/form10.h"
+#include "ui/sections/sectiondialogs.h"
+
+// The main window's calculation: the lists, buttons and options that choose and compute, the
+// menus that stand for them, and the windows that show the result.
+// The captions and the load diagram of the case in Combo1; an unknown text changes nothing.
+const LoadCaseInfo *Form1::showLoadCase()
+{
+    const LoadCaseInfo *loadCase = FindByText(LoadCases(), m_ui->Combo1->currentText());
+    if (loadCase) {
+        setCaption(m_ui->Label7, loadCase->heading);
+        setCaption(m_ui->Label8, loadCase->prefix);
+        setCaption(m_ui->Label9, loadCase->unit);
+        m_ui->Image1->setPicture(DiagramCatalogue::LoadDiagramFor(loadCase->text));
+    }
+    return loadCase;
+}
+
+void Form1::showLoadAndSpan()
+{
+    Form10 dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_ui->Text1->setText(dialog.loadPerLength());
+    m_ui->Text2->setText(dialog.span());
+}
+
+void Form1::Combo1_Click()
+{
+    const LoadCaseInfo *loadCase = showLoadCase();
+    if (loadCase && loadCase->distributed)
+        showLoadAndSpan();
+}
+
+void Form1::Combo2_Click()
+{
+    m_ui->Image2->setPicture(DiagramCatalogue::SectionPictureFor(m_ui->Combo2->currentText()));
+}
+
+void Form1::Combo3_Click()
+{
+    const Material *material = FindByText(Materials(), m_ui->Combo3->currentText());
+    if (!material)
+        return;
+    m_ui->Text3->setText(QString::number(material->modulus));
+    Module1::MaterialDensity = float(material->density);
+}
+
+// Sets DigitCount from the box's text when it is a digits text; any other text leaves it.
+void Form1::Combo4_Change(const QString &text)
+{
+    if (const auto digits = DigitCountForText(text))
+        Module1::DigitCount = *digits;
+}
+
+void Form1::Combo5_Click()
+{
+    const EndConditionInfo *condition = FindByText(EndConditions(), m_ui->Combo5->currentText());
+    if (!condition)
+        return;
+    m_ui->Image3->setPicture(DiagramCatalogue::EndConditionPictureFor(condition->text));
+    const std::pair<QLabel *, QString> annotations[] {
+        {m_ui->Label35, QStringLiteral("P (N)")},
+        {m_ui->Label36, QStringLiteral("σ (N/mm2)")},
+        {m_ui->Label37, QStringLiteral("L")},
+    };
+    for (const auto &[label, text] : annotations) {
+        setCaption(label, text);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
+        label->setPalette(colours);
+        label->setAutoFillBackground(true);
+    }
+    Module1::EndCoefficient = condition->coefficient;
+}
+
+void Form1::Command1_Click()
+{
+    Combo4_Change(m_ui->Combo4->currentText()); // the results follow the digits the box shows
+    const DeflectionInput input {m_ui->Combo1->currentText(), m_ui->Text1->text(),
+        m_ui->Text2->text(), m_ui->Text3->text(), m_ui->Text6->text(), m_selfWeightMode,
+        Module1::SectionI, Module1::SectionArea, Module1::MaterialDensity, Module1::DigitCount};
+    // No second run may start while the angle conversion is outstanding.
+    m_ui->Command1->setEnabled(false);
+    const DeflectionOutput output = CalculateDeflection(input, *m_angleConverter);
+    m_ui->Command1->setEnabled(true);
+
+    m_ui->Text6->setText(output.selfWeight);
+    if (output.selfWeightWorkedOut) {
+        m_ui->Text6->setEnabled(true);
+        m_selfWeightMode = output.selfWeightMode;
+    }
+    m_record = RecordOf(input, output, m_ui->Combo3->currentText(), m_section);
+    m_noRecordReason = output.message;
+    handOverRecord();
+    if (!output.message.isEmpty()) {
+        m_ui->Text4->clear();
+        m_ui->Text5->clear();
+        ShowMessage(this, output.message);
+        return;
+    }
+    m_ui->Text4->setText(output.deflection);
+    m_ui->Text5->setText(output.angle);
+}
+
+void Form1::Command2_Click()
+{
+    const auto kind = SectionKindFor(m_ui->Combo2->currentText());
+    if (!kind)
+        return;
+    const SectionDialogAnswer answer = OpenSectionDialog(*kind, this);
+    if (answer.section)
+        showSection(*answer.section);
+    else if (answer.cancelled)
+        m_ui->Label4->clear();
+}
+
+// Keeps the section a dialog computed and shows I unrounded and the area rounded, as stored.
+void Form1::showSection(const SectionResult &section)
+{
+    m_section = section;
+    Module1::SectionI = float(section.I);
+    Module1::SectionIMin = float(section.Imin);
+    m_ui->Label4->setText(NumberText::fromSingle(Module1::SectionI));
+    if (!section.hasArea)
+        return; // direct input keeps the area of the last shape
+    Module1::SectionArea = float(section.A);
+    m_ui->Text7->setText(RoundedText(Module1::SectionArea, Module1::DigitCount));
+}
+
+void Form1::Command3_Click()
+{
+    close();
+}
+
+void Form1::Command4_Click()
+{
+    for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3})
+        setListText(list, {});
+    m_ui->Label4->clear();
+    showBuckling({});
+    for (QLineEdit *box :
+        {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4, m_ui->Text5, m_ui->Text6, m_ui->Text7})
+        box->clear();
+    m_record.reset();
+    m_noRecordReason = Messages::Cleared;
+    handOverRecord();
+}
+
+void Form1::Command5_Click()
+{
+    Combo5_Click();
+    // Without a material chosen from the list the frame's fixed limit stands.
+    const Material *material = FindByText(Materials(), m_ui->Combo3->currentText());
+    const BucklingResult result = ComputeBuckling({m_ui->Text2->text(), m_ui->Text3->text(),
+        Module1::SectionIMin, Module1::SectionArea, Module1::EndCoefficient,
+        material ? std::optional(material->strength) : std::nullopt, Module1::DigitCount});
+    showBuckling(result);
+    if (!result.message.isEmpty())
+        ShowMessage(this, result.message);
+}
+
+// A failure empties the displays: earlier figures would pass for this member's. Figures outside
+// the range of Euler's formula stand in the warning colour, with the reason in the status bar.
+void Form1::showBuckling(const BucklingResult &result)
+{
+    m_ui->Label33->setText(result.slenderness);
+    m_ui->Label40->setText(result.load);
+    m_ui->Label41->setText(result.stress);
+    const bool warn = !result.validityNote.isEmpty();
+    for (QLabel *display : {m_ui->Label40, m_ui->Label41})
+        ShowAsWarning(display, warn);
+    m_textPanel->setText(result.validityNote);
+    m_buckling = result.slenderness.isEmpty() ? std::nullopt : std::optional(result);
+}
+
+void Form1::Command6_Click()
+{
+    Command1_Click();
+}
+
+void Form1::Option1_Click()
+{
+    m_selfWeightMode = SelfWeightAdded;
+    m_ui->Text6->setEnabled(true);
+    Combo4_Change(m_ui->Combo4->currentText());
+    m_ui->Text6->setText(ComputeSelfWeight(
+        m_ui->Text2->text(), Module1::SectionArea, Module1::MaterialDensity, Module1::DigitCount));
+}
+
+void Form1::Option2_Click()
+{
+    m_selfWeightMode = SelfWeightIgnored;
+    m_ui->Text6->setEnabled(false);
+    m_ui->Text6->setText(QStringLiteral("0"));
+}
+
+void Form1::メニュー計算_Click()
+{
+    Command1_Click();
+}
+
+void Form1::メニュー荷重_Click(const QAction *item)
+{
+    m_ui->Combo1->setEditText(item->text());
+    Combo1_Click();
+}
+
+void Form1::メニュー梁_Click(const QAction *item)
+{
+    m_ui->Combo2->setEditText(item->text());
+    Combo2_Click();
+}
+
+void Form1::メニュー有効桁数_Click(const QAction *item)
+{
+    m_ui->Combo4->setEditText(item->text());
+    // The box gives no Change when it already shows this text.
+    Combo4_Change(item->text());
+}
+
+// The analysis window shows the last calculation; it reads nothing of this window's controls.
+void Form1::handOverRecord()
+{
+    if (m_analysisWindow)
+        m_analysisWindow->showCalculation(m_record, m_noRecordReason, Module1::DigitCount);
+}
+
+void Form1::メニュー解析_Click()
+{
+    if (!m_analysisWindow) {
+        m_analysisWindow = new frmAnalysis(this);
+        m_analysisWindow->setWindowIcon(windowIcon());
+    }
+    handOverRecord();
+    m_analysisWindow->show();
+    m_analysisWindow->raise();
+    m_analysisWindow->activateWindow();
+}

@@ -1,0 +1,155 @@
+#include "ui/mainwindow/form1.h"
+
+#include "ui_form1.h"
+
+#include "core/messages.h"
+#include "io/calculationsheet.h"
+#include "io/resultfile.h"
+#include "io/sheetcontents.h"
+#include "ui/analysis/analysissheet.h"
+#include "ui/analysis/frmanalysis.h"
+#include "ui/common/messagebox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+// The main window's files: the result file read and saved, the calculation sheet printed and
+// saved as PDF.
+// Made on first use, as it is slow to build, and kept, so that it offers the name chosen last.
+QFileDialog *Form1::commonDialog1()
+{
+    if (!m_commonDialog1) {
+        m_commonDialog1 = new QFileDialog(this);
+        m_commonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
+    }
+    return m_commonDialog1;
+}
+
+// The file dialog offers the name chosen last in either command; cancelling gives nothing.
+QString Form1::chooseResultFile(QFileDialog::AcceptMode mode)
+{
+    QFileDialog *dialog = commonDialog1();
+    dialog->setAcceptMode(mode);
+    // The name chosen may still get ".csv"; the window asks about the name it writes.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setFileMode(
+        mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+void Form1::メニュー読込み_Click()
+{
+    const QString path = chooseResultFile(QFileDialog::AcceptOpen);
+    if (path.isEmpty())
+        return;
+    // The whole file is read before any control changes.
+    const DecodedResultFile loaded = LoadResultFile(path);
+    if (!loaded.error.isEmpty()) {
+        ShowMessage(this, ResultFileLoadFailedMessage(path, loaded.error));
+        return;
+    }
+    const ResultFileContents &c = loaded.contents;
+    setListText(m_ui->Combo1, c.loadCase);
+    m_ui->Text1->setText(c.load);
+    m_ui->Text2->setText(c.span);
+    setListText(m_ui->Combo3, c.material);
+    m_ui->Text3->setText(c.modulus);
+    setListText(m_ui->Combo2, c.section);
+    m_ui->Label4->setText(c.inertia);
+    m_ui->Text7->setText(c.area);
+    m_ui->Text6->setText(c.selfWeight);
+    m_ui->Text4->setText(c.deflection);
+    m_ui->Text5->setText(c.angle);
+    showLoadCase(); // captions and diagram only: the load-and-span dialog is not opened here
+    Combo2_Click();
+    m_resultFilePath = path;
+}
+
+void Form1::メニュー保存_Click()
+{
+    const QString chosen = chooseResultFile(QFileDialog::AcceptSave);
+    if (chosen.isEmpty())
+        return;
+    const QString path = ResultFilePath(chosen);
+    if (QFileInfo::exists(path) && !ConfirmReplace(this, path))
+        return;
+    const ResultFileContents contents {m_ui->Combo1->currentText(), m_ui->Text1->text(),
+        m_ui->Text2->text(), m_ui->Combo3->currentText(), m_ui->Text3->text(),
+        m_ui->Combo2->currentText(), m_ui->Label4->text(), m_ui->Text7->text(), m_ui->Text6->text(),
+        m_ui->Text4->text(), m_ui->Text5->text()};
+    const QString reason
+        = SaveResultFile(path, contents, m_ui->Label9->text(), QDateTime::currentDateTime());
+    if (!reason.isEmpty()) {
+        ShowMessage(this, ResultFileSaveFailedMessage(path, reason));
+        return;
+    }
+    commonDialog1()->selectFile(path); // the name offered next time is the file written
+    m_resultFilePath = path;
+}
+
+// The sheet of the last successful "実行"; without one, the refusal is shown.
+std::optional<CalculationSheet> Form1::calculationSheet()
+{
+    if (!m_record) {
+        ShowMessage(this, Messages::NoSheet);
+        return std::nullopt;
+    }
+    // the stresses and checks as the analysis window shows them, with what was typed there
+    return AnalysedSheet(*m_record,
+        m_analysisWindow ? m_analysisWindow->settings() : AnalysisSettings(), m_buckling,
+        QDateTime::currentDateTime(), m_resultFilePath);
+}
+
+// The preview's print button leads on to the system's print dialog.
+void Form1::メニュー計算書印刷_Click()
+{
+    const std::optional<CalculationSheet> sheet = calculationSheet();
+    if (!sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(sheet->title);
+    printer.setPageLayout(CalculationSheetLayout());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("SheetPreview"));
+    // on the paper chosen in the preview or the print dialog
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter *device) {
+        PaintCalculationSheet(
+            *device, CalculationSheetLayout(device->pageLayout().pageSize()), *sheet);
+    });
+    preview.exec();
+}
+
+// The name written, ".pdf" added, is asked about once here, so the dialog itself asks nothing.
+QString Form1::chooseSheetFile()
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SheetDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(QStringLiteral("PDFファイル(*.pdf)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void Form1::メニュー計算書PDF_Click()
+{
+    const std::optional<CalculationSheet> sheet = calculationSheet();
+    if (!sheet)
+        return;
+    const QString chosen = chooseSheetFile();
+    if (chosen.isEmpty())
+        return;
+    const QString path = CalculationSheetPdfPath(chosen);
+    if (QFileInfo::exists(path) && !ConfirmReplace(this, path))
+        return;
+    if (const QString reason = WriteCalculationSheetPdf(path, *sheet); !reason.isEmpty())
+        ShowMessage(this, Messages::SheetSaveFailed.arg(QDir::toNativeSeparators(path), reason));
+}
