@@ -1,6 +1,7 @@
 #include "io/calculationsheet.h"
 
 #include "core/messages.h"
+#include "io/wholefile.h"
 
 #include "assets/japanesefont.h"
 #include "assets/stretch.h"
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -365,23 +365,12 @@ bool PaintCalculationSheet(
 
 QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool painted = false;
-    {
+    return ReplaceWholeFile(path, [&sheet](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setTitle(sheet.title);
         writer.setCreator(sheet.program + u' ' + sheet.version);
-        painted = PaintCalculationSheet(writer, CalculationSheetLayout(), sheet);
-    }
-    if (!painted) {
-        const QString reason
-            = file.error() != QFileDevice::NoError ? file.errorString() : Messages::SheetNotDrawn;
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+        return PaintCalculationSheet(writer, CalculationSheetLayout(), sheet)
+            ? QString()
+            : Messages::SheetNotDrawn;
+    });
 }

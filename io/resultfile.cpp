@@ -1,12 +1,12 @@
 #include "io/resultfile.h"
 
 #include "core/messages.h"
+#include "io/wholefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -21,14 +21,6 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 // Far above the few hundred bytes of any result file; a larger file, or a device without end,
 // is refused before it fills the memory.
 constexpr qint64 LargestResultFile = 1024 * 1024;
-
-// Only a regular file is read or replaced: opening a FIFO blocks until a writer comes, a device
-// reads without end, and a save would put a regular file in place of either. A symbolic link
-// counts as what it points to.
-bool IsOtherThanRegularFile(const QFileInfo &info)
-{
-    return info.exists() && !info.isFile();
-}
 
 // ICU writes a character outside code page 932 as a substitute without always flagging it, and
 // maps some characters one way only; a character is savable when it comes back unchanged.
@@ -259,21 +251,9 @@ QString SaveResultFile(const QString &path, const ResultFileContents &contents,
     const EncodedResultFile encoded = EncodeResultFile(contents, loadUnit, savedAt);
     if (!encoded.error.isEmpty())
         return encoded.error;
-    if (IsOtherThanRegularFile(QFileInfo(path)))
-        return Messages::NotRegularFile;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // A full disk shows only when the buffered bytes are flushed, and commit() does not always
-    // report that; the earlier file is replaced only once every byte is written.
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return ReplaceWholeFile(path, [&encoded](QIODevice &file) {
+        return file.write(encoded.bytes) == encoded.bytes.size() ? QString() : file.errorString();
+    });
 }
 
 DecodedResultFile LoadResultFile(const QString &path)

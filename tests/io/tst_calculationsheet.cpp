@@ -1,3 +1,4 @@
+#include "core/messages.h"
 #include "io/calculationsheet.h"
 #include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -314,6 +317,17 @@ private slots:
             QCOMPARE(ReadAll(path), earlier);
             QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {"beam1.pdf"});
         }
+    }
+
+    // A FIFO named like a sheet stays what it is: the save would put a regular file in its place.
+    void refusesToReplaceAFifo()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.pdf");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(WriteCalculationSheetPdf(path, WorkedSheet()), Messages::NotRegularFile);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 };
 

@@ -1,0 +1,32 @@
+#include "io/wholefile.h"
+
+#include "core/messages.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool IsOtherThanRegularFile(const QFileInfo &info)
+{
+    return info.exists() && !info.isFile();
+}
+
+QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODevice &)> &write)
+{
+    if (IsOtherThanRegularFile(QFileInfo(path)))
+        return Messages::NotRegularFile;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QString notWritten = write(file);
+    // A full disk shows only when the buffered bytes are flushed, and commit() does not always
+    // report that; the earlier file is replaced only once every byte is written.
+    if (!notWritten.isEmpty() || file.error() != QFileDevice::NoError || !file.flush()) {
+        const QString reason
+            = file.error() != QFileDevice::NoError ? file.errorString() : notWritten;
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

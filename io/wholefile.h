@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QFileInfo;
+class QIODevice;
+
+// Only a regular file is read or replaced: opening a FIFO blocks until a writer comes, a device
+// reads without end, and a save would put a regular file in place of either. A symbolic link
+// counts as what it points to.
+bool IsOtherThanRegularFile(const QFileInfo &info);
+
+// Replaces the file at path as a whole with what write puts into the device, or leaves the
+// earlier file as it was, byte for byte and with its permissions. write returns why it could
+// not write, or an empty text. Returns the reason of a failure, or an empty text.
+QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODevice &)> &write);
