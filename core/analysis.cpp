@@ -8,15 +8,6 @@
 
 namespace {
 
-std::optional<double> Dimension(const SectionResult &section, const QString &symbol)
-{
-    for (const SectionDimension &dimension : section.dimensions) {
-        if (dimension.symbol == symbol)
-            return dimension.value;
-    }
-    return std::nullopt;
-}
-
 // A box's text as a value that a ratio may divide by.
 std::optional<double> Positive(const QString &text)
 {
@@ -51,20 +42,20 @@ QString VerdictOf(bool deflectionPasses, bool stressPasses)
 std::optional<double> SectionModulus(const SectionResult &section)
 {
     const auto half = [&](const QString &symbol) -> std::optional<double> {
-        const std::optional<double> depth = Dimension(section, symbol);
+        const std::optional<double> depth = DimensionOf(section, symbol);
         return depth ? std::optional(section.I / (*depth / 2)) : std::nullopt;
     };
     switch (section.kind) {
     case SectionKind::SolidRectangle: {
-        const std::optional<double> b = Dimension(section, QStringLiteral("b"));
-        const std::optional<double> h = Dimension(section, QStringLiteral("h"));
+        const std::optional<double> b = DimensionOf(section, QStringLiteral("b"));
+        const std::optional<double> h = DimensionOf(section, QStringLiteral("h"));
         return b && h ? std::optional(*b * *h * *h / 6) : std::nullopt;
     }
     case SectionKind::HollowRectangle:
         return half(QStringLiteral("h1"));
     case SectionKind::SolidRound: {
-        const std::optional<double> d = Dimension(section, QStringLiteral("d"));
-        const std::optional<double> r = Dimension(section, QStringLiteral("r"));
+        const std::optional<double> d = DimensionOf(section, QStringLiteral("d"));
+        const std::optional<double> r = DimensionOf(section, QStringLiteral("r"));
         const std::optional<double> diameter = d ? d : r ? std::optional(*r * 2) : std::nullopt;
         return diameter ? std::optional(DesignPi * std::pow(*diameter, 3) / 32) : std::nullopt;
     }

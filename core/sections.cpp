@@ -90,6 +90,15 @@ std::optional<SectionKind> SectionKindFor(const QString &text)
     return std::nullopt;
 }
 
+std::optional<double> DimensionOf(const SectionResult &section, const QString &symbol)
+{
+    for (const SectionDimension &dimension : section.dimensions) {
+        if (dimension.symbol == symbol)
+            return dimension.value;
+    }
+    return std::nullopt;
+}
+
 SectionOutcome SolidRectangleSection(const QString &bText, const QString &hText)
 {
     const double b = entry(bText), h = entry(hText);

@@ -46,6 +46,9 @@ struct SectionResult {
     QList<SectionDimension> dimensions; // in the order the dialog asks for them
 };
 
+// The dimension of that symbol, when the section has one.
+std::optional<double> DimensionOf(const SectionResult &section, const QString &symbol);
+
 // A section, or the message of the first test its entries failed.
 struct SectionOutcome {
     QString message; // empty on success

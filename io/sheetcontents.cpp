@@ -2,6 +2,7 @@
 
 #include "assets/diagramcatalogue.h"
 #include "core/constants.h"
+#include "core/deflection.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
 #include "core/version.h"
@@ -46,15 +47,6 @@ QString FractionText(double value)
                                     : QStringLiteral("%1/%2").arg(numerator).arg(denominator);
     }
     return NumberText::fromDouble(value);
-}
-
-std::optional<double> DimensionOf(const SectionResult &section, const QString &symbol)
-{
-    for (const SectionDimension &dimension : section.dimensions) {
-        if (dimension.symbol == symbol)
-            return dimension.value;
-    }
-    return std::nullopt;
 }
 
 // The dimensions under the captions of the dialogs that ask for them.
@@ -228,10 +220,12 @@ public:
     {
         SheetSection section {QStringLiteral("3 たわみ"), {}, {}, {}};
         const LoadCaseInfo &loadCase = m_record.loadCase;
-        const double EI = m_record.modulus * m_record.input.sectionI;
-        const double L3 = std::pow(m_record.span, 3);
-        const double fromLoad = loadCase.deflectionCoefficient * m_record.load * Gravity
-            * (loadCase.distributed ? m_record.span : 1) * L3 / EI;
+        // the two terms of the main window's Ymax, each on its own
+        const auto deflectionBy = [&](double load, double selfWeight) {
+            return MaximumDeflection(loadCase, load, m_record.span, m_record.modulus,
+                m_record.input.sectionI, selfWeight);
+        };
+        const double fromLoad = deflectionBy(m_record.load, 0);
         const QString loadFormula = loadCase.distributed ? QStringLiteral("k × q × L⁴ / (E × I)")
                                                          : QStringLiteral("k × P × L³ / (E × I)");
         const QString byLoad = shown(fromLoad);
@@ -241,8 +235,7 @@ public:
 
         QString bySelf = QStringLiteral("0");
         if (m_record.selfWeightIncluded) {
-            bySelf
-                = shown(loadCase.selfWeightCoefficient * m_record.selfWeight * Gravity * L3 / EI);
+            bySelf = shown(deflectionBy(0, m_record.selfWeight));
             section.rows.append({QStringLiteral("自重によるたわみ δS"),
                 QStringLiteral("δS = ")
                     + Worked(QStringLiteral("c × S × 9.8 × L³ / (E × I)"), m_numbers),
