@@ -75,7 +75,6 @@ double DefaultLimitRatio(Support support)
 BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings &settings)
 {
     BeamAnalysis a;
-    a.digits = settings.digits;
     const double selfWeight = record.selfWeightIncluded ? record.selfWeight : 0;
     a.solution = Solve(DesignBeam(record.loadCase,
         {record.load, record.span, record.modulus, record.input.sectionI, selfWeight}));
@@ -86,7 +85,18 @@ BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings
     a.curve = Sample(*a.solution, CurvePoints);
     a.extremes = FindExtremes(*a.solution);
     a.slopeDegrees = std::abs(Degrees(a.extremes.slope.value));
+    CheckBeam(a, record, settings);
+    return a;
+}
 
+void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisSettings &settings)
+{
+    // Nothing of the earlier settings stays.
+    a.digits = settings.digits;
+    a.message.clear();
+    a.sectionModulus = a.stress = a.strength = a.safety = a.limitRatio = a.allowableDeflection
+        = std::nullopt;
+    a.deflectionPasses = a.stressPasses = std::nullopt;
     const std::optional<double> shapeModulus
         = record.section ? SectionModulus(*record.section) : std::nullopt;
     a.sectionModulus = shapeModulus ? shapeModulus : Setting(settings.sectionModulus, std::nullopt);
@@ -120,7 +130,6 @@ BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings
         TextOf(a.safety, n), TextOf(a.limitRatio, n), TextOf(a.allowableDeflection, n),
         a.deflectionPasses && a.stressPasses ? VerdictOf(*a.deflectionPasses, *a.stressPasses)
                                              : QString()};
-    return a;
 }
 
 PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits)

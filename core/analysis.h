@@ -68,6 +68,10 @@ inline constexpr int CurvePoints = 401;
 // uniform load only while it was added, E and the stored I the calculation used.
 BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings &settings);
 
+// The checks of a solved analysis again with other settings; the beam and its curves stay.
+void CheckBeam(
+    BeamAnalysis &analysis, const CalculationRecord &record, const AnalysisSettings &settings);
+
 // The four values at one x, as texts.
 struct PointQuery {
     QString message; // a bad x; the four texts are then empty

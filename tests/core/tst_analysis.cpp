@@ -179,10 +179,19 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, message);
 
-        const BeamAnalysis a = AnalyseBeam(record, {Typed(z), Typed(strength), Typed(ratio), 3});
+        const AnalysisSettings settings {Typed(z), Typed(strength), Typed(ratio), 3};
+        const BeamAnalysis a = AnalyseBeam(record, settings);
         const AnalysisTexts &t = a.texts;
         QCOMPARE((QStringList {t.stress, t.safety, t.allowableDeflection, t.verdict}), texts);
         QCOMPARE(a.message, message);
+
+        // Checked again after other boxes were typed, nothing of those stays.
+        BeamAnalysis again = AnalyseBeam(
+            record, {QStringLiteral("1"), QStringLiteral(""), QStringLiteral("abc"), 1});
+        CheckBeam(again, record, settings);
+        const AnalysisTexts &u = again.texts;
+        QCOMPARE((QStringList {u.stress, u.safety, u.allowableDeflection, u.verdict}), texts);
+        QCOMPARE(again.message, message);
     }
 
     void unloadedBeamHasNoSafety()

@@ -241,9 +241,9 @@ QFileDialog *frmAnalysis::figureDialog()
 // The checks again with the boxes as typed; the curves do not depend on them.
 void frmAnalysis::recheck()
 {
-    if (!m_record)
+    if (!m_record || !m_analysis.solution)
         return;
-    m_analysis = AnalyseBeam(*m_record, m_settings);
+    CheckBeam(m_analysis, *m_record, m_settings);
     showValues();
 }
 
