@@ -40,6 +40,7 @@ inline const QString PositionOutOfSpan
     = QStringLiteral("位置 x に0から%1までの半角数値を入力して下さい。");
 // %1 is the file's name and %2 the reason.
 inline const QString FigureNotSaved = QStringLiteral("%1 に図を保存できませんでした。\n%2");
+inline const QString NotWritable = QStringLiteral("書き込めません。");
 inline const QString VerdictPasses = QStringLiteral("OK");
 inline const QString VerdictDeflectionFails = QStringLiteral("NG（たわみ）");
 inline const QString VerdictStressFails = QStringLiteral("NG（応力）");

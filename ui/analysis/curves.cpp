@@ -1,6 +1,8 @@
 #include "ui/analysis/curves.h"
 
+#include "core/messages.h"
 #include "core/numbertext.h"
+#include "io/wholefile.h"
 
 #include <QChart>
 #include <QFileInfo>
@@ -211,25 +213,29 @@ QString SaveCurves(const QString &path, const BeamAnalysis &analysis, const QLis
 {
     const QSize size(FigureWidth, FigureCurveHeight * int(curves.size()));
     const QRectF rect(QPointF(0, 0), size);
-    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(size);
-        svg.setViewBox(rect);
-        svg.setTitle(QStringLiteral("梁の解析"));
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return QStringLiteral("書き込めません。");
-        PaintCurves(painter, rect, analysis, curves);
-        return painter.end() ? QString() : QStringLiteral("書き込めません。");
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        PaintCurves(painter, rect, analysis, curves);
-    }
-    QImageWriter writer(path, "png");
-    return writer.write(image) ? QString() : writer.errorString();
+    const bool svg
+        = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+    return ReplaceWholeFile(path, [&](QIODevice &file) {
+        if (svg) {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&file);
+            generator.setSize(size);
+            generator.setViewBox(rect);
+            generator.setTitle(QStringLiteral("梁の解析"));
+            QPainter painter;
+            if (!painter.begin(&generator))
+                return Messages::NotWritable;
+            PaintCurves(painter, rect, analysis, curves);
+            return painter.end() ? QString() : Messages::NotWritable;
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            PaintCurves(painter, rect, analysis, curves);
+        }
+        QImageWriter writer(&file, "png");
+        return writer.write(image) ? QString() : writer.errorString();
+    });
 }
