@@ -240,9 +240,7 @@ DecodedResultFile DecodeResultFile(const QByteArray &bytes)
 
 QString ResultFilePath(const QString &chosen)
 {
-    return chosen.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-        ? chosen
-        : chosen + QStringLiteral(".csv");
+    return WithSuffix(chosen, QStringLiteral(".csv"));
 }
 
 QString SaveResultFile(const QString &path, const ResultFileContents &contents,

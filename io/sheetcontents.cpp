@@ -6,6 +6,7 @@
 #include "core/numbertext.h"
 #include "core/sections.h"
 #include "core/version.h"
+#include "io/wholefile.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -366,7 +367,5 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
 
 QString CalculationSheetPdfPath(const QString &chosen)
 {
-    return chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-        ? chosen
-        : chosen + QStringLiteral(".pdf");
+    return WithSuffix(chosen, QStringLiteral(".pdf"));
 }

@@ -10,6 +10,11 @@ bool IsOtherThanRegularFile(const QFileInfo &info)
     return info.exists() && !info.isFile();
 }
 
+QString WithSuffix(const QString &chosen, const QString &suffix)
+{
+    return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
+}
+
 QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODevice &)> &write)
 {
     if (IsOtherThanRegularFile(QFileInfo(path)))

@@ -12,6 +12,9 @@ class QIODevice;
 // counts as what it points to.
 bool IsOtherThanRegularFile(const QFileInfo &info);
 
+// The chosen name with suffix (".csv") added unless it already ends so, in any case.
+QString WithSuffix(const QString &chosen, const QString &suffix);
+
 // Replaces the file at path as a whole with what write puts into the device, or leaves the
 // earlier file as it was, byte for byte and with its permissions. write returns why it could
 // not write, or an empty text. Returns the reason of a failure, or an empty text.

@@ -60,7 +60,8 @@ private:
     void handOverRecord();
     QFileDialog *commonDialog1();
     QString chooseResultFile(QFileDialog::AcceptMode mode);
-    std::optional<CalculationSheet> calculationSheet();
+    bool hasCalculation();
+    CalculationSheet calculationSheet() const;
     QString chooseSheetFile();
 
     void Combo1_Click();

@@ -18,6 +18,25 @@
 
 // The main window's files: the result file read and saved, the calculation sheet printed and
 // saved as PDF.
+namespace {
+
+// The dialog shown for one file of the type filter names; cancelling gives nothing. A save
+// dialog asks nothing about replacing: the name chosen may still get its suffix, and the window
+// asks about the name it writes.
+QString ChooseFile(QFileDialog &dialog, QFileDialog::AcceptMode mode, const QString &filter)
+{
+    dialog.setAcceptMode(mode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(
+        mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 // Made on first use, as it is slow to build, and kept, so that it offers the name chosen last.
 QFileDialog *Form1::commonDialog1()
 {
@@ -28,19 +47,10 @@ QFileDialog *Form1::commonDialog1()
     return m_commonDialog1;
 }
 
-// The file dialog offers the name chosen last in either command; cancelling gives nothing.
+// The file dialog offers the name chosen last in either command.
 QString Form1::chooseResultFile(QFileDialog::AcceptMode mode)
 {
-    QFileDialog *dialog = commonDialog1();
-    dialog->setAcceptMode(mode);
-    // The name chosen may still get ".csv"; the window asks about the name it writes.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setFileMode(
-        mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("CSVファイル(*.csv)"));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().constFirst();
+    return ChooseFile(*commonDialog1(), mode, QStringLiteral("CSVファイル(*.csv)"));
 }
 
 void Form1::メニュー読込み_Click()
@@ -93,13 +103,17 @@ void Form1::メニュー保存_Click()
     m_resultFilePath = path;
 }
 
-// The sheet of the last successful "実行"; without one, the refusal is shown.
-std::optional<CalculationSheet> Form1::calculationSheet()
+// A sheet needs a successful "実行"; without one, the refusal is shown.
+bool Form1::hasCalculation()
 {
-    if (!m_record) {
+    if (!m_record)
         ShowMessage(this, Messages::NoSheet);
-        return std::nullopt;
-    }
+    return m_record.has_value();
+}
+
+// The sheet of the last successful "実行", made now: its date is the time it is printed or saved.
+CalculationSheet Form1::calculationSheet() const
+{
     // the stresses and checks as the analysis window shows them, with what was typed there
     return AnalysedSheet(*m_record,
         m_analysisWindow ? m_analysisWindow->settings() : AnalysisSettings(), m_buckling,
@@ -109,40 +123,32 @@ std::optional<CalculationSheet> Form1::calculationSheet()
 // The preview's print button leads on to the system's print dialog.
 void Form1::メニュー計算書印刷_Click()
 {
-    const std::optional<CalculationSheet> sheet = calculationSheet();
-    if (!sheet)
+    if (!hasCalculation())
         return;
+    const CalculationSheet sheet = calculationSheet();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet->title);
+    printer.setDocName(sheet.title);
     printer.setPageLayout(CalculationSheetLayout());
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("SheetPreview"));
     // on the paper chosen in the preview or the print dialog
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter *device) {
         PaintCalculationSheet(
-            *device, CalculationSheetLayout(device->pageLayout().pageSize()), *sheet);
+            *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
     });
     preview.exec();
 }
 
-// The name written, ".pdf" added, is asked about once here, so the dialog itself asks nothing.
 QString Form1::chooseSheetFile()
 {
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("SheetDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(QStringLiteral("PDFファイル(*.pdf)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChooseFile(dialog, QFileDialog::AcceptSave, QStringLiteral("PDFファイル(*.pdf)"));
 }
 
 void Form1::メニュー計算書PDF_Click()
 {
-    const std::optional<CalculationSheet> sheet = calculationSheet();
-    if (!sheet)
+    if (!hasCalculation())
         return;
     const QString chosen = chooseSheetFile();
     if (chosen.isEmpty())
@@ -150,6 +156,7 @@ void Form1::メニュー計算書PDF_Click()
     const QString path = CalculationSheetPdfPath(chosen);
     if (QFileInfo::exists(path) && !ConfirmReplace(this, path))
         return;
-    if (const QString reason = WriteCalculationSheetPdf(path, *sheet); !reason.isEmpty())
+    if (const QString reason = WriteCalculationSheetPdf(path, calculationSheet());
+        !reason.isEmpty())
         ShowMessage(this, Messages::SheetSaveFailed.arg(QDir::toNativeSeparators(path), reason));
 }
