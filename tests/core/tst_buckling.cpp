@@ -2,6 +2,7 @@
 #include "core/choices.h"
 #include "core/messages.h"
 #include "core/sections.h"
+#include "tests/common/sectionshapes.h"
 
 #include <QTest>
 
@@ -21,21 +22,6 @@ private slots:
 };
 
 namespace {
-
-SectionResult Section(const QString &shape, const QStringList &e)
-{
-    if (shape == "rectangle")
-        return SolidRectangleSection(e[0], e[1]).section;
-    if (shape == "hollow by sizes")
-        return HollowRectangleByInnerSizes(e[0], e[1], e[2], e[3]).section;
-    if (shape == "hollow by thickness")
-        return HollowRectangleByThickness(e[0], e[1], e[2]).section;
-    if (shape == "diameter")
-        return SolidRoundSection(e[0], false).section;
-    if (shape == "hollow round")
-        return HollowRoundSection(e[0], e[1]).section;
-    return DirectInputSection(e[0]).section;
-}
 
 // A column of SS400 (E 210000, σp 245), 1000 mm long, results to three decimals; the area and
 // the weaker I as the single-precision shared values hold them.
@@ -131,7 +117,7 @@ void TestBuckling::figures()
     QFETCH(QString, condition);
 
     const double n = FindByText(EndConditions(), condition)->coefficient;
-    const BucklingResult r = ComputeBuckling(Column(Section(shape, entries), n));
+    const BucklingResult r = ComputeBuckling(Column(ComputeSection(shape, entries).section, n));
     QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
     QTEST(r.slenderness, "lambda");
     QTEST(r.load, "load");

@@ -1,5 +1,6 @@
 #include "core/messages.h"
 #include "core/sections.h"
+#include "tests/common/sectionshapes.h"
 
 #include <QTest>
 
@@ -17,28 +18,6 @@ private slots:
     void kindFor_data();
     void kindFor();
 };
-
-namespace {
-
-// Runs the computation named by shape on the entries as typed.
-SectionOutcome Compute(const QString &shape, const QStringList &e)
-{
-    if (shape == "rectangle")
-        return SolidRectangleSection(e[0], e[1]);
-    if (shape == "hollow by sizes")
-        return HollowRectangleByInnerSizes(e[0], e[1], e[2], e[3]);
-    if (shape == "hollow by thickness")
-        return HollowRectangleByThickness(e[0], e[1], e[2]);
-    if (shape == "diameter")
-        return SolidRoundSection(e[0], false);
-    if (shape == "radius")
-        return SolidRoundSection(e[0], true);
-    if (shape == "hollow round")
-        return HollowRoundSection(e[0], e[1]);
-    return DirectInputSection(e[0]);
-}
-
-} // namespace
 
 void SectionFormulas::sections_data()
 {
@@ -137,7 +116,7 @@ void SectionFormulas::sections()
     QFETCH(double, I);
     QFETCH(double, A);
 
-    const SectionOutcome outcome = Compute(shape, entries);
+    const SectionOutcome outcome = ComputeSection(shape, entries);
     QCOMPARE(outcome.message, message);
     if (!outcome.ok())
         return;
@@ -185,7 +164,7 @@ void SectionFormulas::dimensions()
     QFETCH(QStringList, symbols);
     QFETCH(QList<double>, values);
 
-    const SectionResult section = Compute(shape, entries).section;
+    const SectionResult section = ComputeSection(shape, entries).section;
     QCOMPARE(section.kind, kind);
     QStringList gotSymbols;
     QList<double> gotValues;
