@@ -14,13 +14,16 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <numbers>
 
 namespace {
@@ -61,30 +64,58 @@ QByteArray List(const QByteArrayList &items)
 constexpr qint16 VerdictDigits = 2;
 
 // The allowable-stress check of a file that names its section and material, in full precision;
-// empty when it has no such check.
+// empty when it has no such check. The old names carry the governing values: the worse sign's
+// bending, the worst span's or overhang's deflection.
 QByteArray CheckJson(const CalculationRecord &record, const BeamAnalysis &analysis)
 {
-    if (!record.section || !record.material)
-        return {};
-    const BeamCheck b = MemberCheckOf(
-        analysis, MemberSectionOf(*record.section), record.material, analysis.check);
+    const BeamCheck &b = analysis.member;
     const MemberCheck &c = b.check;
-    if (!c.ok() || !c.allowableStress || !b.input.F)
+    // a file names both its section and its material to ask for the check
+    if (!record.section || record.materialText.isEmpty())
         return {};
+    // one that gets none says why, in the output and on stderr
+    if (!c.ok() || !c.allowableStress || !b.input.F) {
+        const QString why = c.ok() ? Messages::StrengthCheck : c.message;
+        Write(stderr, Messages::NoCheck.arg(why).toUtf8() + '\n');
+        return QJsonDocument(QJsonObject {{"error", why}}).toJson(QJsonDocument::Compact);
+    }
     const auto ratio = [&c](CheckKey key) -> QJsonValue {
+        std::optional<double> largest;
         for (const CheckRow &row : c.rows) {
             if (row.key == key)
-                return row.ratio;
+                largest = std::max(largest.value_or(row.ratio), row.ratio);
         }
-        return QJsonValue::Null;
+        return largest ? QJsonValue(*largest) : QJsonValue(QJsonValue::Null);
     };
-    const QJsonObject check {{"F_Nmm2", *b.input.F}, {"ft_Nmm2", c.ft}, {"fb_Nmm2", c.bending.fb},
+    QJsonArray spans;
+    for (const StretchResult &r : c.stretches) {
+        const Stretch &s = r.demand.stretch;
+        QJsonObject span {{"kind", s.kind == StretchKind::Span ? "span" : "overhang"},
+            {"from_mm", s.from}, {"to_mm", s.to}, {"length_mm", s.length()},
+            {"deflection_mm", r.inPlane}, {"x_mm", r.demand.x}, {"ratio", r.ratio},
+            {"limit_ratio", r.limit}, {"article1459_applies", r.article1459Applies},
+            {"ok", r.passes() && (!r.article1459Applies || r.ratio <= 1.0 / 250)}};
+        if (b.input.section.unsymmetric)
+            span.insert("deflection_lateral_mm", r.across);
+        spans.append(span);
+    }
+    QJsonArray bending;
+    for (const BendingResult &r : c.bendings) {
+        bending.append(
+            QJsonObject {{"sign", r.demand.sign == MomentSign::Positive ? "positive" : "negative"},
+                {"moment_Nmm",
+                    r.demand.sign == MomentSign::Positive ? r.demand.moment : -r.demand.moment},
+                {"x_mm", r.demand.x}, {"lb_mm", r.demand.length.length()}, {"C", r.demand.C},
+                {"fb_Nmm2", r.allowance.fb}, {"sigma_b_Nmm2", r.stress}, {"ratio", r.ratio}});
+    }
+    QJsonObject check {{"F_Nmm2", *b.input.F}, {"ft_Nmm2", c.ft}, {"fb_Nmm2", c.bending.fb},
         {"fs_Nmm2", c.fs}, {"sigma_b_Nmm2", c.bendingStress},
         {"tau_Nmm2", c.shearStress ? QJsonValue(*c.shearStress) : QJsonValue::Null},
         {"ratio_bending", ratio(CheckKey::Bending)}, {"ratio_shear", ratio(CheckKey::Shear)},
-        {"deflection_ratio", c.deflectionRatio}, {"limit_ratio", 1 / b.input.limitRatio},
+        {"deflection_ratio", c.deflectionRatio}, {"limit_ratio", 1 / c.limitRatio},
         {"article1459_applies", c.article1459Applies},
-        {"verdict", VerdictText(c.rows, VerdictDigits)}};
+        {"verdict", VerdictText(c.rows, VerdictDigits)}, {"verdict_ok", c.passes()},
+        {"spans", spans}, {"bending", bending}};
     // QJsonDocument writes each double in the shortest form that reads back to the same bits
     return QJsonDocument(check).toJson(QJsonDocument::Compact);
 }
@@ -110,6 +141,22 @@ QByteArray SolutionJson(
     }
     return "{\n  \"reactions\": " + List(reactions) + ",\n  \"extremes\": " + extremes
         + ",\n  \"at\": " + List(points) + "\n}\n";
+}
+
+// Whether every value the answer prints is finite: the reactions, the extremes and the values at
+// the asked positions.
+bool FiniteAnswer(
+    const BeamSolution &solution, const BeamExtremes &e, const std::vector<double> &at)
+{
+    std::vector<double> values {
+        e.deflection.value, Degrees(e.slope.value), e.shear.value, e.moment.value};
+    for (const Reaction &r : solution.reactions())
+        values.insert(values.end(), {r.force, r.moment});
+    for (const double x : at) {
+        const BeamPoint p = solution.at(x);
+        values.insert(values.end(), {p.deflection, Degrees(p.slope), p.shear, p.moment});
+    }
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 // The positions of --at, each a number on the span; the first that is not, as the error.
@@ -162,6 +209,11 @@ int SolveFile(const QString &path, const QString &at)
     const CalculationRecord record = RecordOfBeamFile(*file, std::nullopt);
     const BeamAnalysis analysis = AnalyseBeam(record, SettingsOfBeamFile(*file));
     if (!analysis.solution) {
+        Write(stderr, Messages::OutOfRange.toUtf8() + '\n');
+        return 2;
+    }
+    // JSON has no inf or NaN: a value out of range refuses the whole answer, as the window does
+    if (!FiniteAnswer(*analysis.solution, analysis.extremes, *positions)) {
         Write(stderr, Messages::OutOfRange.toUtf8() + '\n');
         return 2;
     }
@@ -244,7 +296,9 @@ QJsonObject SectionJson(const Shapes::Size &size)
     return json;
 }
 
-int RunCommandLine(int argc, char **argv)
+namespace {
+
+int CommandLine(int argc, char **argv)
 {
     // The sheet's charts are widgets, painted on the offscreen platform: no display is needed
     // nor used. Every other command stays on QtCore.
@@ -302,4 +356,17 @@ int RunCommandLine(int argc, char **argv)
     }
     Write(stderr, Messages::NothingAsked.toUtf8() + '\n');
     return 1;
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char **argv)
+{
+    // a file too large for memory is refused, never an abort
+    try {
+        return CommandLine(argc, argv);
+    } catch (const std::bad_alloc &) {
+        Write(stderr, Messages::OutOfMemory.toUtf8() + '\n');
+        return 2;
+    }
 }

@@ -1,5 +1,6 @@
 #include "core/analysis.h"
 
+#include "core/checks/beamcheck.h"
 #include "core/constants.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
@@ -47,7 +48,8 @@ QString VerdictOf(bool deflectionPasses, bool stressPasses, bool largeDeflection
 
 QString ShownTexts::operator()(double value)
 {
-    const std::optional<QString> text = FiniteText(value, m_digits);
+    const std::optional<QString> text
+        = m_significant ? SignificantText(value, m_digits) : FiniteText(value, m_digits);
     m_outOfRange = m_outOfRange || !text;
     return text.value_or(QString());
 }
@@ -133,9 +135,8 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
     const Setting z = shapeModulus ? Setting {shapeModulus, {}}
                                    : SettingOf(settings.sectionModulus, std::nullopt);
     const Setting strength = SettingOf(settings.strength,
-        record.material ? std::optional(record.material->strength) : std::nullopt);
-    const Setting ratio
-        = SettingOf(settings.limitRatio, DefaultLimitRatio(record.beam));
+        record.material ? std::optional(record.material->guaranteedStrength) : std::nullopt);
+    const Setting ratio = SettingOf(settings.limitRatio, DefaultLimitRatio(record.beam));
     // A typed entry stands as typed; the others are shown rounded.
     const auto text = [&shown](const Setting &setting) {
         return setting.typed.isEmpty() ? shown(setting.value) : setting.typed;
@@ -177,6 +178,19 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
         a.message = Messages::StrengthMissing;
     else if (!a.limitRatio)
         a.message = Messages::LimitRatioMissing;
+
+    // The deflection limit typed for the beam as a whole holds for the check too, unless the
+    // check has its own.
+    CheckSettings check = settings.check;
+    if (!check.limitRatio && ratio.value && !ratio.typed.isEmpty())
+        check.limitRatio = ratio.value;
+    a.member = MemberCheckOf(a,
+        record.section ? MemberSectionOf(*record.section, check) : MemberSectionOf({}, check),
+        record.material, check);
+    // a name the list does not hold gives no material: the check says so rather than vanish
+    if (!record.material && !record.materialText.trimmed().isEmpty() && !check.F)
+        a.member.check.message = Messages::UnknownMaterial.arg(
+            record.materialText.trimmed(), MaterialLike(record.materialText).text);
 }
 
 PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/beam.h"
+#include "core/checks/membercheck.h"
 #include "core/checks/settings.h"
 #include "core/loadcase.h"
 #include "core/record.h"
@@ -40,6 +41,14 @@ public:
         : m_digits(digits)
     {
     }
+    // Values to so many significant figures instead (SignificantText), as the calculation sheet
+    // writes what it works out.
+    static ShownTexts significant(qint16 figures)
+    {
+        ShownTexts shown(figures);
+        shown.m_significant = true;
+        return shown;
+    }
 
     QString operator()(double value);
     // No value is an empty text without a message: its reason is the caller's.
@@ -52,6 +61,7 @@ public:
 
 private:
     qint16 m_digits;
+    bool m_significant = false; // m_digits counts significant figures, not decimals
     bool m_outOfRange = false;
 };
 
@@ -102,6 +112,9 @@ struct BeamAnalysis {
     bool largeDeflection = false; // BeyondSmallDeflection of Ymax
     qint16 digits = 0; // the run's
     CheckSettings check; // the allowable-stress check's settings, as the window has them
+    // The member check, computed once for the window, the sheet and the command line to read;
+    // its message says why there is none.
+    BeamCheck member;
     AnalysisTexts texts;
 };
 

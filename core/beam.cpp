@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -112,92 +113,6 @@ State Advance(const Piece &p, double to)
         ValueOf(p.deflectionEI, t), p.intensity + p.gradient * t, p.gradient};
 }
 
-// Each piece from one break to the next, in order, to visit, starting from E·I·θ and E·I·y at
-// x = 0 with nothing acting left of it. The last piece starts just past x = L, where a beam in
-// equilibrium has V = M = 0.
-template<class Visit>
-void Propagate(const Breaks &breaks, double slope0EI, double deflection0EI, Visit visit)
-{
-    const std::size_t n = breaks.x.size();
-    State s {0, 0, slope0EI, deflection0EI, 0, 0};
-    Piece piece;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0)
-            s = Advance(piece, breaks.x[k]);
-        const Jump &jump = breaks.jumps[k];
-        s.shear += jump.shear;
-        s.moment += jump.moment;
-        s.intensity += jump.intensity;
-        s.gradient += jump.gradient;
-        piece = PieceOf(s, breaks.x[k], k + 1 < n ? breaks.x[k + 1] : breaks.x[k]);
-        visit(k, piece);
-    }
-}
-
-// A square linear system a·u = b.
-struct LinearSystem {
-    explicit LinearSystem(std::size_t size)
-        : n(size)
-        , a(size * size)
-        , b(size)
-    {
-    }
-    double &A(std::size_t row, std::size_t column) { return a[row * n + column]; }
-
-    std::size_t n;
-    std::vector<double> a; // by rows
-    std::vector<double> b;
-};
-
-// Solves the system in place, leaving u in b, by Gaussian elimination with scaled partial
-// pivoting, since the rows mix forces, moments and deflections of very different sizes. False
-// when a pivot vanishes.
-bool SolveLinear(LinearSystem &system)
-{
-    const std::size_t n = system.n;
-    std::vector<double> &b = system.b;
-    const auto A = [&system](std::size_t row, std::size_t column) -> double & {
-        return system.A(row, column);
-    };
-    std::vector<double> scale(n);
-    for (std::size_t r = 0; r < n; ++r) {
-        for (std::size_t c = 0; c < n; ++c)
-            scale[r] = std::max(scale[r], std::abs(A(r, c)));
-        if (scale[r] == 0)
-            return false;
-    }
-    for (std::size_t c = 0; c < n; ++c) {
-        std::size_t pivot = c;
-        for (std::size_t r = c + 1; r < n; ++r) {
-            if (std::abs(A(r, c)) / scale[r] > std::abs(A(pivot, c)) / scale[pivot])
-                pivot = r;
-        }
-        if (A(pivot, c) == 0)
-            return false;
-        if (pivot != c) {
-            for (std::size_t k = 0; k < n; ++k)
-                std::swap(A(pivot, k), A(c, k));
-            std::swap(b[pivot], b[c]);
-            std::swap(scale[pivot], scale[c]);
-        }
-        for (std::size_t r = c + 1; r < n; ++r) {
-            const double f = A(r, c) / A(c, c);
-            if (f == 0)
-                continue;
-            for (std::size_t k = c + 1; k < n; ++k)
-                A(r, k) -= f * A(c, k);
-            b[r] -= f * b[c];
-        }
-    }
-    for (std::size_t c = n; c-- > 0;) {
-        double sum = b[c];
-        for (std::size_t k = c + 1; k < n; ++k)
-            sum -= A(c, k) * b[k];
-        b[c] = sum / A(c, c);
-    }
-    return true;
-}
-
 template<std::size_t N> bool AllFinite(const std::array<double, N> &c)
 {
     return std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); });
@@ -263,86 +178,244 @@ std::optional<BeamFault> LoadFault(const Load &load, int index, double span)
 // of a symmetric beam's extreme nor moves the extreme to its mirror point.
 constexpr double TieTolerance = 1e-12;
 
-// The unknowns beside E·I·θ(0) and E·I·y(0): each support's force and couple where it holds.
-struct Unknown {
-    double x;
-    bool couple;
-    const Restraint *restraint;
-    std::size_t support;
+// The system's entries as they are made, row by row, before its band is known.
+struct Entries {
+    struct Entry {
+        std::uint32_t row, column;
+        double value;
+    };
+    std::vector<Entry> a;
+    std::vector<double> b;
+
+    std::size_t row(double rightSide)
+    {
+        b.push_back(rightSide);
+        return b.size() - 1;
+    }
+    void add(std::size_t r, std::size_t column, double value)
+    {
+        if (value != 0)
+            a.push_back({std::uint32_t(r), std::uint32_t(column), value});
+    }
 };
 
-std::vector<Unknown> UnknownsOf(const Beam &beam)
-{
-    std::vector<Unknown> unknowns;
-    for (std::size_t i = 0; i < beam.supports.size(); ++i) {
-        const BeamSupport &s = beam.supports[i];
-        if (s.vertical.hold != Hold::Free)
-            unknowns.push_back({s.x, false, &s.vertical, i});
-        if (s.rotation.hold != Hold::Free)
-            unknowns.push_back({s.x, true, &s.rotation, i});
+// A square system in band form, a·u = b, with kl diagonals below the main one and ku above;
+// each row keeps the columns from row − kl to row + ku + kl, room for the fill that exchanging
+// rows brings.
+class BandSystem {
+public:
+    // The band of the entries, the least that holds them.
+    explicit BandSystem(Entries entries)
+        : n(entries.b.size())
+        , built(std::move(entries))
+    {
+        for (const Entries::Entry &e : built.a) {
+            kl = std::max<std::size_t>(kl, e.row > e.column ? e.row - e.column : 0);
+            ku = std::max<std::size_t>(ku, e.column > e.row ? e.column - e.row : 0);
+        }
+        width = 2 * kl + ku + 1;
+        a.resize(n * width);
+        for (const Entries::Entry &e : built.a)
+            A(e.row, e.column) += e.value;
+        b = built.b;
+        // the residual reads the entries as summed in the band, row by row
+        built.a.clear();
+        for (std::size_t r = 0; r < n; ++r) {
+            for (std::size_t c = r > kl ? r - kl : 0; c <= last(r); ++c)
+                built.add(r, c, A(r, c));
+        }
     }
-    return unknowns;
+    double &A(std::size_t row, std::size_t column) { return a[row * width + column + kl - row]; }
+    double &B(std::size_t row) { return b[row]; }
+    double u(std::size_t row) const { return b[row]; }
+
+    // Solves for u, left in b: Gaussian elimination with scaled partial pivoting, since the rows
+    // mix forces and moments, then u corrected twice by the residual of the system as built, each
+    // step winning back digits that elimination lost to rows of very different sizes. Time and
+    // memory linear in the size. False when a pivot vanishes.
+    bool solve()
+    {
+        if (!factor())
+            return false;
+        substitute(b);
+        for (int step = 0; step < 2; ++step) {
+            std::vector<double> residual = built.b;
+            for (const Entries::Entry &e : built.a)
+                residual[e.row] -= e.value * b[e.column];
+            substitute(residual);
+            for (std::size_t r = 0; r < n; ++r)
+                b[r] += residual[r];
+        }
+        return true;
+    }
+
+private:
+    std::size_t last(std::size_t row) const { return std::min(n - 1, row + ku + kl); }
+
+    // a = P·L·U in place: U on and above the diagonal, L's multipliers below, the exchanges in
+    // pivots.
+    bool factor()
+    {
+        std::vector<double> scale(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            for (std::size_t c = r > kl ? r - kl : 0; c <= last(r); ++c)
+                scale[r] = std::max(scale[r], std::abs(A(r, c)));
+            if (scale[r] == 0)
+                return false;
+        }
+        pivots.resize(n);
+        for (std::size_t c = 0; c < n; ++c) {
+            const std::size_t lowest = std::min(n - 1, c + kl);
+            std::size_t pivot = c;
+            for (std::size_t r = c + 1; r <= lowest; ++r) {
+                if (std::abs(A(r, c)) / scale[r] > std::abs(A(pivot, c)) / scale[pivot])
+                    pivot = r;
+            }
+            if (A(pivot, c) == 0)
+                return false;
+            pivots[c] = pivot;
+            if (pivot != c) {
+                for (std::size_t k = c; k <= last(c); ++k)
+                    std::swap(A(pivot, k), A(c, k));
+                std::swap(scale[pivot], scale[c]);
+            }
+            for (std::size_t r = c + 1; r <= lowest; ++r) {
+                const double f = A(r, c) / A(c, c);
+                A(r, c) = f;
+                if (f == 0)
+                    continue;
+                for (std::size_t k = c + 1; k <= last(c); ++k)
+                    A(r, k) -= f * A(c, k);
+            }
+        }
+        return true;
+    }
+
+    // x = U⁻¹·L⁻¹·P·x with the factors.
+    void substitute(std::vector<double> &x)
+    {
+        for (std::size_t c = 0; c < n; ++c) {
+            std::swap(x[pivots[c]], x[c]);
+            for (std::size_t r = c + 1; r <= std::min(n - 1, c + kl); ++r)
+                x[r] -= A(r, c) * x[c];
+        }
+        for (std::size_t c = n; c-- > 0;) {
+            double sum = x[c];
+            for (std::size_t k = c + 1; k <= last(c); ++k)
+                sum -= A(c, k) * x[k];
+            x[c] = sum / A(c, c);
+        }
+    }
+
+    std::size_t n, kl = 0, ku = 0, width = 0;
+    Entries built; // the system as built, for the residual
+    std::vector<double> a; // the band, by rows
+    std::vector<double> b;
+    std::vector<std::size_t> pivots;
+};
+
+// The places the solution is tied at: both ends and every support. Between two neighbours a
+// length carries its loads, and the exact solution along it ties the movements and forces at
+// its ends, so that the conditions couple neighbouring places only and the system is banded.
+struct Node {
+    double x = 0;
+    const BeamSupport *support = nullptr;
+    std::size_t supportIndex = 0;
+    std::size_t breakIndex = 0; // of breaks.x
+};
+
+std::vector<Node> NodesOf(const Beam &beam, const Breaks &breaks)
+{
+    std::vector<Node> nodes;
+    for (std::size_t i = 0; i < beam.supports.size(); ++i)
+        nodes.push_back({beam.supports[i].x, &beam.supports[i], i});
+    for (const double end : {0.0, beam.span}) {
+        if (std::none_of(nodes.begin(), nodes.end(), [end](const Node &n) { return n.x == end; }))
+            nodes.push_back({end});
+    }
+    std::sort(nodes.begin(), nodes.end(), [](const Node &a, const Node &b) { return a.x < b.x; });
+    for (Node &node : nodes)
+        node.breakIndex = breaks.indexOf(node.x);
+    return nodes;
 }
 
-// The conditions on E·I·θ(0), E·I·y(0) and the unknowns, in that order: equilibrium, then one
-// for each held movement.
-LinearSystem ConditionsOf(
-    const Beam &beam, const Breaks &breaks, const std::vector<Unknown> &unknowns)
+// Walks the pieces of one length, from breaks.x[from] to breaks.x[to], from the state s just
+// right of its left end, visiting each; returns the state just left of its right end.
+template<class Visit>
+State Walk(const Breaks &breaks, std::size_t from, std::size_t to, State s, Visit visit)
 {
-    // The loads alone, from θ = y = 0 at x = 0: only their values at the supports and past
-    // x = L are needed.
-    std::vector<int> supportAt(breaks.x.size(), -1);
-    for (std::size_t i = 0; i < beam.supports.size(); ++i)
-        supportAt[breaks.indexOf(beam.supports[i].x)] = int(i);
-    std::vector<Piece> loadsAtSupport(beam.supports.size());
-    Piece past;
-    Propagate(breaks, 0, 0, [&](std::size_t k, const Piece &piece) {
-        if (supportAt[k] >= 0)
-            loadsAtSupport[std::size_t(supportAt[k])] = piece;
-        if (k + 1 == breaks.x.size())
-            past = piece;
-    });
+    Piece piece = PieceOf(s, breaks.x[from], breaks.x[from + 1]);
+    visit(piece);
+    for (std::size_t k = from + 1; k < to; ++k) {
+        s = Advance(piece, breaks.x[k]);
+        const Jump &jump = breaks.jumps[k];
+        s.shear += jump.shear;
+        s.moment += jump.moment;
+        s.intensity += jump.intensity;
+        s.gradient += jump.gradient;
+        piece = PieceOf(s, breaks.x[k], breaks.x[k + 1]);
+        visit(piece);
+    }
+    return Advance(piece, breaks.x[to]);
+}
 
+// One length between two places: its loads' own part, the state they reach just left of its
+// right end from rest just right of its left end, and w there.
+struct Length {
+    double h = 0;
+    State start; // w and dw/dx just right of the left end, nothing else
+    State rest;
+};
+
+// What stands for the reactions of a place: an unknown where a movement is held, a spring's
+// stiffness over E·I times the movement (E·I·y, E·I·θ), or nothing.
+struct Holds {
+    bool force = false, couple = false;
+    double forceSpring = 0; // R = forceSpring·E·I·y: k/(E·I)
+    double coupleSpring = 0; // C = coupleSpring·E·I·θ: −kθ/(E·I)
+};
+
+// Two supports closer than this part of their neighbouring lengths give a system whose
+// condition, growing as the cube of the ratio of neighbouring lengths' stiffnesses, would leave
+// fewer than four of a double's sixteen digits: (9000)³·2⁻⁵³ ≈ 8·10⁻⁵.
+constexpr double LargestLengthRatio = 9000;
+
+// Whether the loads and the reactions balance, ΣV = 0 and ΣM = 0 about x = L, to within
+// 10⁻⁹ of the sums of their magnitudes: a solve that lost its digits shows here first.
+bool InEquilibrium(const Beam &beam, const std::vector<Reaction> &reactions)
+{
+    constexpr double Tolerance = 1e-9;
     const double L = beam.span;
-    const double EI = beam.E * beam.I;
-    LinearSystem system(unknowns.size() + 2);
-    std::vector<double> &b = system.b;
-    const auto A = [&system](std::size_t row, std::size_t column) -> double & {
-        return system.A(row, column);
+    double force = 0, moment = 0, forceScale = 0, momentScale = 0;
+    const auto add = [&](double f, double c, double x) { // f upward at x, c clockwise
+        force += f;
+        moment += f * (L - x) + c;
+        forceScale += std::abs(f);
+        momentScale += std::abs(f) * L + std::abs(c);
     };
-    // Equilibrium: V = M = 0 just past x = L.
-    b[0] = -past.shear[0];
-    b[1] = -past.moment[0];
-    for (std::size_t j = 0; j < unknowns.size(); ++j) {
-        A(0, j + 2) = unknowns[j].couple ? 0 : 1;
-        A(1, j + 2) = unknowns[j].couple ? 1 : L - unknowns[j].x;
-    }
-    // Each held movement: y = 0 (or R = k·y) for a force, θ = 0 (or C = −kθ·θ) for a couple.
-    for (std::size_t i = 0; i < unknowns.size(); ++i) {
-        const Unknown &u = unknowns[i];
-        const std::size_t row = i + 2;
-        const Piece &here = loadsAtSupport[u.support];
-        if (u.couple) {
-            b[row] = -here.slopeEI[0];
-            A(row, 0) = 1;
+    for (const Reaction &r : reactions)
+        add(r.force, r.moment, r.x);
+    for (const Load &load : beam.loads) {
+        if (const auto *point = std::get_if<PointLoad>(&load)) {
+            add(-point->force, 0, point->position);
+        } else if (const auto *couple = std::get_if<MomentLoad>(&load)) {
+            add(0, couple->moment, couple->position);
         } else {
-            b[row] = -here.deflectionEI[0];
-            A(row, 0) = u.x;
-            A(row, 1) = 1;
+            // a linear w over h: W = (w1 + w2)·h/2, its moment about x1 (w1 + 2·w2)·h²/6
+            const auto &d = std::get<DistributedLoad>(load);
+            const double h = d.to - d.from;
+            const double W = (d.start + d.end) * h / 2;
+            const double aboutStart = (d.start + 2 * d.end) * h * h / 6;
+            force -= W;
+            moment -= W * (L - d.from) - aboutStart;
+            const double size = (std::abs(d.start) + std::abs(d.end)) * h / 2;
+            forceScale += size;
+            momentScale += size * L;
         }
-        for (std::size_t j = 0; j < unknowns.size(); ++j) {
-            const double d = std::max(u.x - unknowns[j].x, 0.0);
-            // A unit force at x_j adds −⟨x − x_j⟩²/2 to E·I·θ and −⟨x − x_j⟩³/6 to E·I·y; a unit
-            // couple −⟨x − x_j⟩ and −⟨x − x_j⟩²/2.
-            if (u.couple)
-                A(row, j + 2) = unknowns[j].couple ? -d : -d * d / 2;
-            else
-                A(row, j + 2) = unknowns[j].couple ? -d * d / 2 : -d * d * d / 6;
-        }
-        if (u.restraint->hold == Hold::Spring)
-            A(row, i + 2) += (u.couple ? 1 : -1) * EI / u.restraint->stiffness;
     }
-    return system;
+    // couples alone give forces of the size of their moments over the span
+    const double scale = forceScale * L + momentScale;
+    return std::abs(force) * L <= Tolerance * scale && std::abs(moment) <= Tolerance * scale;
 }
 
 } // namespace
@@ -427,47 +500,202 @@ std::optional<BeamFault> Mechanism(const Beam &beam)
     return std::nullopt;
 }
 
+std::optional<BeamFault> CloseSupports(const Beam &beam)
+{
+    // the places the solve ties, with the support at each (−1 at a free end)
+    std::vector<std::pair<double, int>> places;
+    for (int i = 0; i < int(beam.supports.size()); ++i)
+        places.emplace_back(beam.supports[std::size_t(i)].x, i);
+    for (const double end : {0.0, beam.span}) {
+        if (std::none_of(
+                places.begin(), places.end(), [end](const auto &p) { return p.first == end; }))
+            places.emplace_back(end, -1);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t k = 1; k < places.size(); ++k) {
+        if (places[k - 1].second < 0 || places[k].second < 0)
+            continue;
+        const double gap = places[k].first - places[k - 1].first;
+        const double before = k >= 2 ? places[k - 1].first - places[k - 2].first : 0;
+        const double after = k + 1 < places.size() ? places[k + 1].first - places[k].first : 0;
+        if (std::max(before, after) > LargestLengthRatio * gap)
+            return BeamFault {BeamField::SupportX, places[k].second,
+                Messages::SupportsTooClose.arg(NumberText::fromDouble(places[k - 1].first),
+                    NumberText::fromDouble(places[k].first))};
+    }
+    return std::nullopt;
+}
+
 std::optional<BeamFault> FaultOf(const Beam &beam)
 {
     if (auto fault = InvalidPart(beam))
         return fault;
-    return Mechanism(beam);
+    if (auto fault = Mechanism(beam))
+        return fault;
+    return CloseSupports(beam);
 }
 
 std::optional<BeamSolution> Solve(const Beam &beam)
 {
     if (FaultOf(beam))
         return std::nullopt;
-    Breaks breaks = BreaksOf(beam);
+    const Breaks breaks = BreaksOf(beam);
+    const std::vector<Node> nodes = NodesOf(beam, breaks);
+    const std::size_t count = nodes.size();
+    const double EI = beam.E * beam.I;
 
-    const std::vector<Unknown> unknowns = UnknownsOf(beam);
-    LinearSystem system = ConditionsOf(beam, breaks, unknowns);
-    if (!SolveLinear(system))
+    // Each length's loads alone: w carried over the length before, with what starts or ends at
+    // its left end.
+    std::vector<Length> lengths(count - 1);
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        const Jump &here = breaks.jumps[nodes[k].breakIndex];
+        const State carried = k > 0 ? lengths[k - 1].rest : State {};
+        Length &l = lengths[k];
+        l.h = nodes[k + 1].x - nodes[k].x;
+        l.start
+            = {0, 0, 0, 0, carried.intensity + here.intensity, carried.gradient + here.gradient};
+        l.rest = Walk(
+            breaks, nodes[k].breakIndex, nodes[k + 1].breakIndex, l.start, [](const Piece &) {});
+    }
+
+    // The unknowns of place k from first[k]: V, M, E·I·θ and E·I·y just right of it, then the
+    // held reactions. Each over a power of the place's shorter length, so that every column is
+    // of the size of a force; the rows likewise.
+    std::vector<Holds> holds(count);
+    std::vector<std::size_t> first(count + 1);
+    std::vector<double> scale(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        Holds &hold = holds[k];
+        if (const BeamSupport *s = nodes[k].support) {
+            hold.force = s->vertical.hold == Hold::Fixed;
+            hold.couple = s->rotation.hold == Hold::Fixed;
+            if (s->vertical.hold == Hold::Spring)
+                hold.forceSpring = s->vertical.stiffness / EI;
+            if (s->rotation.hold == Hold::Spring)
+                hold.coupleSpring = -s->rotation.stiffness / EI;
+        }
+        first[k + 1] = first[k] + 4 + hold.force + hold.couple;
+        scale[k] = std::min(k > 0 ? lengths[k - 1].h : lengths[k].h,
+            k + 1 < count ? lengths[k].h : lengths[k - 1].h);
+    }
+    enum Part { V, M, T, Y, Force, Couple };
+    const auto column = [&](std::size_t k, Part part) {
+        return first[k] + std::size_t(part == Couple && !holds[k].force ? Force : part);
+    };
+    // the size one unit of an unknown stands for
+    const auto unit = [&](std::size_t k, Part part) {
+        const double s = scale[k];
+        switch (part) {
+        case M:
+        case Couple:
+            return s;
+        case T:
+            return s * s;
+        case Y:
+            return s * s * s;
+        case V:
+        case Force:
+            break;
+        }
+        return 1.0;
+    };
+    Entries e;
+    const auto put = [&](std::size_t r, std::size_t k, Part part, double per) {
+        e.add(r, column(k, part), per * unit(k, part));
+    };
+    // The reactions of place k in its shear row and in its moment row, which is over divisor.
+    const auto reactions = [&](std::size_t rv, std::size_t rm, std::size_t k, double divisor) {
+        if (holds[k].force)
+            put(rv, k, Force, -1);
+        else
+            put(rv, k, Y, -holds[k].forceSpring);
+        if (holds[k].couple)
+            put(rm, k, Couple, -1 / divisor);
+        else
+            put(rm, k, T, -holds[k].coupleSpring / divisor);
+    };
+    // y = 0 or θ = 0 where the place holds it
+    const auto heldMovements = [&](std::size_t k) {
+        if (holds[k].force)
+            put(e.row(0), k, Y, 1 / unit(k, Y));
+        if (holds[k].couple)
+            put(e.row(0), k, T, 1 / unit(k, T));
+    };
+
+    // Nothing acts left of x = 0: V and M just right of it are its jumps and reactions.
+    {
+        const Jump &jump = breaks.jumps[nodes[0].breakIndex];
+        const double s0 = scale[0];
+        const std::size_t rv = e.row(jump.shear), rm = e.row(jump.moment / s0);
+        put(rv, 0, V, 1);
+        put(rm, 0, M, 1 / s0);
+        reactions(rv, rm, 0, s0);
+    }
+    heldMovements(0);
+    // Along each length the state just right of place k becomes that just left of place k + 1
+    // (the polynomials of PieceOf), which the jumps and reactions there carry on.
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        const Length &l = lengths[k];
+        const double h = l.h, h2 = h * h, h3 = h2 * h;
+        const Jump &jump = breaks.jumps[nodes[k + 1].breakIndex];
+        const std::size_t rv = e.row(l.rest.shear + jump.shear);
+        const std::size_t rm = e.row((l.rest.moment + jump.moment) / h);
+        const std::size_t rt = e.row(l.rest.slopeEI / h2);
+        const std::size_t ry = e.row(l.rest.deflectionEI / h3);
+        put(rv, k + 1, V, 1);
+        put(rv, k, V, -1);
+        put(rm, k + 1, M, 1 / h);
+        put(rm, k, M, -1 / h);
+        put(rm, k, V, -1);
+        put(rt, k + 1, T, 1 / h2);
+        put(rt, k, T, -1 / h2);
+        put(rt, k, M, 1 / h);
+        put(rt, k, V, 0.5);
+        put(ry, k + 1, Y, 1 / h3);
+        put(ry, k, Y, -1 / h3);
+        put(ry, k, T, -1 / h2);
+        put(ry, k, M, 0.5 / h);
+        put(ry, k, V, 1.0 / 6);
+        reactions(rv, rm, k + 1, h);
+        heldMovements(k + 1);
+    }
+    // Nothing acts right of x = L.
+    put(e.row(0), count - 1, V, 1);
+    put(e.row(0), count - 1, M, 1 / scale[count - 1]);
+
+    if (e.b.size() != first[count])
         return std::nullopt;
-    const std::vector<double> &u = system.b;
+    BandSystem system(std::move(e));
+    if (!system.solve())
+        return std::nullopt;
+    const auto value
+        = [&](std::size_t k, Part part) { return system.u(column(k, part)) * unit(k, part); };
 
     BeamSolution solution;
     solution.m_beam = beam;
     solution.m_reactions.resize(beam.supports.size());
-    for (std::size_t i = 0; i < beam.supports.size(); ++i)
-        solution.m_reactions[i].x = beam.supports[i].x;
-    for (std::size_t j = 0; j < unknowns.size(); ++j) {
-        const Unknown &unknown = unknowns[j];
-        Reaction &reaction = solution.m_reactions[unknown.support];
-        (unknown.couple ? reaction.moment : reaction.force) = u[j + 2];
-        Jump &jump = breaks.at(unknown.x);
-        (unknown.couple ? jump.moment : jump.shear) += u[j + 2];
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!nodes[k].support)
+            continue;
+        Reaction &r = solution.m_reactions[nodes[k].supportIndex];
+        r.x = nodes[k].x;
+        r.force = holds[k].force ? value(k, Force) : holds[k].forceSpring * value(k, Y);
+        r.moment = holds[k].couple ? value(k, Couple) : holds[k].coupleSpring * value(k, T);
     }
     solution.m_pieces.reserve(breaks.x.size() - 1);
-    Propagate(breaks, u[0], u[1], [&](std::size_t k, const Piece &piece) {
-        // The piece past x = L is none of the beam's.
-        if (k + 1 < breaks.x.size())
-            solution.m_pieces.push_back(piece);
-    });
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        State s = lengths[k].start;
+        s.shear = value(k, V);
+        s.moment = value(k, M);
+        s.slopeEI = value(k, T);
+        s.deflectionEI = value(k, Y);
+        Walk(breaks, nodes[k].breakIndex, nodes[k + 1].breakIndex, s,
+            [&](const Piece &piece) { solution.m_pieces.push_back(piece); });
+    }
     const bool finite = std::all_of(solution.m_pieces.begin(), solution.m_pieces.end(), IsFinite)
         && std::all_of(solution.m_reactions.begin(), solution.m_reactions.end(),
             [](const Reaction &r) { return std::isfinite(r.force) && std::isfinite(r.moment); });
-    if (!finite)
+    if (!finite || !InEquilibrium(beam, solution.m_reactions))
         return std::nullopt;
     return solution;
 }
@@ -608,7 +836,56 @@ void Zeros(const std::array<double, N> &p, double h, const std::vector<double> &
     }
 }
 
+// The zeros inside one piece of w, V, M and of a slope polynomial (E·I·θ, or E·I·θ less a
+// constant), each chain link bracketed by the zeros of its derivative.
+struct PieceZeros {
+    std::vector<double> intensity, shear, moment, slope;
+
+    void find(const BeamSolution::Piece &piece, const std::array<double, 5> &slopeEI)
+    {
+        const double h = piece.to - piece.from;
+        intensity.clear();
+        if (piece.gradient != 0) {
+            const double t = -piece.intensity / piece.gradient;
+            if (t > 0 && t < h)
+                intensity.push_back(t);
+        }
+        Zeros(piece.shear, h, intensity, shear);
+        Zeros(piece.moment, h, shear, moment);
+        Zeros(slopeEI, h, moment, slope);
+    }
+};
+
 } // namespace
+
+Extreme LargestDeflectionFrom(
+    const BeamSolution &solution, double from, double to, double x0, double y0, double slope)
+{
+    const double EI = solution.beam().E * solution.beam().I;
+    Extreme largest {from, solution.deflection(from) - y0 - slope * (from - x0)};
+    const auto consider = [&](double x, double y) {
+        if (x < from || x > to)
+            return;
+        const double relative = y - y0 - slope * (x - x0);
+        if (std::abs(relative) > std::abs(largest.value))
+            largest = {x, relative};
+    };
+    PieceZeros zeros;
+    for (const Piece &piece : solution.pieces()) {
+        if (piece.to <= from || piece.from >= to)
+            continue;
+        // y − line turns where θ equals the line's slope
+        std::array<double, 5> turning = piece.slopeEI;
+        turning[0] -= slope * EI;
+        zeros.find(piece, turning);
+        const double h = piece.to - piece.from;
+        consider(piece.from, ValueOf(piece.deflectionEI, 0) / EI);
+        for (const double t : zeros.slope)
+            consider(piece.from + t, ValueOf(piece.deflectionEI, t) / EI);
+        consider(piece.to, ValueOf(piece.deflectionEI, h) / EI);
+    }
+    return largest;
+}
 
 BeamExtremes FindExtremes(const BeamSolution &solution)
 {
@@ -619,19 +896,12 @@ BeamExtremes FindExtremes(const BeamSolution &solution)
     Largest moment(extremes.places.moment);
     const double EI = solution.beam().E * solution.beam().I;
     const std::vector<Piece> &pieces = solution.pieces();
-    std::vector<double> intensityZeros, shearZeros, momentZeros, slopeZeros;
+    PieceZeros zeros;
+    const auto &[intensityZeros, shearZeros, momentZeros, slopeZeros] = zeros;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece &piece = pieces[k];
         const double h = piece.to - piece.from;
-        intensityZeros.clear();
-        if (piece.gradient != 0) {
-            const double t = -piece.intensity / piece.gradient;
-            if (t > 0 && t < h)
-                intensityZeros.push_back(t);
-        }
-        Zeros(piece.shear, h, intensityZeros, shearZeros);
-        Zeros(piece.moment, h, shearZeros, momentZeros);
-        Zeros(piece.slopeEI, h, momentZeros, slopeZeros);
+        zeros.find(piece, piece.slopeEI);
 
         // V and M may jump at either end, so both ends of every piece count; θ and y are
         // continuous, so the right end counts only at x = L.

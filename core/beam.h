@@ -116,7 +116,11 @@ std::optional<BeamFault> InvalidPart(const Beam &beam);
 // InvalidPart found nothing.
 std::optional<BeamFault> Mechanism(const Beam &beam);
 
-// InvalidPart, then Mechanism.
+// Two neighbouring supports so close beside the lengths next to them that the solve could not
+// carry the answer's digits.
+std::optional<BeamFault> CloseSupports(const Beam &beam);
+
+// InvalidPart, then Mechanism, then CloseSupports.
 std::optional<BeamFault> FaultOf(const Beam &beam);
 
 // What a support gives the beam: its force N upward, and its couple N·mm clockwise, the jump of
@@ -209,6 +213,12 @@ struct BeamExtremes {
 };
 
 BeamExtremes FindExtremes(const BeamSolution &solution);
+
+// The largest |y(x) − (y0 + slope·(x − x0))| on from ≤ x ≤ to, signed as y: the deflection
+// measured from a straight line, as a span's is from the chord between its supports. Exact, by
+// the zeros of θ − slope on each piece.
+Extreme LargestDeflectionFrom(
+    const BeamSolution &solution, double from, double to, double x0, double y0, double slope);
 
 inline constexpr double Degrees(double radians)
 {

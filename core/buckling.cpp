@@ -91,6 +91,10 @@ BucklingResult ComputeBuckling(const BucklingInput &in)
         result.allowanceNote = Messages::ColumnWithoutDesignStrength;
         return result;
     }
+    if (!in.material->carbonSteel) {
+        result.allowanceNote = Messages::ColumnStainless;
+        return result;
+    }
     f.longTerm = AllowableCompression(in.material->strength, lambda, in.area, LoadTerm::Long);
     f.shortTerm = AllowableCompression(in.material->strength, lambda, in.area, LoadTerm::Short);
     result.compressionLong = RoundedText(f.longTerm->fc, in.digits);

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
+#include <span>
 
 // 基準強度 F of the plates and bars up to a thickness, N/mm².
 struct DesignStrengthRange {
@@ -17,6 +17,13 @@ enum class ColumnLimitRule {
     DesignStrength, // Λ = 1500/√(F/1.5), from F
     JohnsonTangency, // λp = π·√(2E/σ0.2): no F, and the standard gives no proportional limit
     ElasticToFracture, // λp = π·√(E/σ): linear elastic up to fracture
+};
+
+// The rules the allowable-stress check of a member of the material follows.
+enum class CheckRules {
+    CarbonSteel, // carbon steel, by 平12建告第2464号 and 平13国交告第1024号
+    Stainless, // its own provisions are not carried: the check refuses, giving the reason
+    StrengthOnly, // no F (aluminium, glass): against the guaranteed strength, not as 許容応力度
 };
 
 struct Material {
@@ -32,10 +39,19 @@ struct Material {
     // which a material with no F is checked against.
     double guaranteedStrength;
     ColumnLimitRule columnLimit;
+    CheckRules checkRules;
+    // The n of D/l ≤ 1/n under which 平12建告第1459号 requires the deflection check of a beam of
+    // the material; nothing where the notice has no row for it.
+    std::optional<double> article1459Depth;
 };
 
-// The seven built-in materials, in list order; looked up by text with FindByText.
-const std::array<Material, 7> &Materials();
+// The built-in materials in list order: the calculator's seven first, as they have always been,
+// then the steels for building structures; looked up by text with FindByText.
+std::span<const Material> Materials();
+
+// The material a text not in the list most likely means, for a message: the first whose text
+// holds it ("SS400" → 一般構造用鋼SS400), or else the list's SS400.
+const Material &MaterialLike(const QString &text);
 
 // F for a plate or bar of that thickness; with no thickness known, the smallest F, the safe side.
 // Nothing for a material with no F or a thickness beyond its ranges.

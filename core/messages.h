@@ -79,8 +79,10 @@ inline const QString SheetOutOfRange
     = QStringLiteral("数値の範囲を超えた計算結果は記載していません。");
 inline const QString SheetNotSolved = QStringLiteral(
     "梁の計算結果が数値の範囲を超えたため、断面力・応力と曲線は記載していません。");
-inline const QString SheetExactSolution = QStringLiteral(
-    "この梁には公式がないため、値は梁の厳密解（特異関数による）から求めています。");
+// A beam other than the one "実行" worked out by formula: of two spans or more, and any other.
+inline const QString SheetContinuousBeam
+    = QStringLiteral("連続梁のため、応力と変形は弾性解析による。");
+inline const QString SheetExactSolution = QStringLiteral("応力と変形は弾性解析による。");
 
 // Why a beam cannot be solved: a part of it (the field or the cell is named beside it), or its
 // supports, which let it move without bending.
@@ -88,6 +90,9 @@ inline const QString NotFinite = QStringLiteral("有限の数値ではありま�
 inline const QString NotPositive = QStringLiteral("0より大きい数値ではありません");
 inline const QString OutsideBeam = QStringLiteral("梁の範囲外です");
 inline const QString SupportsAtOneX = QStringLiteral("ほかの支点と同じ位置です");
+// %1 and %2 the two supports' x.
+inline const QString SupportsTooClose
+    = QStringLiteral("支点が近すぎるため、正しく解けません（x = %1 と %2）");
 inline const QString LoadEndNotRight = QStringLiteral("終点が始点より右にありません");
 inline const QString NoSupport
     = QStringLiteral("支点がないため、梁は曲がらずに動きます。支点を加えて下さい。");
@@ -205,6 +210,17 @@ inline const QString NotAxis = QStringLiteral("\"strong\" でも \"weak\" でも
 inline const QString NotLoadTerm = QStringLiteral("\"long\" でも \"short\" でもありません");
 inline const QString NotLoadType
     = QStringLiteral("\"point\"、\"moment\"、\"distributed\" のどれでもありません");
+inline const QString NotBoolean = QStringLiteral("true でも false でもありません");
+// %1 is the text the file gives.
+inline const QString NoJisSection = QStringLiteral("「%1」に一致するJIS形鋼がありません");
+// The file's I beside its JIS section's, in mm⁴: %1 the file's, %2 the designation, %3 the axis
+// (StrongAxis or WeakAxis) and %4 that axis's I.
+inline const QString IOfOtherAxis = QStringLiteral("%1 mm⁴ は %2 の%3の I %4 mm⁴ と一致しません");
+// A designation without its axis: %3 the strong axis's I and %4 the weak axis's.
+inline const QString IOfNeitherAxis
+    = QStringLiteral("%1 mm⁴ は %2 の強軸の I %3 mm⁴ とも弱軸の I %4 mm⁴ とも一致しません");
+inline const QString StrongAxis = QStringLiteral("強軸");
+inline const QString WeakAxis = QStringLiteral("弱軸");
 // %1 is the field and %2 the reason.
 inline const QString FieldFault = QStringLiteral("%1: %2");
 
@@ -215,7 +231,7 @@ inline const QString NoSystemInformation = QStringLiteral("現時点ではｼｽ
 inline const QString CheckBending = QStringLiteral("曲げ");
 inline const QString CheckShear = QStringLiteral("せん断");
 inline const QString CheckDeflection = QStringLiteral("たわみ");
-inline const QString CheckArticle1459 = QStringLiteral("たわみ（告示1459）");
+inline const QString CheckArticle1459 = QStringLiteral("告示1459");
 inline const QString CheckStrength = QStringLiteral("曲げ（材料強度）");
 // %1 the failing checks, each "%1 %2": the check's name and its ratio.
 inline const QString VerdictFails = QStringLiteral("NG（%1）");
@@ -231,8 +247,36 @@ inline const QString MomentGradientConvention = QStringLiteral(
 inline const QString Article1459Checked
     = QStringLiteral("D/L ≦ 1/15：告示1459により δ/L ≦ 1/250 を検定");
 inline const QString Article1459NotNeeded = QStringLiteral("D/L > 1/15：告示1459の検定は不要");
-inline const QString FbWithoutFlange
-    = QStringLiteral("Af と i の無い断面のため fb = ft としました。");
+inline const QString FbFlangeBraced
+    = QStringLiteral("圧縮フランジが連続して拘束されているため fb = ft としました。");
+inline const QString TypedSectionNeedsFlange = QStringLiteral(
+    "直接入力の断面は圧縮フランジが分からないため、曲げを検定できません。梁せい h、"
+    "圧縮フランジの断面積 Af とそのT形断面の i を入力するか、「圧縮フランジは連続して拘束」を"
+    "選んで下さい。");
+inline const QString TypedSectionThickness
+    = QStringLiteral("板厚の入力が無いため、F は板厚 40 mm 以下の値としました。");
+// %1 the modulus the standard assumes.
+inline const QString SteelModulusNote
+    = QStringLiteral("鋼構造設計規準は E = %1 N/mm² を用います（この梁の E はこれと異なります）。");
+inline const QString StainlessNotApplied
+    = QStringLiteral("ステンレス鋼の許容応力度の規定は組み込んでいないため、許容応力度による"
+                     "検定は行わず、材料の強さに対して検討しました。");
+inline const QString AnglePrincipalAxes = QStringLiteral(
+    "山形鋼は主軸まわりに分解し、σ = M(Iy·y − Ixy·x)/(Ix·Iy − Ixy²) の断面全周の最大値を"
+    "曲げ応力度とし、たわみは荷重方向と直交方向の合成としました。");
+inline const QString AngleRestrained
+    = QStringLiteral("横方向拘束ありのため、山形鋼を幾何軸まわりに検定しました。");
+inline const QString OverhangBracing
+    = QStringLiteral("片持梁・張出し部の lb と C は設計者が定めるものです（自由端までの区間は "
+                     "C = 1）。上フランジに載る荷重は横座屈モーメントを下げます。");
+// %1 the check, %2 the part of the beam it is of: "正の曲げ", "第1スパンのたわみ".
+inline const QString CheckOfPart = QStringLiteral("%2の%1");
+inline const QString PositiveMoment = QStringLiteral("正");
+inline const QString NegativeMoment = QStringLiteral("負");
+inline const QString LeftOverhang = QStringLiteral("左張出し");
+inline const QString RightOverhang = QStringLiteral("右張出し");
+// %1 the span's number along the beam, from 1.
+inline const QString SpanNumber = QStringLiteral("第%1スパン");
 inline const QString FbWeakAxis = QStringLiteral("弱軸まわりの曲げのため fb = ft としました。");
 inline const QString FbClosedOrSolid
     = QStringLiteral("横座屈の生じない断面のため fb = ft としました。");
@@ -250,17 +294,31 @@ inline const QString LimitFromDesignStrength
     = QStringLiteral("Λ = 1500/√(F/1.5)（平13国交告第1024号）");
 inline const QString LimitFromJohnson
     = QStringLiteral("λp = π√(2E/σ0.2)（ジョンソンの放物線式との接点）");
+// The fb of 告示1024, the larger of F{2/3 − (4/15)(lb/i)²/(CΛ²)} and 89000/(lb·h/Af), is the
+// form of the AIJ standard as it stood in its 2002 edition: the 2005 edition
+// (「鋼構造設計規準—許容応力度設計法—」) replaced fb by a new formula while the notice kept the
+// old one (structure.jp, 「二つの許容曲げ応力度」), and the 2019 「鋼構造許容応力度設計規準」
+// follows the 2005 edition (AIJ, 2019 symposium page).
 inline const QString SheetStandards
-    = QStringLiteral("準拠: 建築基準法施行令, 平12建告第2464号, "
-                     "平13国交告第1024号, 平12建告第1459号, 鋼構造設計規準");
-// %1 長期 or 短期; %2 the verdict.
-inline const QString MemberIsSafe = QStringLiteral("以上より、本部材は%1荷重に対して安全である。");
-inline const QString MemberIsNotSafe
-    = QStringLiteral("以上より、本部材は%1荷重に対して安全でない（%2）。");
+    = QStringLiteral("準拠: 建築基準法施行令, 平12建告第2464号, 平13国交告第1024号, "
+                     "平12建告第1459号, 日本建築学会「鋼構造設計規準」2002年版");
+// %1 長期 or 短期; %2 the largest ratio of the check.
+inline const QString MemberIsSafe = QStringLiteral(
+    "以上より、本部材は%1荷重に対して安全である。%1荷重時の検定比 %2 ≤ 1.0 のため OK");
+inline const QString MemberIsNotSafe = QStringLiteral(
+    "以上より、本部材は%1荷重に対して安全でない。%1荷重時の検定比 %2 > 1.0 のため NG");
+inline const QString OutOfMemory = QStringLiteral("メモリが足りないため計算できません。");
+// %1 why a beam file's allowable-stress check is left out of --solve.
+inline const QString NoCheck = QStringLiteral("check: %1");
+// %1 the material's name as the file or the box has it, %2 the list's entry it may mean.
+inline const QString UnknownMaterial = QStringLiteral("「%1」は材質の一覧にありません（例: %2）");
 inline const QString CheckNeedsMaterial
     = QStringLiteral("材質を一覧から選ぶか、基準強度 F を入力して下さい。");
 inline const QString ColumnWithoutDesignStrength = QStringLiteral(
     "基準強度 F の無い材質のため、許容圧縮応力度 fc と許容軸力 Na は求めていません。");
+inline const QString ColumnStainless = QStringLiteral(
+    "ステンレス鋼の許容圧縮応力度の規定は組み込んでいないため、許容圧縮応力度 fc と"
+    "許容軸力 Na は求めていません。");
 inline const QString LimitFromFracture = QStringLiteral("λp = π√(E/σB)（破壊まで線形弾性）");
 
 } // namespace Messages

@@ -161,6 +161,22 @@ std::optional<QString> FiniteText(double value, qint16 n)
     return text;
 }
 
+double RoundToSignificant(double x, qint16 n)
+{
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    const int decade = int(std::floor(std::log10(std::fabs(x))));
+    return RoundToDigits(x, qint16(n - 1 - decade));
+}
+
+std::optional<QString> SignificantText(double value, qint16 n)
+{
+    QString text = NumberText::fromDouble(RoundToSignificant(value, n));
+    if (!std::isfinite(value) || !NumberText::toNumber(text))
+        return std::nullopt;
+    return text;
+}
+
 const std::array<DigitsChoice, 8> &DigitsChoices()
 {
     static const std::array<DigitsChoice, 8> choices {{

@@ -37,6 +37,14 @@ QString RoundedText(double value, qint16 n);
 // 15-digit text would read back beyond double range.
 std::optional<QString> FiniteText(double value, qint16 n);
 
+// Half away from zero to n significant figures, as tables of properties print them: RoundToDigits
+// to the decimals that leave n figures. Zero and a value that is not finite stay as they are.
+double RoundToSignificant(double x, qint16 n);
+
+// FiniteText of a value rounded to n significant figures: nothing for a value that is not finite
+// or whose text would read back beyond double range.
+std::optional<QString> SignificantText(double value, qint16 n);
+
 // The entries of the digits list and menu, with the decimals each shows.
 struct DigitsChoice {
     QString text; // "0", "0.0", ... "0.0000000"

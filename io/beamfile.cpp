@@ -56,8 +56,17 @@ const QString Weak = QStringLiteral("weak");
 const QString Term = QStringLiteral("term");
 const QString F = QStringLiteral("F");
 const QString Lb = QStringLiteral("lb");
+const QString LbTop = QStringLiteral("lb_top");
+const QString LbBottom = QStringLiteral("lb_bottom");
 const QString C = QStringLiteral("C");
+const QString MomentGradient = QStringLiteral("momentGradient");
 const QString Limit = QStringLiteral("limit");
+const QString Restrained = QStringLiteral("restrained");
+const QString FlangeBraced = QStringLiteral("flangeBraced");
+const QString Depth = QStringLiteral("depth");
+const QString FlangeArea = QStringLiteral("flangeArea");
+const QString TeeRadius = QStringLiteral("teeRadius");
+const QString Thickness = QStringLiteral("thickness");
 const QString TitleBlock = QStringLiteral("titleBlock");
 } // namespace Key
 
@@ -107,6 +116,14 @@ double RequiredNumber(const QJsonObject &object, const QString &key, const QStri
     return NumberOf(Required(object, key, field), field);
 }
 
+std::optional<double> OptionalNumber(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return std::nullopt;
+    return NumberOf(value, key);
+}
+
 // field names the value in a refusal: key itself at the top, "check.F" within an object.
 std::optional<QString> OptionalText(
     const QJsonObject &object, const QString &key, const QString &field = {})
@@ -133,6 +150,17 @@ std::optional<double> OptionalPositive(
     return number;
 }
 
+// A switch: true or false, left out for false.
+bool OptionalSwitch(const QJsonObject &object, const QString &key, const QString &field)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return false;
+    if (!value.isBool())
+        Refuse(field, Messages::NotBoolean);
+    return value.toBool();
+}
+
 std::optional<QJsonObject> OptionalObject(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
@@ -148,6 +176,33 @@ QString Within(const QString &object, const QString &key)
     return object + u'.' + key;
 }
 
+// The check's optional numbers and its switches by their keys, for the reader and the writer.
+const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 9> &CheckNumberKeys()
+{
+    static const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 9> keys {{
+        {Key::F, &CheckSettings::F},
+        {Key::Lb, &CheckSettings::lb},
+        {Key::LbTop, &CheckSettings::lbTop},
+        {Key::LbBottom, &CheckSettings::lbBottom},
+        {Key::Limit, &CheckSettings::limitRatio},
+        {Key::Depth, &CheckSettings::depth},
+        {Key::FlangeArea, &CheckSettings::flangeArea},
+        {Key::TeeRadius, &CheckSettings::teeRadius},
+        {Key::Thickness, &CheckSettings::thickness},
+    }};
+    return keys;
+}
+
+const std::array<std::pair<QString, bool CheckSettings::*>, 3> &CheckSwitchKeys()
+{
+    static const std::array<std::pair<QString, bool CheckSettings::*>, 3> keys {{
+        {Key::Restrained, &CheckSettings::restrained},
+        {Key::FlangeBraced, &CheckSettings::flangeBraced},
+        {Key::MomentGradient, &CheckSettings::momentGradient},
+    }};
+    return keys;
+}
+
 std::optional<CheckSettings> CheckOf(const QJsonObject &root)
 {
     const std::optional<QJsonObject> check = OptionalObject(root, Key::Check);
@@ -161,10 +216,11 @@ std::optional<CheckSettings> CheckOf(const QJsonObject &root)
             Refuse(field(Key::Term), Messages::NotLoadTerm);
         s.term = choice->term;
     }
-    s.F = OptionalPositive(*check, Key::F, field(Key::F));
-    s.lb = OptionalPositive(*check, Key::Lb, field(Key::Lb));
+    for (const auto &[key, member] : CheckNumberKeys())
+        s.*member = OptionalPositive(*check, key, field(key));
     s.C = OptionalPositive(*check, Key::C, field(Key::C)).value_or(s.C);
-    s.limitRatio = OptionalPositive(*check, Key::Limit, field(Key::Limit));
+    for (const auto &[key, member] : CheckSwitchKeys())
+        s.*member = OptionalSwitch(*check, key, field(key));
     return s;
 }
 
@@ -259,6 +315,56 @@ Load LoadOf(const QJsonObject &item, int i)
     Refuse(FieldPath(Key::Loads, i, Key::Type), Messages::NotLoadType);
 }
 
+// A typed I of a JIS size is taken within 0.1 % of the section's: an I from a table, to its four
+// figures, beside the contour's (H-300×150×6.5×9: Ix 7210 cm⁴ in JIS G 3192, 7209.26 cm⁴ from
+// its contour).
+constexpr double SameTypedI = 1e-3;
+
+QString AxisText(BendingAxis axis)
+{
+    return axis == BendingAxis::Strong ? Messages::StrongAxis : Messages::WeakAxis;
+}
+
+// The JIS size a file names, or why there is none, as a refusal's text.
+struct NamedSection {
+    std::optional<SectionResult> section;
+    QString fault;
+};
+
+// The size bent about the file's axis or, without one, about the axis whose I is the file's, the
+// strong axis when the file gives no I. field names the designation.
+NamedSection SectionNamed(const QString &designation, const std::optional<BendingAxis> &axis,
+    const std::optional<double> &I, const QString &field)
+{
+    const SectionOutcome strong = JisSteelSection(designation, BendingAxis::Strong);
+    if (!strong.ok())
+        return {
+            std::nullopt, Messages::FieldFault.arg(field, Messages::NoJisSection.arg(designation))};
+    const SectionOutcome weak = JisSteelSection(designation, BendingAxis::Weak);
+    const auto gives = [&I](const SectionOutcome &outcome) {
+        return !I || std::abs(*I - outcome.section.I) <= SameTypedI * outcome.section.I;
+    };
+    const auto text = [](double value) { return NumberText::fromDouble(value); };
+    const QString &name = strong.section.designation;
+    if (axis) {
+        const SectionOutcome &named = *axis == BendingAxis::Strong ? strong : weak;
+        if (gives(named))
+            return {named.section, {}};
+        return {std::nullopt,
+            Messages::FieldFault.arg(Key::I,
+                Messages::IOfOtherAxis.arg(
+                    text(*I), name, AxisText(*axis), text(named.section.I)))};
+    }
+    for (const SectionOutcome *outcome : {&strong, &weak}) {
+        if (gives(*outcome))
+            return {outcome->section, {}};
+    }
+    return {std::nullopt,
+        Messages::FieldFault.arg(Key::I,
+            Messages::IOfNeitherAxis.arg(
+                text(*I), name, text(strong.section.I), text(weak.section.I)))};
+}
+
 QJsonObject LoadObject(const Load &load)
 {
     if (const auto *point = std::get_if<PointLoad>(&load))
@@ -284,7 +390,7 @@ BeamFile Read(const QJsonObject &root)
     Beam &beam = file.beam;
     beam.span = RequiredNumber(root, Key::Length, Key::Length);
     beam.E = RequiredNumber(root, Key::E, Key::E);
-    beam.I = RequiredNumber(root, Key::I, Key::I);
+    const std::optional<double> I = OptionalNumber(root, Key::I);
     const QJsonArray supports = RequiredArray(root, Key::Supports);
     for (int i = 0; i < supports.size(); ++i)
         beam.supports.push_back(SupportOf(ItemOf(supports, i, Key::Supports), i));
@@ -293,12 +399,14 @@ BeamFile Read(const QJsonObject &root)
         beam.loads.push_back(LoadOf(ItemOf(loads, i, Key::Loads), i));
 
     file.title = OptionalText(root, Key::Title);
+    QString designationField = Key::Section;
     if (root.value(Key::Section).isObject()) {
         const QJsonObject section = root.value(Key::Section).toObject();
         const auto field = [](const QString &key) { return Within(Key::Section, key); };
-        file.section = OptionalText(section, Key::Designation, field(Key::Designation));
+        designationField = field(Key::Designation);
+        file.section = OptionalText(section, Key::Designation, designationField);
         if (!file.section)
-            Refuse(field(Key::Designation), Messages::Missing);
+            Refuse(designationField, Messages::Missing);
         if (const std::optional<QString> axis
             = OptionalText(section, Key::Axis, field(Key::Axis))) {
             if (*axis != Key::Strong && *axis != Key::Weak)
@@ -307,6 +415,18 @@ BeamFile Read(const QJsonObject &root)
         }
     } else {
         file.section = OptionalText(root, Key::Section);
+    }
+    // The program names only JIS sizes (BeamFileOf): a beam of 角材, 丸棒 or a typed I is saved
+    // by its I alone. The beam bends with the section's own I, which a typed one only confirms.
+    if (file.section) {
+        const NamedSection named = SectionNamed(*file.section, file.axis, I, designationField);
+        if (!named.section)
+            throw Refusal {named.fault};
+        beam.I = named.section->I;
+    } else if (I) {
+        beam.I = *I;
+    } else {
+        Refuse(Key::I, Messages::Missing);
     }
     file.sectionModulus = OptionalPositive(root, Key::Z);
     file.material = OptionalText(root, Key::Material);
@@ -388,14 +508,16 @@ QByteArray EncodeBeamFile(const BeamFile &file)
             if (choice.term == s->term)
                 check.insert(Key::Term, choice.key);
         }
-        const auto putIn = [&check](const QString &key, const std::optional<double> &value) {
-            if (value)
+        // only what is set, so that a file of earlier settings is written as it was
+        for (const auto &[key, member] : CheckNumberKeys()) {
+            if (const std::optional<double> &value = (*s).*member)
                 check.insert(key, *value);
-        };
-        putIn(Key::F, s->F);
-        putIn(Key::Lb, s->lb);
+        }
         check.insert(Key::C, s->C);
-        putIn(Key::Limit, s->limitRatio);
+        for (const auto &[key, member] : CheckSwitchKeys()) {
+            if ((*s).*member)
+                check.insert(key, true);
+        }
         root.insert(Key::Check, check);
     }
     if (file.titleBlock) {
@@ -457,19 +579,36 @@ CalculationRecord RecordOfBeamFile(
     CalculationRecord record = main.value_or(CalculationRecord {});
     if (!main)
         record.input.digits = DigitsWithoutRun;
-    if (file.section && file.axis) {
-        const SectionOutcome named = JisSteelSection(*file.section, *file.axis);
-        record.section = named.ok() ? std::optional(named.section) : std::nullopt;
-    } else {
-        record.section
-            = file.section ? JisSteelSectionOfI(*file.section, file.beam.I) : std::nullopt;
-    }
+    record.section = file.section
+        ? SectionNamed(*file.section, file.axis, file.beam.I, Key::Section).section
+        : std::nullopt;
     record.materialText = file.material.value_or(QString());
     // a name of the material list gives that material, its F and strength with it
     const Material *material = FindByText(Materials(), record.materialText);
     record.material = material ? std::optional(*material) : std::nullopt;
     record.beam = file.beam;
     return record;
+}
+
+// A result file keeps I to 7 significant figures, within 5e-7 of itself.
+bool SectionGivesI(const SectionResult &section, double I)
+{
+    constexpr double Figures7 = 1e-6;
+    return std::abs(I - section.I) <= Figures7 * std::abs(section.I);
+}
+
+BeamFile BeamFileOf(const Beam &beam, const CalculationRecord &record)
+{
+    BeamFile file;
+    file.beam = beam;
+    const std::optional<SectionResult> &section = record.section;
+    if (section && !section->designation.isEmpty() && SectionGivesI(*section, beam.I)) {
+        file.section = section->designation;
+        file.axis = section->axis;
+    }
+    if (!record.materialText.isEmpty())
+        file.material = record.materialText;
+    return file;
 }
 
 AnalysisSettings SettingsOfBeamFile(const BeamFile &file)

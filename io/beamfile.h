@@ -21,11 +21,15 @@
 //              {"type": "distributed", "from": x1, "to": x2, "start": w1, "end": w2}, ...]}
 //
 // V and R are "fixed", "free" or a spring's stiffness as a number. Optional: "title",
-// "section" (its name, or {"designation", "axis"}), "Z" (mm³), "material" (its name), "strength"
-// (N/mm²) and "limitRatio" (the n of the deflection limit L/n); "check": {"term": "long" | "short",
-// "F", "lb", "C", "limit"}, each optional, the allowable-stress check's settings; "titleBlock":
+// "section" (a JIS size's designation, or {"designation", "axis"}), "Z" (mm³), "material" (its
+// name; one the list does not have names no material, as beside a typed modulus), "strength"
+// (N/mm²) and "limitRatio" (the n of the deflection limit L/n); "check":
+// {"term": "long" | "short", "F", "lb", "lb_top", "lb_bottom", "C", "limit", "depth",
+// "flangeArea", "teeRadius", "thickness", "restrained", "flangeBraced", "momentGradient"}, each
+// optional, the allowable-stress check's settings (the last three true or false); "titleBlock":
 // {"subject", "memberMark", "use", "designer", "checker", "approver", "date"}, texts, the sheet's
-// title block. Other fields are ignored.
+// title block. Other fields are ignored. A file naming a JIS size takes I from it: "I" may be
+// left out, and one given must be the section's within 0.1 %.
 
 struct BeamFile {
     Beam beam;
@@ -73,9 +77,19 @@ inline constexpr qint16 DigitsWithoutRun = 3;
 
 // The calculation a beam file is analysed as: main's, the last "実行" (its digits among the
 // rest), or with none an empty one shown to DigitsWithoutRun; the file's beam, its JIS section
-// about the axis whose I the beam has, and its material's name.
+// (about its axis, or the one whose I the beam has) and its material's name.
 CalculationRecord RecordOfBeamFile(
     const BeamFile &file, const std::optional<CalculationRecord> &main);
+
+// Whether the section gives that I: the same to the 7 significant figures a result file keeps
+// (the main window's single-precision I among them). A beam whose I was edited has left its
+// section behind.
+bool SectionGivesI(const SectionResult &section, double I);
+
+// The file of a beam solved from record (the record's own or the edited one): its JIS section
+// named while the section gives the beam's I, and the record's material text. The rest is the
+// caller's.
+BeamFile BeamFileOf(const Beam &beam, const CalculationRecord &record);
 
 // The file's Z, strength and L/n as the analysis window's boxes take them.
 AnalysisSettings SettingsOfBeamFile(const BeamFile &file);

@@ -56,6 +56,17 @@ constexpr double RowRulePoints = 0.2;
 
 const QColor RowRuleColour(160, 160, 160);
 
+// The spans of a text that a line must not break: "強軸まわり", "ウェブ軸まわり", with the word
+// before まわり, which a Japanese line would otherwise break anywhere in.
+QList<std::pair<qsizetype, qsizetype>> KeptTogether(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{Han}\\p{Katakana}ー]{0,6}まわり"));
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (const QRegularExpressionMatch &m : word.globalMatch(text))
+        spans.append({m.capturedStart(), m.capturedEnd()});
+    return spans;
+}
+
 // The width of each figure of a line across a text width.
 double FigureCellWidthMm(double textWidthMm)
 {
@@ -120,7 +131,6 @@ public:
         m_running = QStringList {sheet.titleBlock.subject, sheet.titleBlock.memberMark}
                         .filter(QRegularExpression(QStringLiteral("\\S")))
                         .join(QStringLiteral("　"));
-        m_date = sheet.dateTime;
         m_continuationHeader = continuationHeader(sheet.title);
         m_footerHeight = text(QStringLiteral("0 / 0"), font(SmallPoints), {}, m_width)
                              .layout->boundingRect()
@@ -138,14 +148,13 @@ public:
         for (const Placed &placed : m_pages[index])
             paintBlock(painter, *placed.block, placed.top);
         painter.setPen(Qt::black);
-        // 件名 and 部材符号 at the left, the page in the middle, the date at the right, each a
-        // third of the width
+        // 件名 and 部材符号 at the left, the page in the middle, each a third of the width; the
+        // date stands once, in the title block
         const double third = m_width / 3;
         const Text footer[] {
             text(m_running, font(SmallPoints), {0, 0}, third),
             text(QStringLiteral("%1 / %2").arg(index + 1).arg(m_pages.size()), font(SmallPoints),
                 {third, 0}, third, Qt::AlignHCenter),
-            text(m_date, font(SmallPoints), {2 * third, 0}, third, Qt::AlignRight),
         };
         for (const Text &part : footer)
             part.layout->draw(&painter,
@@ -165,7 +174,8 @@ private:
         return font;
     }
 
-    // Wraps at spaces where it can and anywhere where it must, so no text is wider than width.
+    // Wraps at spaces where it can and anywhere where it must, so no text is wider than width;
+    // never inside a word that reads as one (KeptTogether).
     Text text(const QString &content, const QFont &font, QPointF at, double width,
         Qt::Alignment alignment = Qt::AlignLeft) const
     {
@@ -173,10 +183,19 @@ private:
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->setTextOption(option);
+        const QList<std::pair<qsizetype, qsizetype>> kept = KeptTogether(content);
         layout->beginLayout();
         double y = 0;
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(width);
+            const qsizetype start = line.textStart();
+            const qsizetype end = start + line.textLength();
+            for (const auto &[from, to] : kept) {
+                if (from > start && from < end && end < to) {
+                    line.setNumColumns(int(from - start), width); // the word starts the next line
+                    break;
+                }
+            }
             line.setPosition(QPointF(0, y));
             y += line.height();
         }
@@ -210,8 +229,7 @@ private:
         y += mm(3);
 
         QList<std::pair<QString, QString>> lines {
-            {QStringLiteral("プログラム"), sheet.program + u' ' + sheet.version},
-            {QStringLiteral("作成日時"), sheet.dateTime}};
+            {QStringLiteral("プログラム"), sheet.program + u' ' + sheet.version}};
         if (!sheet.resultFile.isEmpty())
             lines.append({QStringLiteral("結果ファイル"), sheet.resultFile});
         const double labelWidth = mm(22);
@@ -288,8 +306,9 @@ private:
         const std::pair<QString, double> names[] {{QStringLiteral("作成日"), box},
             {QStringLiteral("設計者"), box}, {QStringLiteral("照査者"), box},
             {QStringLiteral("承認者"), box}};
+        const QString date = t.date.trimmed().isEmpty() ? sheet.dateTime : t.date;
         const std::pair<QString, double> signed_[] {
-            {t.date, box}, {t.designer, box}, {t.checker, box}, {t.approver, box}};
+            {date, box}, {t.designer, box}, {t.checker, box}, {t.approver, box}};
         y = cellLine(block, y + mm(2), left, names);
         return cellLine(block, y, left, signed_, mm(SignatureHeightMm));
     }
@@ -434,7 +453,6 @@ private:
     double m_width;
     QString m_family;
     QString m_running; // 件名 and 部材符号, atop and at the foot of the pages
-    QString m_date;
     std::vector<Block> m_blocks;
     Block m_continuationHeader;
     double m_footerHeight = 0;

@@ -13,6 +13,8 @@
 class QPagedPaintDevice;
 
 inline const QString CalculationSheetTitle = QStringLiteral("梁のたわみ計算書");
+// The title of a sheet that checks the member by its allowable stresses.
+inline const QString MemberCheckSheetTitle = QStringLiteral("梁の断面検定計算書");
 
 // One line of a section: the quantity, how it was worked out with the numbers put in (empty for
 // an input), the result as the window shows it and its unit.
@@ -50,7 +52,7 @@ struct CalculationSheet {
     QString supports;
     QString program;
     QString version;
-    QString dateTime;
+    QString dateTime; // the day it was made: its one date, in 作成日 unless the designer typed one
     QString resultFile; // empty when the calculation was neither loaded nor saved
     QList<SheetSection> sections;
 };
@@ -68,8 +70,8 @@ double SheetFigureWidthMm();
 
 // Gives the device the layout, lays the sheet out on its pages and paints them: the title block
 // on the first page, the title with 件名 and 部材符号 atop the others, and on every page a footer
-// of 件名 and 部材符号, the page as "1 / 2" and the date; the same drawing for a printer and for
-// a PDF. False when the device cannot be painted on.
+// of 件名 and 部材符号 and the page as "1 / 2"; the same drawing for a printer and for a PDF.
+// False when the device cannot be painted on.
 bool PaintCalculationSheet(
     QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet);
 

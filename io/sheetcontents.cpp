@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "core/beamdraft.h"
 #include "core/checks/beamcheck.h"
+#include "core/checks/spans.h"
 #include "core/constants.h"
 #include "core/deflection.h"
 #include "core/messages.h"
@@ -12,6 +13,7 @@
 #include "core/shapes/jistables.h"
 #include "core/version.h"
 #include "io/beamfile.h"
+#include "io/sheetnotation.h"
 #include "io/wholefile.h"
 
 #include <QFileInfo>
@@ -34,7 +36,8 @@ using Numbers = QHash<QString, QString>;
 // "b × h³ / 12 = 30 × 20³ / 12". A negative number stands in brackets, so powers still read right.
 QString Worked(const QString &formula, const Numbers &numbers)
 {
-    static const QRegularExpression symbol(QStringLiteral("[A-Za-z]+[0-9]*|π|ρ|σ[a-z]*|λ|Λ|ν"));
+    static const QRegularExpression symbol(
+        QStringLiteral("[A-Za-z]+[0-9]*|π|ρ|σ[a-z]*|δ[a-z]*|λ|Λ|ν|τ"));
     QString put;
     qsizetype from = 0;
     for (const QRegularExpressionMatch &match : symbol.globalMatch(formula)) {
@@ -130,48 +133,42 @@ QString ReciprocalText(double ratio, ShownTexts &shown)
     return ratio > 0 ? QStringLiteral("1/") + shown(std::round(1 / ratio)) : QStringLiteral("0");
 }
 
-// The units a Japanese calculation sheet writes its values in, from the N and mm that every
-// working uses: forces in kN, moments in kN·m, section properties in cm⁴ and cm³.
-struct SheetUnit {
-    QString worked; // the unit of the numbers put into the workings
-    QString shown; // the unit of the value column
-    qint16 decimals; // the shown unit is the worked one times 10 to this
-};
-const SheetUnit Kilonewton {QStringLiteral("N"), QStringLiteral("kN"), 3};
-const SheetUnit KilonewtonPerMetre {QStringLiteral("N/mm"), QStringLiteral("kN/m"), 0};
-const SheetUnit KilonewtonMetre {QStringLiteral("N·mm"), QStringLiteral("kN·m"), 6};
-const SheetUnit Centimetre4 {QStringLiteral("mm⁴"), QStringLiteral("cm⁴"), 4};
-const SheetUnit Centimetre3 {QStringLiteral("mm³"), QStringLiteral("cm³"), 3};
-
-// A row whose value is worked out in N and mm and shown in the sheet's unit: the working ends in
-// the value as the workings use it ("… = 20000 mm⁴"), so that the numbers put in further down
-// read back to a row. valueText is that value as it stands elsewhere on the sheet (as typed, or
-// rounded to the run's digits); the value column keeps those digits in its own unit, 490.9 mm⁴
-// as 0.04909 cm⁴, so that a small section does not read as 0. A row with no working gives the
-// value under its symbol, the label's last word. An empty valueText is a value that cannot be
-// shown, whose reason the section gives.
+// A row of a value worked out in N and mm, in the sheet's unit. A section property stands in
+// both, its working ending in the worked value ("… = 20000 mm⁴") so that the numbers put in
+// further down read back to a row; a row with no working gives it under its symbol, the label's
+// last word. A force or a moment stands in its shown unit alone, a working that ends in N turned
+// into kN by its formula (SheetUnit::fromWorked). typed is the value as typed, which keeps every
+// digit; any other is rounded by shown. An empty value is one that cannot be shown, whose reason
+// the section gives.
 SheetRow ConvertedRow(const QString &label, const QString &working, double value,
-    const QString &valueText, const SheetUnit &unit, qint16 digits)
+    const SheetUnit &unit, ShownTexts &shown, const std::optional<QString> &typed = std::nullopt)
 {
-    if (valueText.isEmpty())
+    const QString worked = typed ? *typed : shown(value);
+    const QString converted = typed
+        ? SheetTypedText(NumberText::toNumber(*typed).value_or(value), unit).value_or(QString())
+        : shown(unit.shownValue(value));
+    if (worked.isEmpty() || converted.isEmpty())
         return {label, working, {}, unit.shown};
+    if (!unit.inBoth)
+        return {label, working, converted, unit.shown};
     const QString start = working.isEmpty() ? label.section(u' ', -1) : working;
-    // a shown value is finite, and dividing by a power of ten keeps it so
-    const QString converted
-        = FiniteText(value / std::pow(10.0, unit.decimals), qint16(digits + unit.decimals))
-              .value_or(QString());
-    return {label, start + QStringLiteral(" = ") + valueText + u' ' + unit.worked, converted,
-        unit.shown};
+    return {
+        label, start + QStringLiteral(" = ") + worked + u' ' + unit.worked, converted, unit.shown};
 }
 
-// Aw in the symbols of the section (鋼構造設計規準 5.1); a solid or round section's from its
-// largest elastic shear stress, τmax = 1.5·V/A, 4V/(3A) and 2V/A.
-QString ShearAreaFormula(CheckShape shape)
+// Aw in the symbols of the section (鋼構造設計規準 5.1), as ShearArea works it out; a solid or
+// round section's from its largest elastic shear stress, τmax = 1.5·V/A, 4V/(3A) and 2V/A.
+QString ShearAreaFormula(const MemberSection &s)
 {
-    switch (shape) {
+    if (s.contourShearArea)
+        return QStringLiteral("I × t / Q（中立軸）");
+    const bool strong = s.axis == BendingAxis::Strong;
+    switch (s.shape) {
     case CheckShape::HShape:
     case CheckShape::Channel:
-        return QStringLiteral("(H − 2 × t2) × t1");
+        return strong ? QStringLiteral("(H − 2 × t2) × t1") : QStringLiteral("2 × B × t2 / 1.5");
+    case CheckShape::Angle:
+        return QStringLiteral("(A − t) × t");
     case CheckShape::Box:
         return QStringLiteral("2 × t1 × (H − 2 × t2)");
     case CheckShape::SolidRectangle:
@@ -193,31 +190,41 @@ QString InputText(double value)
     return std::isfinite(value) ? NumberText::fromDouble(value) : QString();
 }
 
-// Builds the sections from one record. Every number is rounded to the run's digits, except the
-// inputs, which stand as typed; a value that cannot be shown is left out with a note.
+// Whether the formulas of the main window give the record's beam: the one "実行" built.
+bool ClosedForm(const CalculationRecord &record)
+{
+    return !record.loadCase.text.isEmpty() && record.beam == CalculatedBeam(record);
+}
+
+// Builds the sections from one record. Every number worked out stands to SheetFigures
+// significant figures and every ratio to SheetRatioDecimals, forces in kN and moments in kN·m;
+// the inputs stand as typed. A value that cannot be shown is left out with a note.
 class SheetBuilder {
 public:
     SheetBuilder(const CalculationRecord &record, const BeamAnalysis &analysis)
         : m_record(record)
         , m_analysis(analysis)
-        , m_closedForm(!record.loadCase.text.isEmpty() && record.beam == CalculatedBeam(record))
-        , m_shown(record.input.digits)
+        , m_closedForm(ClosedForm(record))
+        , m_shown(ShownTexts::significant(SheetFigures))
     {
         const LoadCaseInfo &loadCase = m_record.loadCase;
         m_numbers[QStringLiteral("π")] = NumberText::fromDouble(DesignPi);
         m_numbers[QStringLiteral("L")] = m_record.input.span;
         m_numbers[QStringLiteral("E")] = m_record.input.modulus;
-        m_numbers[QStringLiteral("I")] = sectionValue(m_record.input.sectionI);
-        m_numbers[QStringLiteral("S")] = m_record.output.selfWeight;
+        m_numbers[QStringLiteral("I")] = IText();
+        m_numbers[QStringLiteral("S")] = m_record.output.selfWeightWorkedOut
+            ? m_shown(m_record.selfWeight)
+            : m_record.output.selfWeight;
         m_numbers[QStringLiteral("k")] = FractionText(loadCase.deflectionCoefficient);
         m_numbers[QStringLiteral("c")] = FractionText(loadCase.selfWeightCoefficient);
         // an empty load box is no load
         m_numbers[loadSymbol()]
             = m_record.input.load.trimmed().isEmpty() ? QStringLiteral("0") : m_record.input.load;
-        m_numbers[forceSymbol()] = m_shown(m_record.load * Gravity);
+        m_numbers[forceSymbol()]
+            = forceUnit().inWorking(m_shown(forceUnit().shownValue(m_record.load * Gravity)));
         if (loadCase.distributed)
             m_numbers[QStringLiteral("W")] = m_shown(m_record.load * m_record.span);
-        m_numbers[QStringLiteral("A")] = m_shown(float(m_record.input.sectionArea));
+        m_numbers[QStringLiteral("A")] = sectionValue(m_record.input.sectionArea);
         m_numbers[QStringLiteral("ρ")] = NumberText::fromSingle(float(m_record.input.density));
         if (m_record.section) {
             for (const SectionDimension &dimension : m_record.section->dimensions)
@@ -227,7 +234,6 @@ public:
         if (!m_closedForm) {
             m_numbers[QStringLiteral("L")] = InputText(m_record.beam.span);
             m_numbers[QStringLiteral("E")] = InputText(m_record.beam.E);
-            m_numbers[QStringLiteral("I")] = InputText(m_record.beam.I);
         }
     }
 
@@ -244,7 +250,7 @@ public:
             section.rows.append({QStringLiteral("材質"), {}, m_record.materialText, {}});
         section.rows.append({QStringLiteral("縦弾性係数 E"), {}, m_numbers[QStringLiteral("E")],
             QStringLiteral("N/mm²")});
-        section.notes = {Messages::SheetExactSolution};
+        section.notes = {analysisNote()};
         return section;
     }
 
@@ -258,48 +264,66 @@ public:
             section.notes = {BeamFaultText(*fault, beam)};
             return section;
         }
-        const auto hold = [](const Restraint &r, const QString &symbol, const QString &unit) {
+        const auto hold = [](const Restraint &r, const QString &symbol, const SheetUnit &unit) {
             return r.hold == Hold::Spring
-                ? QStringLiteral("%1 %2 = %3 %4")
-                      .arg(HoldText(r.hold), symbol, NumberText::fromDouble(r.stiffness), unit)
+                ? QStringLiteral("%1 = %2 %3")
+                      .arg(
+                          symbol, SheetTypedText(r.stiffness, unit).value_or(QString()), unit.shown)
                 : HoldText(r.hold);
         };
         for (std::size_t i = 0; i < beam.supports.size(); ++i) {
             const BeamSupport &b = beam.supports[i];
-            section.rows.append({QStringLiteral("支点%1 位置 x").arg(i + 1),
-                QStringLiteral("鉛直 %1、回転 %2")
-                    .arg(hold(b.vertical, QStringLiteral("k"), QStringLiteral("N/mm")),
-                        hold(b.rotation, QStringLiteral("kθ"), QStringLiteral("N·mm/rad"))),
-                InputText(b.x), QStringLiteral("mm")});
+            const SupportKind kind = SupportKindOf(beam, i);
+            QString what = SupportKindText(kind);
+            if (kind == SupportKind::Spring)
+                what += QStringLiteral("（鉛直 %1、回転 %2）")
+                            .arg(hold(b.vertical, QStringLiteral("k"), SheetUnits::ForcePerLength),
+                                hold(b.rotation, QStringLiteral("kθ"),
+                                    SheetUnits::RotationalStiffness));
+            section.rows.append({QStringLiteral("支点%1 位置 x").arg(i + 1), what, InputText(b.x),
+                QStringLiteral("mm")});
         }
-        const bool selfWeight = m_closedForm && SelfWeightLoaded(m_record);
-        // a preset's loads are worked out from the main window's kg and kg/mm: rounded, as every
-        // computed number; an edited or opened beam's are its inputs, as typed
-        const auto number = [this](double v) { return m_closedForm ? m_shown(v) : InputText(v); };
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
+        const std::vector<bool> workedOut = WorkedOutLoads(m_record);
+        const std::optional<std::size_t> self = SelfWeightLoad(m_record);
         for (std::size_t i = 0; i < beam.loads.size(); ++i) {
+            // a preset's loads are worked out from the main window's kg and kg/mm, and so is the
+            // self weight: rounded, as every computed number; the rest are inputs, as typed
+            const auto number = [&](double v, const SheetUnit &unit) {
+                return workedOut[i] ? shown(unit.shownValue(v))
+                                    : SheetTypedText(v, unit).value_or(QString());
+            };
             const auto label = [&](LoadKind kind) {
-                const bool self = selfWeight && i + 1 == beam.loads.size();
                 return QStringLiteral("荷重%1 %2 ")
                     .arg(i + 1)
-                    .arg(self ? QStringLiteral("自重") : LoadKindText(kind));
+                    .arg(self == i ? QStringLiteral("自重") : LoadKindText(kind));
             };
             const auto at = [](double x) { return QStringLiteral("x = %1 mm").arg(InputText(x)); };
             if (const auto *p = std::get_if<PointLoad>(&beam.loads[i]))
                 section.rows.append({label(LoadKind::Point) + u'P', at(p->position),
-                    number(p->force), QStringLiteral("N")});
+                    number(p->force, SheetUnits::Force), SheetUnits::Force.shown});
             else if (const auto *m = std::get_if<MomentLoad>(&beam.loads[i]))
                 section.rows.append({label(LoadKind::Moment) + u'M', at(m->position),
-                    number(m->moment), QStringLiteral("N·mm")});
-            else if (const auto *d = std::get_if<DistributedLoad>(&beam.loads[i]))
-                section.rows.append({label(LoadKind::Distributed) + QStringLiteral("w₁ → w₂"),
+                    number(m->moment, SheetUnits::Moment), SheetUnits::Moment.shown});
+            else if (const auto *d = std::get_if<DistributedLoad>(&beam.loads[i])) {
+                const SheetUnit &unit = SheetUnits::ForcePerLength;
+                const bool uniform = d->start == d->end;
+                section.rows.append({label(LoadKind::Distributed)
+                        + (uniform ? QStringLiteral("w") : QStringLiteral("w₁ → w₂")),
                     QStringLiteral("x = %1 → %2 mm").arg(InputText(d->from), InputText(d->to)),
-                    QStringLiteral("%1 → %2").arg(number(d->start), number(d->end)),
-                    QStringLiteral("N/mm")});
+                    uniform ? number(d->start, unit)
+                            : QStringLiteral("%1 → %2").arg(
+                                number(d->start, unit), number(d->end, unit)),
+                    unit.shown});
+            }
         }
         if (beam.loads.empty())
             section.notes.append(QStringLiteral("荷重はありません。"));
+        if (shown.outOfRange())
+            section.notes.append(Messages::SheetOutOfRange);
         if (!drawing.isNull())
-            section.figures.append({QStringLiteral("梁図（縮尺どおり）"), drawing, SheetBeamSize});
+            section.figures.append({QStringLiteral("梁図（縮尺どおり）"), drawing,
+                QSizeF(drawing.boundingRect().size())});
         return section;
     }
 
@@ -312,16 +336,17 @@ public:
             section.notes = {unsolvedReason()};
             return section;
         }
-        ShownTexts shown(m_record.input.digits);
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
         const std::vector<Reaction> &reactions = m_analysis.solution->reactions();
         for (std::size_t i = 0; i < reactions.size(); ++i) {
             const Reaction &r = reactions[i];
             const QString at = QStringLiteral("x = %1 mm").arg(InputText(r.x));
-            section.rows.append({QStringLiteral("支点%1 反力 R（上向き正）").arg(i + 1), at,
-                shown(r.force), QStringLiteral("N")});
+            section.rows.append(ConvertedRow(QStringLiteral("支点%1 反力 R（上向き正）").arg(i + 1),
+                at, r.force, SheetUnits::Force, shown));
             if (m_record.beam.supports[i].rotation.hold != Hold::Free)
-                section.rows.append({QStringLiteral("支点%1 反モーメント（時計回り正）").arg(i + 1),
-                    at, shown(r.moment), QStringLiteral("N·mm")});
+                section.rows.append(
+                    ConvertedRow(QStringLiteral("支点%1 反モーメント（時計回り正）").arg(i + 1), at,
+                        r.moment, SheetUnits::Moment, shown));
         }
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
@@ -337,24 +362,24 @@ public:
             section.notes = {unsolvedReason()};
             return section;
         }
-        ShownTexts shown(m_record.input.digits);
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
         const BeamExtremes &e = m_analysis.extremes;
         const Extreme slope {e.slope.x, Degrees(e.slope.value)};
-        const std::tuple<QString, const Extreme &, const std::vector<Extreme> &, QString> rows[] {
+        const std::tuple<QString, const Extreme &, const std::vector<Extreme> &, SheetUnit> rows[] {
             {QStringLiteral("最大たわみ Ymax"), e.deflection, e.places.deflection,
-                QStringLiteral("mm")},
+                SheetUnits::For(QStringLiteral("mm"))},
             {QStringLiteral("最大たわみ角 θmax (接線)"), slope, e.places.slope,
-                QStringLiteral("°")},
-            {QStringLiteral("最大せん断力 Vmax"), e.shear, e.places.shear, QStringLiteral("N")},
+                SheetUnits::For(QStringLiteral("°"))},
+            {QStringLiteral("最大せん断力 Vmax"), e.shear, e.places.shear, SheetUnits::Force},
             {QStringLiteral("最大曲げモーメント Mmax"), e.moment, e.places.moment,
-                QStringLiteral("N·mm")}};
+                SheetUnits::Moment}};
         for (const auto &[label, extreme, places, unit] : rows) {
-            const QString value = shown(extreme.value);
             const QString where = PlacesText(places, extreme, shown);
-            section.rows.append({label,
-                where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where), value, unit});
+            section.rows.append(ConvertedRow(label,
+                where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where), extreme.value,
+                unit, shown));
         }
-        section.notes = {Messages::SheetExactSolution};
+        section.notes = {analysisNote()};
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
         if (BeyondSmallDeflection(e.deflection.value, m_record.beam.span))
@@ -371,9 +396,9 @@ public:
         section.rows = {{QStringLiteral("荷重の種類"), {}, m_record.loadCase.text, {}},
             {kind + loadSymbol(), {}, m_numbers[loadSymbol()], m_record.loadCase.unit},
             ConvertedRow(kind + forceSymbol(),
-                Working(forceSymbol(), loadSymbol() + QStringLiteral(" × 9.8"), m_numbers),
-                m_record.load * Gravity, m_numbers[forceSymbol()],
-                distributed ? KilonewtonPerMetre : Kilonewton, m_record.input.digits)};
+                Working(forceSymbol(),
+                    loadSymbol() + QStringLiteral(" × 9.8") + forceUnit().fromWorked(), m_numbers),
+                m_record.load * Gravity, forceUnit(), m_shown)};
         if (distributed)
             section.rows.append({QStringLiteral("総荷重 W"),
                 Working(QStringLiteral("W"), QStringLiteral("w × L"), m_numbers),
@@ -389,7 +414,7 @@ public:
                 NumberText::fromSingle(float(m_record.material->density)),
                 QStringLiteral("kg/mm³")});
         section.rows.append({QStringLiteral("自重 S"), selfWeightWorking(),
-            m_record.output.selfWeight, QStringLiteral("kg")});
+            m_numbers[QStringLiteral("S")], QStringLiteral("kg")});
         section.notes = {m_record.selfWeightIncluded
                 ? QStringLiteral("自重によるたわみを含めて計算しています。")
                 : QStringLiteral("自重によるたわみは含めていません。")};
@@ -409,18 +434,23 @@ public:
     SheetSection crossSection() const
     {
         SheetSection section {QStringLiteral("断面"), {}, {}, {}};
-        const QString I = m_numbers[QStringLiteral("I")];
+        // The I the beam is solved with, in mm⁴ and cm⁴; the section's working only while it
+        // gives that I, not beside an I typed over it.
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
+        const auto IRow = [&](const QString &working) {
+            return ConvertedRow(QStringLiteral("断面二次モーメント I"), working, m_record.beam.I,
+                SheetUnits::SecondMoment, shown, typedI());
+        };
         if (!m_record.section) {
-            section.rows = {ConvertedRow(QStringLiteral("断面二次モーメント I"), {},
-                m_record.input.sectionI, I, Centimetre4, m_record.input.digits)};
+            section.rows = {IRow({})};
             return section;
         }
         const SectionResult &s = *m_record.section;
+        const bool givesI = SectionGivesI(s, m_record.beam.I);
         const SectionFormulas formulas = FormulasOf(s);
         const auto worked = [this](const QString &symbol, const QString &formula) {
             return formula.isEmpty() ? QString() : Working(symbol, formula, m_numbers);
         };
-        ShownTexts shown(m_record.input.digits);
         // A JIS size: its table's dimensions and every property of its contour, I and Z of the
         // axis it bends about among them, and its picture to scale.
         const Shapes::Size *size
@@ -445,26 +475,23 @@ public:
             for (std::size_t i = 0; i < std::size(plain); ++i)
                 section.rows.append({plain[i].first, {}, shown(plain[i].second), units[i]});
             const std::tuple<QString, double, const SheetUnit &> converted[] {
-                {QStringLiteral("断面二次モーメント Ix"), q.Ix, Centimetre4},
-                {QStringLiteral("断面二次モーメント Iy"), q.Iy, Centimetre4},
-                {QStringLiteral("断面係数 Zx"), q.Zx, Centimetre3},
-                {QStringLiteral("断面係数 Zy"), q.Zy, Centimetre3},
-                {QStringLiteral("断面二次モーメント Iu"), q.Iu, Centimetre4},
-                {QStringLiteral("断面二次モーメント Iv"), q.Iv, Centimetre4}};
+                {QStringLiteral("断面二次モーメント Ix"), q.Ix, SheetUnits::SecondMoment},
+                {QStringLiteral("断面二次モーメント Iy"), q.Iy, SheetUnits::SecondMoment},
+                {QStringLiteral("断面係数 Zx"), q.Zx, SheetUnits::SectionModulus},
+                {QStringLiteral("断面係数 Zy"), q.Zy, SheetUnits::SectionModulus},
+                {QStringLiteral("断面二次モーメント Iu"), q.Iu, SheetUnits::SecondMoment},
+                {QStringLiteral("断面二次モーメント Iv"), q.Iv, SheetUnits::SecondMoment}};
             for (const auto &[label, value, unit] : converted)
-                section.rows.append(
-                    ConvertedRow(label, {}, value, shown(value), unit, m_record.input.digits));
+                section.rows.append(ConvertedRow(label, {}, value, unit, shown));
             section.rows.append({QStringLiteral("曲げの軸"), {},
                 strong ? QStringLiteral("強軸（x軸）") : QStringLiteral("弱軸（y軸）"), {}});
-            section.rows.append(ConvertedRow(QStringLiteral("断面二次モーメント I"),
-                strong ? QStringLiteral("I = Ix") : QStringLiteral("I = Iy"),
-                m_record.input.sectionI, I, Centimetre4, m_record.input.digits));
+            const QString axisI = strong ? QStringLiteral("I = Ix") : QStringLiteral("I = Iy");
+            section.rows.append(IRow(givesI ? axisI : QString()));
             section.rows.append(ConvertedRow(QStringLiteral("断面係数 Z"),
-                strong ? QStringLiteral("Z = Zx") : QStringLiteral("Z = Zy"), *s.Z, shown(*s.Z),
-                Centimetre3, m_record.input.digits));
+                strong ? QStringLiteral("Z = Zx") : QStringLiteral("Z = Zy"), *s.Z,
+                SheetUnits::SectionModulus, shown));
             section.rows.append(ConvertedRow(QStringLiteral("最小断面二次モーメント Imin"),
-                QStringLiteral("Imin = Iv"), s.Imin, sectionValue(s.Imin), Centimetre4,
-                m_record.input.digits));
+                QStringLiteral("Imin = Iv"), s.Imin, SheetUnits::SecondMoment, shown));
             section.notes.append(QStringLiteral(
                 "断面性能は断面の輪郭（直線と円弧）からグリーンの定理で算出（単位質量 = 0.785 × "
                 "A[cm²]、JIS G 3192）。"));
@@ -480,21 +507,18 @@ public:
                 section.rows.append({DimensionLabel(dimension.symbol), {},
                     m_numbers[dimension.symbol], QStringLiteral("mm")});
         }
-        section.rows.append(ConvertedRow(QStringLiteral("断面二次モーメント I"),
-            worked(QStringLiteral("I"), formulas.I), m_record.input.sectionI, I, Centimetre4,
-            m_record.input.digits));
+        section.rows.append(IRow(givesI ? worked(QStringLiteral("I"), formulas.I) : QString()));
         if (s.hasArea)
             section.rows.append(
                 {QStringLiteral("断面積 A"), worked(QStringLiteral("A"), formulas.A),
                     m_numbers[QStringLiteral("A")], QStringLiteral("mm²")});
         if (const auto Z = SectionModulus(s))
-            section.rows.append(
-                ConvertedRow(QStringLiteral("断面係数 Z"), worked(QStringLiteral("Z"), formulas.Z),
-                    *Z, shown(*Z), Centimetre3, m_record.input.digits));
+            section.rows.append(ConvertedRow(QStringLiteral("断面係数 Z"),
+                worked(QStringLiteral("Z"), formulas.Z), *Z, SheetUnits::SectionModulus, shown));
         if (s.Imin > 0) // unknown for a typed I without its Imin
             section.rows.append(ConvertedRow(QStringLiteral("最小断面二次モーメント Imin"),
-                worked(QStringLiteral("Imin"), formulas.Imin), s.Imin, sectionValue(s.Imin),
-                Centimetre4, m_record.input.digits));
+                worked(QStringLiteral("Imin"), formulas.Imin), s.Imin, SheetUnits::SecondMoment,
+                shown, typedSectionValue(s.Imin)));
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
         return section;
@@ -504,7 +528,7 @@ public:
     {
         SheetSection section {QStringLiteral("たわみ"), {}, {}, {}};
         const LoadCaseInfo &loadCase = m_record.loadCase;
-        ShownTexts shown(m_record.input.digits);
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
         // the two terms of the main window's Ymax, each on its own
         const auto deflectionBy = [&](double load, double selfWeight) {
             return MaximumDeflection(loadCase, load, m_record.span, m_record.modulus,
@@ -525,29 +549,32 @@ public:
                 QStringLiteral("δS"), QStringLiteral("c × S × 9.8 × L³ / (E × I)"), m_numbers)
                                         : QStringLiteral("自重を含めない"),
             bySelf, QStringLiteral("mm")});
+        const QString deflection = shown(m_record.output.deflectionValue);
         section.rows.append({QStringLiteral("最大たわみ Ymax"),
-            QStringLiteral("Ymax = δP + δS = %1 + %2").arg(byLoad, bySelf),
-            m_record.output.deflection, QStringLiteral("mm")});
+            QStringLiteral("Ymax = δP + δS = %1 + %2").arg(byLoad, bySelf), deflection,
+            QStringLiteral("mm")});
 
-        // the main window leaves a zero angle empty
-        const QString angle
-            = m_record.output.angle.isEmpty() ? QStringLiteral("0") : m_record.output.angle;
+        // the main window's angle, to the sheet's figures; a zero angle it leaves empty
+        const QString angle = shown(NumberText::toNumber(m_record.output.angle).value_or(0));
         Numbers chord = m_numbers;
-        chord.insert(QStringLiteral("Ymax"), m_record.output.deflection);
+        chord.insert(QStringLiteral("Ymax"), deflection);
         const QString lever
             = loadCase.leverFraction == 1 ? QStringLiteral("L") : QStringLiteral("(L / 2)");
         section.rows.append({QStringLiteral("最大たわみ角 θmax (弦)"),
             Working(QStringLiteral("θmax"), QStringLiteral("tan⁻¹(Ymax / %1)").arg(lever), chord),
             angle, QStringLiteral("°")});
 
-        const AnalysisTexts &t = m_analysis.texts;
-        if (m_analysis.solution)
+        if (m_analysis.solution) {
+            const BeamExtremes &e = m_analysis.extremes;
+            const QString slope = shown(m_analysis.slopeDegrees);
+            const QString where
+                = slope.isEmpty() ? QString() : PlacesText(e.places.slope, e.slope, shown);
             section.rows.append({QStringLiteral("最大たわみ角 θmax (接線)"),
-                t.slopePosition.isEmpty()
-                    ? QStringLiteral("θmax = |dy/dx| の最大値")
-                    : QStringLiteral("θmax = |dy/dx| の最大値 (x = %1 mm)").arg(t.slopePosition),
-                t.slope, QStringLiteral("°")});
-        if (shown.outOfRange() || (m_analysis.solution && t.slope.isEmpty()))
+                where.isEmpty() ? QStringLiteral("θmax = |dy/dx| の最大値")
+                                : QStringLiteral("θmax = |dy/dx| の最大値 (x = %1 mm)").arg(where),
+                slope, QStringLiteral("°")});
+        }
+        if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
         if (BeyondSmallDeflection(fromLoad + fromSelf, m_record.span))
             section.notes.append(Messages::LargeDeflection);
@@ -560,15 +587,144 @@ public:
     // material's strength below.
     SheetSection stress(const QList<SheetFigure> &curves) const
     {
-        if (!m_analysis.solution || !m_record.section)
-            return strength(curves);
-        const BeamCheck b = MemberCheckOf(
-            m_analysis, MemberSectionOf(*m_record.section), m_record.material, m_analysis.check);
-        if (!b.check.ok() || !b.check.allowableStress)
+        const BeamCheck &b = m_analysis.member;
+        if (!m_analysis.solution || !b.check.ok() || !b.check.allowableStress)
             return strength(curves);
         SheetSection section = allowableStress(b);
         section.figures = curves;
         return section;
+    }
+
+    // One sign's moment, its braced length, fb with its working, σb and its ratio.
+    void bendingRows(const BendingResult &r, const MemberSection &s, LoadTerm term, Numbers n,
+        ShownTexts &shown, QList<SheetRow> &rows) const
+    {
+        const MomentDemand &m = r.demand;
+        const QString sign = m.sign == MomentSign::Positive ? QStringLiteral("正の曲げ")
+                                                            : QStringLiteral("負の曲げ");
+        const QString factor = term == LoadTerm::Short ? QStringLiteral(" × 1.5") : QString();
+        const double signedMoment = m.sign == MomentSign::Positive ? m.moment : -m.moment;
+        rows.append(ConvertedRow(sign + QStringLiteral("モーメント M"),
+            QStringLiteral("x = %1 mm").arg(shown(m.x)), signedMoment, SheetUnits::Moment, shown));
+        n.insert(QStringLiteral("M"),
+            SheetUnits::Moment.inWorking(shown(SheetUnits::Moment.shownValue(m.moment))));
+        n.insert(QStringLiteral("lb"), shown(m.length.length()));
+        n.insert(QStringLiteral("C"), shown(m.C));
+        const BendingAllowance &a = r.allowance;
+        if (const auto &lt = a.lateralBuckling) {
+            n.insert(QStringLiteral("i"), shown(lt->radius));
+            n.insert(QStringLiteral("Af"), shown(lt->flangeArea));
+            n.insert(QStringLiteral("h"), shown(lt->depth));
+            n.insert(QStringLiteral("Λ"), shown(lt->limit));
+            rows.append({QStringLiteral("横補剛間隔 lb"),
+                QStringLiteral("x = %1 〜 %2 mm").arg(shown(m.length.from), shown(m.length.to)),
+                n[QStringLiteral("lb")], QStringLiteral("mm")});
+            rows.append({QStringLiteral("補正係数 C"),
+                m.length.toFreeEnd ? QStringLiteral("自由端までの区間") : QString(),
+                n[QStringLiteral("C")], {}});
+            if (a.rule == FbRule::LargerForm) {
+                rows.append({QStringLiteral("断面二次半径 i"),
+                    QStringLiteral("圧縮フランジとせいの1/6の T 形断面、ウェブ軸まわり"),
+                    n[QStringLiteral("i")], QStringLiteral("mm")});
+                rows.append({QStringLiteral("細長比 lb / i"), Worked(QStringLiteral("lb / i"), n),
+                    shown(lt->slenderness), {}});
+                rows.append({QStringLiteral("限界細長比 Λ"),
+                    Working(QStringLiteral("Λ"), QStringLiteral("1500 / √(F / 1.5)"), n),
+                    n[QStringLiteral("Λ")], {}});
+            }
+            rows.append({QStringLiteral("圧縮フランジ断面積 Af"), {}, n[QStringLiteral("Af")],
+                QStringLiteral("mm²")});
+            if (a.rule == FbRule::LargerForm)
+                rows.append({QStringLiteral("fb1（非弾性）"),
+                    Working(QStringLiteral("fb1"),
+                        QStringLiteral("F × {2/3 − (4/15) × (lb / i)² / (C × Λ²)}"), n)
+                        + factor,
+                    shown(lt->inelastic * TermFactor(term)), QStringLiteral("N/mm²")});
+            rows.append({QStringLiteral("fb2（弾性）"),
+                Working(QStringLiteral("fb2"), QStringLiteral("89000 / (lb × h / Af)"), n) + factor,
+                shown(lt->elastic * TermFactor(term)), QStringLiteral("N/mm²")});
+            const QString governs = lt->cappedAtFt ? QStringLiteral("ft")
+                : a.rule == FbRule::ElasticForm || lt->elastic >= lt->inelastic
+                ? QStringLiteral("fb2")
+                : QStringLiteral("fb1");
+            rows.append({QStringLiteral("許容曲げ応力度 fb"),
+                (a.rule == FbRule::LargerForm
+                        ? QStringLiteral("max(fb1, fb2) ≤ ft（告示1024 第1 三 (1)）：%1 で決まる")
+                        : QStringLiteral("fb2 ≤ ft（告示1024 第1 三 (3)）：%1 で決まる"))
+                    .arg(governs),
+                shown(a.fb), QStringLiteral("N/mm²")});
+        } else {
+            rows.append({QStringLiteral("許容曲げ応力度 fb"), QStringLiteral("fb = ft"),
+                shown(a.fb), QStringLiteral("N/mm²")});
+        }
+        n.insert(QStringLiteral("fb"), shown(a.fb));
+        n.insert(QStringLiteral("σb"), shown(r.stress));
+        n.insert(
+            QStringLiteral("Z"), shown(s.unsymmetric ? s.unsymmetric->modulus : s.sectionModulus));
+        rows.append({QStringLiteral("曲げ応力度 σb"),
+            Working(QStringLiteral("σb"), QStringLiteral("|M| / Z"), n), n[QStringLiteral("σb")],
+            QStringLiteral("N/mm²")});
+        rows.append({sign + QStringLiteral("の検定比"), Worked(QStringLiteral("σb / fb"), n),
+            RoundedText(r.ratio, SheetRatioDecimals), {}});
+    }
+
+    // Each span's and overhang's length, deflection and δ/l against its limit; a span's D/l and,
+    // where 告示1459 asks for it, δ/l against 1/250. The check's deflection rows stand in the
+    // order of its stretches, each followed by its 告示1459 row where that applies.
+    void stretchRows(const BeamCheck &b, ShownTexts &shown, QList<SheetRow> &rows) const
+    {
+        const MemberCheck &c = b.check;
+        std::vector<Stretch> stretches;
+        for (const StretchResult &r : c.stretches)
+            stretches.push_back(r.demand.stretch);
+        QList<CheckRow> checks;
+        for (const CheckRow &r : c.rows) {
+            if (r.key == CheckKey::Deflection || r.key == CheckKey::Article1459)
+                checks.append(r);
+        }
+        const double depth = DepthInPlane(b.input.section);
+        const std::optional<double> &article1459 = b.input.article1459Depth;
+        qsizetype next = 0;
+        for (const StretchResult &r : c.stretches) {
+            const Stretch &stretch = r.demand.stretch;
+            const QString part = StretchName(stretch, stretches);
+            Numbers n {{QStringLiteral("δ"), shown(std::hypot(r.inPlane, r.across))},
+                {QStringLiteral("l"), shown(stretch.length())},
+                {QStringLiteral("D"), shown(depth)}};
+            const QString ratio = ReciprocalText(r.ratio, shown);
+            rows.append({part + QStringLiteral("の長さ l"),
+                QStringLiteral("x = %1 〜 %2 mm").arg(shown(stretch.from), shown(stretch.to)),
+                n[QStringLiteral("l")], QStringLiteral("mm")});
+            rows.append({part + QStringLiteral("のたわみ δ"),
+                r.across != 0 ? QStringLiteral("荷重方向 %1、直交方向 %2")
+                                    .arg(shown(r.inPlane), shown(r.across))
+                              : QStringLiteral("x = %1 mm").arg(shown(r.demand.x)),
+                n[QStringLiteral("δ")], QStringLiteral("mm")});
+            if (next < checks.size())
+                rows.append({part + QStringLiteral("のたわみの検定比"),
+                    QStringLiteral("%1 = %2 ≤ %3")
+                        .arg(Worked(QStringLiteral("δ / l"), n), ratio,
+                            ReciprocalText(checks[next].limit, shown)),
+                    RoundedText(checks[next].ratio, SheetRatioDecimals), {}});
+            ++next;
+            if (stretch.kind != StretchKind::Span || !(depth > 0) || !article1459)
+                continue;
+            const QString depthRatio = ReciprocalText(depth / stretch.length(), shown);
+            rows.append({part + QStringLiteral("の D / l"),
+                QStringLiteral("%1 = %2 %3 1/%4 のため告示1459の検討%5")
+                    .arg(Worked(QStringLiteral("D / l"), n), depthRatio,
+                        r.article1459Applies ? QStringLiteral("≤") : QStringLiteral(">"),
+                        NumberText::fromDouble(*article1459),
+                        r.article1459Applies ? QStringLiteral("を行う") : QStringLiteral("は不要")),
+                depthRatio, {}});
+            if (r.article1459Applies && next < checks.size()) {
+                rows.append({part + QStringLiteral("の告示1459の検定比"),
+                    QStringLiteral("δ / l = %1 ≤ %2")
+                        .arg(ratio, ReciprocalText(checks[next].limit, shown)),
+                    RoundedText(checks[next].ratio, SheetRatioDecimals), {}});
+                ++next;
+            }
+        }
     }
 
     SheetSection allowableStress(const BeamCheck &b) const
@@ -576,29 +732,22 @@ public:
         const MemberCheck &c = b.check;
         const MemberCheckInput &in = b.input;
         const MemberSection &s = in.section;
-        ShownTexts shown(m_record.input.digits);
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
         const bool shortTerm = in.term == LoadTerm::Short;
         Numbers n = m_numbers;
         n.insert(QStringLiteral("F"), shown(*in.F));
-        n.insert(QStringLiteral("Mmax"), shown(std::abs(in.moment)));
-        n.insert(QStringLiteral("Vmax"), shown(std::abs(in.shear)));
+        n.insert(QStringLiteral("Vmax"),
+            SheetUnits::Force.inWorking(shown(SheetUnits::Force.shownValue(std::abs(in.shear)))));
         n.insert(QStringLiteral("Z"), shown(s.sectionModulus));
         n.insert(QStringLiteral("H"), shown(s.depth));
+        n.insert(QStringLiteral("B"), shown(s.width));
         n.insert(QStringLiteral("t1"), shown(s.webThickness));
         n.insert(QStringLiteral("t2"), shown(s.flangeThickness));
         n.insert(QStringLiteral("t"), shown(s.webThickness));
-        n.insert(QStringLiteral("lb"), shown(in.lb));
-        n.insert(QStringLiteral("C"), shown(in.C));
         const QString term = shortTerm ? QStringLiteral("短期") : QStringLiteral("長期");
         const QString factor = shortTerm ? QStringLiteral(" × 1.5") : QString();
-        const auto ratio = [&](double value) { return shown(value); };
         SheetSection section {Messages::AllowableStressCheck, {}, {}, {}};
         QList<SheetRow> &rows = section.rows;
-        // signed, as the analysis window shows them
-        rows.append(ConvertedRow(QStringLiteral("最大せん断力 Vmax"), {}, in.shear,
-            m_analysis.texts.shear, Kilonewton, m_record.input.digits));
-        rows.append(ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"), {}, in.moment,
-            m_analysis.texts.moment, KilonewtonMetre, m_record.input.digits));
         rows.append({QStringLiteral("荷重の区分"), {}, term, {}});
         rows.append({QStringLiteral("基準強度 F"),
             b.typedF ? QStringLiteral("入力値") : QStringLiteral("平12建告第2464号"),
@@ -607,92 +756,52 @@ public:
         rows.append({QStringLiteral("許容引張応力度 ft"),
             Working(QStringLiteral("ft"), QStringLiteral("F / 1.5") + factor, n),
             n[QStringLiteral("ft")], QStringLiteral("N/mm²")});
-        if (const auto &lt = c.bending.lateralBuckling) {
-            const double flange = s.width * s.flangeThickness;
-            n.insert(QStringLiteral("i"), shown(lt->radius));
-            n.insert(QStringLiteral("Af"), shown(flange));
-            n.insert(QStringLiteral("Λ"), shown(lt->limit));
-            rows.append({QStringLiteral("横補剛間隔 lb"), {}, n[QStringLiteral("lb")],
-                QStringLiteral("mm")});
-            rows.append({QStringLiteral("補正係数 C"), {}, n[QStringLiteral("C")], {}});
-            rows.append({QStringLiteral("断面二次半径 i"),
-                QStringLiteral("圧縮フランジとせいの1/6の T 形断面、ウェブ軸まわり"),
-                n[QStringLiteral("i")], QStringLiteral("mm")});
-            rows.append({QStringLiteral("細長比 lb / i"), Worked(QStringLiteral("lb / i"), n),
-                shown(lt->slenderness), {}});
-            rows.append({QStringLiteral("限界細長比 Λ"),
-                Working(QStringLiteral("Λ"), QStringLiteral("1500 / √(F / 1.5)"), n),
-                n[QStringLiteral("Λ")], {}});
-            rows.append({QStringLiteral("圧縮フランジ断面積 Af"),
-                QStringLiteral("B × t2 = %1 × %2").arg(shown(s.width), n[QStringLiteral("t2")]),
-                n[QStringLiteral("Af")], QStringLiteral("mm²")});
-            rows.append({QStringLiteral("fb1（非弾性）"),
-                QStringLiteral("F × {2/3 − (4/15) × (lb / i)² / (C × Λ²)}") + factor,
-                shown(lt->inelastic * TermFactor(in.term)), QStringLiteral("N/mm²")});
-            rows.append({QStringLiteral("fb2（弾性）"),
-                Worked(QStringLiteral("89000 / (lb × H / Af)"), n) + factor,
-                shown(lt->elastic * TermFactor(in.term)), QStringLiteral("N/mm²")});
-            const QString governs = lt->cappedAtFt ? QStringLiteral("ft")
-                : lt->elastic >= lt->inelastic     ? QStringLiteral("fb2")
-                                                   : QStringLiteral("fb1");
-            rows.append({QStringLiteral("許容曲げ応力度 fb"),
-                QStringLiteral("max(fb1, fb2) ≤ ft：%1 で決まる").arg(governs), shown(c.bending.fb),
-                QStringLiteral("N/mm²")});
-            section.notes.append(Messages::MomentGradientConvention);
-        } else {
-            rows.append({QStringLiteral("許容曲げ応力度 fb"), QStringLiteral("fb = ft"),
-                shown(c.bending.fb), QStringLiteral("N/mm²")});
-            section.notes.append(BendingAllowanceNote(s));
-        }
+        n.insert(QStringLiteral("fs"), shown(c.fs));
         rows.append({QStringLiteral("許容せん断応力度 fs"),
             Working(QStringLiteral("fs"), QStringLiteral("F / (1.5 × √3)") + factor, n),
-            shown(c.fs), QStringLiteral("N/mm²")});
-        n.insert(QStringLiteral("σb"), shown(c.bendingStress));
-        rows.append({QStringLiteral("曲げ応力度 σb"),
-            Working(QStringLiteral("σb"), QStringLiteral("|Mmax| / Z"), n), n[QStringLiteral("σb")],
-            QStringLiteral("N/mm²")});
-        if (c.shearArea && c.shearStress) {
+            n[QStringLiteral("fs")], QStringLiteral("N/mm²")});
+        // A sign whose largest moment is the rounding error of zero, as a simply supported
+        // beam's hogging at its pins, says nothing: written to 4 figures it would read as a
+        // moment. 10⁻⁹ of the largest moment lies far above double's error and far below any
+        // moment a load makes.
+        double largest = 0;
+        for (const BendingResult &r : c.bendings)
+            largest = std::max(largest, r.demand.moment);
+        for (const BendingResult &r : c.bendings) {
+            if (r.demand.moment > largest * 1e-9)
+                bendingRows(r, s, in.term, n, shown, rows);
+        }
+        const bool buckles = std::ranges::any_of(c.bendings,
+            [](const BendingResult &r) { return r.allowance.lateralBuckling.has_value(); });
+        if (buckles)
+            section.notes.append(Messages::MomentGradientConvention);
+        else
+            section.notes.append(BendingAllowanceNote(s, in.flangeBraced));
+        section.notes.append(b.notes);
+        // signed, as the analysis window shows it
+        rows.append(ConvertedRow(
+            QStringLiteral("最大せん断力 Vmax"), {}, in.shear, SheetUnits::Force, shown));
+        const auto shear = std::ranges::find(c.rows, CheckKey::Shear, &CheckRow::key);
+        if (c.shearArea && c.shearStress && shear != c.rows.end()) {
             n.insert(QStringLiteral("Aw"), shown(*c.shearArea));
+            n.insert(QStringLiteral("τ"), shown(*c.shearStress));
             rows.append({QStringLiteral("せん断断面積 Aw"),
-                Working(QStringLiteral("Aw"), ShearAreaFormula(s.shape), n),
-                n[QStringLiteral("Aw")], QStringLiteral("mm²")});
+                Working(QStringLiteral("Aw"), ShearAreaFormula(s), n), n[QStringLiteral("Aw")],
+                QStringLiteral("mm²")});
             rows.append({QStringLiteral("せん断応力度 τ"),
                 Working(QStringLiteral("τ"), QStringLiteral("|Vmax| / Aw"), n),
-                shown(*c.shearStress), QStringLiteral("N/mm²")});
+                n[QStringLiteral("τ")], QStringLiteral("N/mm²")});
+            rows.append({QStringLiteral("せん断の検定比"), Worked(QStringLiteral("τ / fs"), n),
+                RoundedText(shear->ratio, SheetRatioDecimals), {}});
         }
-        for (const CheckRow &r : c.rows) {
-            switch (r.key) {
-            case CheckKey::Bending:
-                rows.append({QStringLiteral("曲げの検定比 σb / fb"), {}, ratio(r.ratio), {}});
-                break;
-            case CheckKey::Shear:
-                rows.append({QStringLiteral("せん断の検定比 τ / fs"), {}, ratio(r.ratio), {}});
-                break;
-            case CheckKey::Deflection:
-                rows.append({QStringLiteral("たわみ δ / L"),
-                    QStringLiteral("%1 ≤ %2").arg(
-                        ReciprocalText(r.value, shown), ReciprocalText(r.limit, shown)),
-                    ratio(r.ratio), {}});
-                break;
-            case CheckKey::Article1459:
-                rows.append({QStringLiteral("告示1459 δ / L"),
-                    QStringLiteral("%1 ≤ %2").arg(
-                        ReciprocalText(r.value, shown), ReciprocalText(r.limit, shown)),
-                    ratio(r.ratio), {}});
-                break;
-            case CheckKey::Strength:
-                break;
-            }
-        }
-        rows.append({QStringLiteral("梁せいとスパンの比 D / L"),
-            c.article1459Applies ? QStringLiteral("1/15 以下のため告示1459の検討を行う")
-                                 : QStringLiteral("1/15 を超えるため告示1459の検討は不要"),
-            ReciprocalText(s.depth / in.span, shown), {}});
-        const QString verdict = VerdictText(c.rows, m_record.input.digits);
+        stretchRows(b, shown, rows);
+        const QString verdict = VerdictText(c.rows, SheetRatioDecimals);
         rows.append({QStringLiteral("判定"), {}, verdict, {}});
-        section.notes.append(verdict == Messages::VerdictPasses
-                ? Messages::MemberIsSafe.arg(term)
-                : Messages::MemberIsNotSafe.arg(term, verdict));
+        const auto worst = std::ranges::max_element(c.rows, {}, &CheckRow::ratio);
+        const QString ratio = worst == c.rows.end() ? QStringLiteral("0")
+                                                    : RoundedText(worst->ratio, SheetRatioDecimals);
+        section.notes.append(c.passes() ? Messages::MemberIsSafe.arg(term, ratio)
+                                        : Messages::MemberIsNotSafe.arg(term, ratio));
         if (shown.outOfRange() || m_analysis.outOfRange)
             section.notes.append(Messages::SheetOutOfRange);
         return section;
@@ -708,11 +817,21 @@ public:
             return section;
         }
         const AnalysisTexts &t = m_analysis.texts;
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
+        ShownTexts ratios(SheetRatioDecimals);
+        const BeamExtremes &e = m_analysis.extremes;
+        const SheetUnit &force = SheetUnits::Force;
+        const SheetUnit &moment = SheetUnits::Moment;
+        // a Z typed into the analysis window stands as typed, the section's as worked out
+        const bool typedZ = !m_record.section || !SectionModulus(*m_record.section);
+        const QString Z = typedZ ? t.sectionModulus : shown(m_analysis.sectionModulus);
+        const QString stress = shown(m_analysis.stress);
         Numbers numbers = m_numbers;
         // put into |Mmax| without its sign
-        numbers.insert(QStringLiteral("Mmax"), QString(t.moment).remove(u'-'));
-        numbers.insert(QStringLiteral("Z"), t.sectionModulus);
-        numbers.insert(QStringLiteral("σmax"), t.stress);
+        numbers.insert(QStringLiteral("Mmax"),
+            moment.inWorking(shown(moment.shownValue(std::abs(e.moment.value)))));
+        numbers.insert(QStringLiteral("Z"), Z);
+        numbers.insert(QStringLiteral("σmax"), stress);
         numbers.insert(QStringLiteral("F"), t.strength);
         numbers.insert(QStringLiteral("n"), t.limitRatio);
         // the formula with its numbers, once the value it gives is known
@@ -721,33 +840,31 @@ public:
                 return QString();
             return symbol.isEmpty() ? Worked(formula, numbers) : Working(symbol, formula, numbers);
         };
-        SheetRow moment = ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"), {},
-            m_analysis.extremes.moment.value, t.moment, KilonewtonMetre, m_record.input.digits);
-        if (!t.momentPosition.isEmpty())
-            moment.formula += QStringLiteral("（x = %1 mm）").arg(t.momentPosition);
+        const QString where = PlacesText(e.places.moment, e.moment, shown);
         section.rows = {
-            ConvertedRow(QStringLiteral("最大せん断力 Vmax"), {}, m_analysis.extremes.shear.value,
-                t.shear, Kilonewton, m_record.input.digits),
-            moment,
+            ConvertedRow(QStringLiteral("最大せん断力 Vmax"), {}, e.shear.value, force, shown),
+            ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"),
+                where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where),
+                e.moment.value, moment, shown),
             ConvertedRow(QStringLiteral("断面係数 Z"), {}, m_analysis.sectionModulus.value_or(0),
-                t.sectionModulus, Centimetre3, m_record.input.digits),
+                SheetUnits::SectionModulus, shown, typedZ ? std::optional(Z) : std::nullopt),
             {QStringLiteral("最大曲げ応力 σmax"),
                 worked(QStringLiteral("σmax"), QStringLiteral("|Mmax| / Z"),
                     m_analysis.stress.has_value()),
-                t.stress, QStringLiteral("N/mm²")},
+                stress, QStringLiteral("N/mm²")},
             {QStringLiteral("材料の強さ F"), {}, t.strength, QStringLiteral("N/mm²")},
             {QStringLiteral("安全率"),
-                worked({}, QStringLiteral("F / σmax"), m_analysis.safety.has_value()), t.safety,
-                {}},
+                worked({}, QStringLiteral("F / σmax"), m_analysis.safety.has_value()),
+                ratios(m_analysis.safety), {}},
             {QStringLiteral("たわみ制限 L/n"), {}, t.limitRatio, {}},
             {QStringLiteral("許容たわみ δa"),
                 worked(QStringLiteral("δa"), QStringLiteral("L / n"),
                     m_analysis.allowableDeflection.has_value()),
-                t.allowableDeflection, QStringLiteral("mm")},
+                shown(m_analysis.allowableDeflection), QStringLiteral("mm")},
             {QStringLiteral("判定"), {}, t.verdict, {}}};
         if (m_record.material && m_record.material->designStrength.isEmpty())
             section.notes.append(Messages::StrengthCheck);
-        if (m_analysis.outOfRange)
+        if (m_analysis.outOfRange || shown.outOfRange() || ratios.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
         if (!m_analysis.sectionModulus)
             section.notes.append(Messages::SheetNoSectionModulus);
@@ -762,14 +879,16 @@ public:
     // The working of "算出" with the numbers it used, rounded as the rest of the sheet.
     SheetSection buckling(const BucklingFigures &f) const
     {
-        ShownTexts shown(m_record.input.digits);
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
+        const SheetUnit &force = SheetUnits::Force;
         Numbers numbers {{QStringLiteral("L"), f.input.span},
             {QStringLiteral("E"), f.input.modulus},
             {QStringLiteral("n"), NumberText::fromDouble(f.input.endCoefficient)},
             {QStringLiteral("Imin"), sectionValue(f.input.weakAxisI)},
-            {QStringLiteral("A"), shown(float(f.input.area))},
+            {QStringLiteral("A"), sectionValue(f.input.area)},
             {QStringLiteral("lk"), shown(f.bucklingLength)},
-            {QStringLiteral("i"), shown(f.gyrationRadius)}, {QStringLiteral("Pk"), shown(f.load)}};
+            {QStringLiteral("i"), shown(f.gyrationRadius)},
+            {QStringLiteral("Pk"), force.inWorking(shown(force.shownValue(f.load)))}};
         const QString slenderness = shown(f.slenderness);
         const QString limit = shown(f.limitSlenderness);
         SheetSection section {QStringLiteral("座屈"), {}, {}, {}};
@@ -806,8 +925,8 @@ public:
         }
         section.rows.append(ConvertedRow(QStringLiteral("座屈荷重 Pk"),
             QStringLiteral("Pk = n × π² × E × Imin / L² = ")
-                + Worked(QStringLiteral("π² × E × Imin / lk²"), numbers),
-            f.load, numbers[QStringLiteral("Pk")], Kilonewton, m_record.input.digits));
+                + Worked(QStringLiteral("π² × E × Imin / lk²") + force.fromWorked(), numbers),
+            f.load, force, shown));
         section.rows.append({QStringLiteral("座屈応力 σk"),
             Working(QStringLiteral("σk"), QStringLiteral("Pk / A"), numbers), shown(f.stress),
             QStringLiteral("N/mm²")});
@@ -846,21 +965,59 @@ private:
         rows.append({QStringLiteral("許容圧縮応力度 fc（短期）"),
             Working(QStringLiteral("fc"), QStringLiteral("1.5 × fc"), numbers), shown(shortTerm.fc),
             QStringLiteral("N/mm²")});
+        const SheetUnit &force = SheetUnits::Force;
+        const QString axial = QStringLiteral("fc × A") + force.fromWorked();
         rows.append(ConvertedRow(QStringLiteral("許容軸力 Na（長期）"),
-            Working(QStringLiteral("Na"), QStringLiteral("fc × A"), numbers), longTerm.load,
-            shown(longTerm.load), Kilonewton, m_record.input.digits));
+            Working(QStringLiteral("Na"), axial, numbers), longTerm.load, force, shown));
         numbers.insert(QStringLiteral("fc"), shown(shortTerm.fc));
         rows.append(ConvertedRow(QStringLiteral("許容軸力 Na（短期）"),
-            Working(QStringLiteral("Na"), QStringLiteral("fc × A"), numbers), shortTerm.load,
-            shown(shortTerm.load), Kilonewton, m_record.input.digits));
+            Working(QStringLiteral("Na"), axial, numbers), shortTerm.load, force, shown));
         return rows;
     }
 
-    // A typed I and its Imin as typed, a shape's I as stored and rounded.
-    QString sectionValue(double value) const
+    // A typed section's I, Imin and A as typed, as its dialog read them; nothing for a shape's.
+    std::optional<QString> typedSectionValue(double value) const
     {
         const bool typed = !m_record.section || m_record.section->kind == SectionKind::DirectInput;
-        return typed ? NumberText::fromSingle(float(value)) : m_shown(float(value));
+        return typed ? std::optional(NumberText::fromSingle(float(value))) : std::nullopt;
+    }
+
+    // A typed section's value as typed, a shape's as stored and rounded.
+    QString sectionValue(double value) const
+    {
+        const std::optional<QString> typed = typedSectionValue(value);
+        return typed ? *typed : m_shown(float(value));
+    }
+
+    // The I the beam is solved with as typed, where it was: with a typed section, over the
+    // section in the analysis window, or in a beam file; nothing for a section's own.
+    std::optional<QString> typedI() const
+    {
+        const double I = m_record.beam.I;
+        if (m_record.section && m_record.section->kind != SectionKind::DirectInput
+            && SectionGivesI(*m_record.section, I))
+            return std::nullopt;
+        return m_closedForm ? typedSectionValue(I).value_or(InputText(I)) : InputText(I);
+    }
+
+    QString IText() const
+    {
+        const std::optional<QString> typed = typedI();
+        return typed ? *typed : m_shown(float(m_record.beam.I));
+    }
+
+    const SheetUnit &forceUnit() const
+    {
+        return m_record.loadCase.distributed ? SheetUnits::ForcePerLength : SheetUnits::Force;
+    }
+
+    // Why the values come from the elastic solution of a beam with no formula.
+    QString analysisNote() const
+    {
+        const std::vector<Stretch> stretches = StretchesOf(m_record.beam);
+        return std::ranges::count(stretches, StretchKind::Span, &Stretch::kind) > 1
+            ? Messages::SheetContinuousBeam
+            : Messages::SheetExactSolution;
     }
 
     // As typed: the round bar's dialog reads its entry in single precision, the others in
@@ -917,30 +1074,39 @@ void Number(QList<SheetSection> &sections)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The supports as the title block's 設計条件 names them: each support's kind and place.
 QString SupportsInWords(const Beam &beam)
 {
-    const auto kind = [](const BeamSupport &s) {
-        if (s.vertical.hold == Hold::Fixed && s.rotation.hold == Hold::Fixed)
-            return QStringLiteral("固定");
-        if (s.vertical.hold == Hold::Fixed && s.rotation.hold == Hold::Free)
-            return QStringLiteral("ピン");
-        if (s.vertical.hold == Hold::Free && s.rotation.hold == Hold::Fixed)
-            return QStringLiteral("回転拘束");
-        return QStringLiteral("ばね");
-    };
     QStringList words;
-    for (const BeamSupport &support : beam.supports)
-        words
-            << QStringLiteral("x = %1 mm %2").arg(NumberText::fromDouble(support.x), kind(support));
+    for (std::size_t i = 0; i < beam.supports.size(); ++i)
+        words << QStringLiteral("x = %1 mm %2")
+                     .arg(NumberText::fromDouble(beam.supports[i].x),
+                         SupportKindText(SupportKindOf(beam, i)));
     return words.join(QStringLiteral("、"));
 }
 
 } // namespace
+
+std::optional<std::size_t> SelfWeightLoad(const CalculationRecord &record)
+{
+    if (record.loadCase.text.isEmpty() || !SelfWeightLoaded(record))
+        return std::nullopt;
+    const Load self = CalculatedBeam(record).loads.back();
+    const std::vector<Load> &loads = record.beam.loads;
+    for (std::size_t i = loads.size(); i-- > 0;) {
+        if (loads[i] == self)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::vector<bool> WorkedOutLoads(const CalculationRecord &record)
+{
+    std::vector<bool> workedOut(record.beam.loads.size(), ClosedForm(record));
+    if (const std::optional<std::size_t> self = SelfWeightLoad(record))
+        workedOut[*self] = true;
+    return workedOut;
+}
 
 CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
     const QList<SheetFigure> &curves, const QPicture &beamDrawing,
@@ -949,8 +1115,8 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
     CalculationSheet sheet;
     sheet.program = QString::fromLatin1(SorvekVersion::Program);
     sheet.version = QString::fromLatin1(SorvekVersion::Text);
-    // as the status bar shows the date and time
-    sheet.dateTime = made.toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
+    // as the title block's dialog writes a date
+    sheet.dateTime = made.date().toString(Qt::ISODate);
     sheet.resultFile = resultFile.isEmpty() ? QString() : QFileInfo(resultFile).fileName();
     const SheetBuilder builder(record, analysis);
     if (builder.closedForm())
@@ -962,6 +1128,7 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
                 builder.crossSection(), builder.extremes(), builder.stress(curves)};
     if (std::any_of(sheet.sections.cbegin(), sheet.sections.cend(),
             [](const SheetSection &s) { return s.heading == Messages::AllowableStressCheck; })) {
+        sheet.title = MemberCheckSheetTitle;
         sheet.standards = Messages::SheetStandards;
         for (const LoadTermChoice &choice : LoadTermChoices()) {
             if (choice.term == analysis.check.term)

@@ -8,6 +8,12 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Passes the writer's bytes on to the file and fails on any short write. Qt's file engine
@@ -66,15 +72,39 @@ bool IsOtherThanRegularFile(const QFileInfo &info)
 
 FileBytes ReadWholeFile(const QString &path, const QString &tooLarge)
 {
+    const QString limit = tooLarge.arg(LargestReadFile);
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Open first, without waiting for a FIFO's writer, and ask the open file what it is: a name
+    // checked and then opened could be swapped for a FIFO in between and hang the reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, qt_error_string(errno)};
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {{}, Messages::NotRegularFile};
+    }
+    if (status.st_size > LargestReadFile) {
+        ::close(fd);
+        return {{}, limit};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, file.errorString()};
+    }
+#else
+    // Windows has no FIFOs to swap in, and opens a device by its own namespace only.
     const QFileInfo info(path);
     if (IsOtherThanRegularFile(info))
         return {{}, Messages::NotRegularFile};
-    const QString limit = tooLarge.arg(LargestReadFile);
     if (info.size() > LargestReadFile)
         return {{}, limit};
-    QFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
+#endif
     // The file may have grown since it was measured.
     QByteArray bytes = file.read(LargestReadFile + 1);
     if (file.error() != QFileDevice::NoError)

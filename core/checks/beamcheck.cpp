@@ -1,52 +1,176 @@
 #include "core/checks/beamcheck.h"
 
 #include "core/messages.h"
+#include "core/shapes/contour.h"
+#include "core/shapes/jisfamilies.h"
+#include "core/shapes/jistables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// A JIS size by its family's prefix: H and channels (a lip channel, JIS G 3350, is a channel of
-// one thickness) with their plates, a rectangular tube as a box laid in its axis of bending, a
-// pipe. An angle has no rule of its own here and is checked as a section of no shape.
-void JisMemberSection(const SectionResult &r, MemberSection &s)
+// E that the allowable stresses of steel and their formulas assume (鋼構造設計規準, and
+// 平12建告第2464号's companion figures in references: E 205000 N/mm²).
+constexpr double SteelDesignModulus = 205000;
+
+// The plate thickness F is read at for a typed section when none is typed: 平12建告第2464号's
+// first range, plates up to 40 mm.
+constexpr double TypedPlateThickness = 40;
+
+// The n of D/l ≤ 1/n under which 平12建告第1459号 第1 requires the deflection check of a steel
+// beam, for a typed F with no material.
+constexpr double SteelArticle1459Depth = 15;
+
+// The region mirrored in the line y = x, so that bending about y becomes bending about x. A
+// mirror turns a loop's sense, so each is run back to keep its material on the left.
+Shapes::Contour Mirrored(const Shapes::Contour &contour)
 {
-    const auto size = [&r](const char *symbol) {
+    const auto swap = [](Shapes::Point p) { return Shapes::Point {p.y, p.x}; };
+    Shapes::Contour mirrored;
+    for (const Shapes::Loop &loop : contour) {
+        const std::vector<Shapes::Segment> edges = loop.segments();
+        Shapes::Loop turned(swap(edges.front().from));
+        // the last edge, when straight, is the closing one, which the new loop draws itself
+        const std::size_t count = edges.back().isArc() ? edges.size() : edges.size() - 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (edges[i].isArc())
+                turned.arcAround(swap(edges[i].centre), -edges[i].sweep);
+            else
+                turned.lineTo(swap(edges[i].to));
+        }
+        mirrored.push_back(turned.reversed());
+    }
+    return mirrored;
+}
+
+// The contour of a size, bent about x as the axis asks.
+std::optional<Shapes::Contour> BentContour(const Shapes::Size &size, BendingAxis axis)
+{
+    const std::optional<Shapes::Contour> contour = size.family->contour(size.dimensions);
+    if (!contour || axis == BendingAxis::Strong)
+        return contour;
+    return Mirrored(*contour);
+}
+
+// Bending about a geometric axis of a section whose geometric axes are not principal: the
+// curvature in the plane of the load is M·Iy/(E·(Ix·Iy − Ixy²)) and across it M·Ixy/(E·(…)),
+// where the solved beam took M/(E·Ix) (Timoshenko & Gere, Mechanics of Materials, bending of
+// unsymmetric beams).
+std::optional<UnsymmetricBending> UnsymmetricBendingOf(const Shapes::Size &size, BendingAxis axis)
+{
+    const std::optional<Shapes::Contour> contour = BentContour(size, axis);
+    const std::optional<Shapes::Properties> p
+        = contour ? Shapes::PropertiesOf(*contour) : std::nullopt;
+    const std::optional<double> modulus
+        = contour ? Shapes::UnsymmetricBendingModulus(*contour) : std::nullopt;
+    if (!p || !modulus)
+        return std::nullopt;
+    const double determinant = p->Ix * p->Iy - p->Ixy * p->Ixy;
+    return UnsymmetricBending {
+        *modulus, p->Ix * p->Iy / determinant, p->Ix * std::abs(p->Ixy) / determinant};
+}
+
+// τ = V·Q/(I·t) at the neutral axis of a channel bent about its weak axis, as V/Aw.
+std::optional<double> WeakAxisShearArea(const Shapes::Size &size)
+{
+    const std::optional<Shapes::Contour> contour = size.family->contour(size.dimensions);
+    const std::optional<Shapes::Properties> p
+        = contour ? Shapes::PropertiesOf(*contour) : std::nullopt;
+    const std::optional<Shapes::ShearCut> cut
+        = contour ? Shapes::ShearCutAt(*contour, Shapes::Axis::Y) : std::nullopt;
+    if (!p || !cut || !(cut->Q > 0))
+        return std::nullopt;
+    return p->Iy * cut->width / cut->Q;
+}
+
+// A JIS size by its family: H and channels (a lip channel, JIS G 3350, is a channel of one
+// thickness) with their plates, an angle by its legs, a rectangular tube as a box laid in its
+// axis of bending, a pipe.
+void JisMemberSection(const SectionResult &r, const CheckSettings &settings, MemberSection &s)
+{
+    const Shapes::Size *size = Shapes::FindJisSize(r.designation);
+    if (!size)
+        return;
+    const auto dimension = [&r](const char *symbol) {
         return DimensionOf(r, QString::fromLatin1(symbol)).value_or(0);
     };
+    const Shapes::Family *family = size->family;
     const bool strong = r.axis == BendingAxis::Strong;
-    const QChar prefix = r.designation.isEmpty() ? QChar() : r.designation.front();
     s.axis = r.axis;
-    if (prefix == u'H' || prefix == u'[') {
-        s.shape = prefix == u'H' ? CheckShape::HShape : CheckShape::Channel;
-        s.depth = size("H");
-        s.width = size("B");
-        s.webThickness = size("t1");
-        s.flangeThickness = size("t2");
-    } else if (prefix == u'C') {
+    if (family == &Shapes::HSection() || family == &Shapes::Channel()) {
+        s.shape = family == &Shapes::HSection() ? CheckShape::HShape : CheckShape::Channel;
+        s.depth = dimension("H");
+        s.width = dimension("B");
+        s.webThickness = dimension("t1");
+        s.flangeThickness = dimension("t2");
+    } else if (family == &Shapes::LipChannel()) {
         s.shape = CheckShape::Channel;
-        s.depth = size("H");
-        s.width = size("A");
-        s.webThickness = s.flangeThickness = size("t");
-    } else if (prefix == u'□') {
+        s.depth = dimension("H");
+        s.width = dimension("A");
+        s.webThickness = s.flangeThickness = dimension("t");
+    } else if (family == &Shapes::EqualAngle() || family == &Shapes::UnequalAngle()) {
+        // the leg A stands along y: bending about x puts it in the plane of the load
+        s.shape = CheckShape::Angle;
+        s.depth = strong ? dimension("A") : dimension("B");
+        s.width = strong ? dimension("B") : dimension("A");
+        s.webThickness = s.flangeThickness = dimension("t");
+        if (!settings.restrained)
+            s.unsymmetric = UnsymmetricBendingOf(*size, r.axis);
+    } else if (family == &Shapes::SquareTube()) {
         s.shape = CheckShape::Box;
-        s.depth = strong ? size("A") : size("B");
-        s.width = strong ? size("B") : size("A");
-        s.webThickness = s.flangeThickness = size("t");
-    } else if (prefix == u'○') {
+        s.depth = strong ? dimension("A") : dimension("B");
+        s.width = strong ? dimension("B") : dimension("A");
+        s.webThickness = s.flangeThickness = dimension("t");
+    } else if (family == &Shapes::RoundTube()) {
         s.shape = CheckShape::Pipe;
-        s.depth = s.width = size("D");
-        s.webThickness = s.flangeThickness = size("t");
-    } else {
-        s.shape = CheckShape::TypedSection;
+        s.depth = s.width = dimension("D");
+        s.webThickness = s.flangeThickness = dimension("t");
     }
+    if (s.shape == CheckShape::Channel && !strong)
+        s.contourShearArea = WeakAxisShearArea(*size);
+}
+
+// The largest moment of one sign on from ≤ x ≤ to, both sides of every jump and where V = 0
+// inside a piece, the only places a piece's cubic M can peak; 0 where M never has that sign.
+Extreme LargestMomentOn(
+    const BeamSolution &solution, double from, double to, double sign, bool ends = true)
+{
+    Extreme largest {from, 0};
+    const auto take = [&](double x, double m) {
+        const bool inside = ends ? x >= from && x <= to : x > from && x < to;
+        if (inside && sign * m > sign * largest.value)
+            largest = {x, m};
+    };
+    take(from, solution.at(from).moment);
+    take(to, solution.fromLeft(to).moment);
+    for (const BeamSolution::Piece &piece : solution.pieces()) {
+        if (piece.to < from || piece.from > to)
+            continue;
+        take(piece.from, solution.moment(piece.from));
+        take(piece.from, solution.fromLeft(piece.from).moment);
+        const auto &[v0, v1, v2] = piece.shear; // V = v0 + v1·t + v2·t²
+        std::vector<double> roots;
+        if (v2 != 0) {
+            const double d = v1 * v1 - 4 * v2 * v0;
+            if (d >= 0)
+                roots = {(-v1 + std::sqrt(d)) / (2 * v2), (-v1 - std::sqrt(d)) / (2 * v2)};
+        } else if (v1 != 0) {
+            roots = {-v0 / v1};
+        }
+        for (const double t : roots) {
+            if (t > 0 && piece.from + t < piece.to)
+                take(piece.from + t, solution.moment(piece.from + t));
+        }
+    }
+    return largest;
 }
 
 } // namespace
 
-MemberSection MemberSectionOf(const SectionResult &r)
+MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &settings)
 {
     const auto size = [&r](const char *symbol) {
         return DimensionOf(r, QString::fromLatin1(symbol)).value_or(0);
@@ -83,72 +207,42 @@ MemberSection MemberSectionOf(const SectionResult &r)
         break;
     case SectionKind::DirectInput:
         s.shape = CheckShape::TypedSection;
+        s.depth = settings.depth.value_or(0);
+        s.flangeArea = settings.flangeArea.value_or(0);
+        s.teeRadius = settings.teeRadius.value_or(0);
         break;
     case SectionKind::JisSteel:
-        JisMemberSection(r, s);
+        JisMemberSection(r, settings, s);
         break;
     }
     return s;
 }
 
-double DefaultUnbracedLength(const Beam &beam)
+std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const CheckSettings &settings)
 {
-    std::vector<double> places {0, beam.span};
-    for (const BeamSupport &support : beam.supports)
-        places.push_back(support.x);
-    std::ranges::sort(places);
-    double longest = 0;
-    for (size_t i = 1; i < places.size(); ++i)
-        longest = std::max(longest, places[i] - places[i - 1]);
-    return longest;
-}
-
-namespace {
-
-// The largest |M| on from < x < to: at the pieces' ends and where V = 0 inside a piece, the only
-// places a piece's cubic M can peak.
-double LargestMomentBetween(const BeamSolution &solution, double from, double to)
-{
-    double largest = 0;
-    const auto take = [&](double x) {
-        if (x > from && x < to)
-            largest = std::max(
-                {largest, std::abs(solution.moment(x)), std::abs(solution.fromLeft(x).moment)});
-    };
-    for (const BeamSolution::Piece &piece : solution.pieces()) {
-        take(piece.from);
-        const auto &[v0, v1, v2] = piece.shear; // V = v0 + v1·t + v2·t²
-        std::vector<double> roots;
-        if (v2 != 0) {
-            const double d = v1 * v1 - 4 * v2 * v0;
-            if (d >= 0)
-                roots = {(-v1 + std::sqrt(d)) / (2 * v2), (-v1 - std::sqrt(d)) / (2 * v2)};
-        } else if (v1 != 0) {
-            roots = {-v0 / v1};
-        }
-        for (const double t : roots) {
-            if (t > 0 && piece.from + t < piece.to)
-                take(piece.from + t);
+    std::vector<MomentDemand> demands;
+    for (const MomentSign sign : {MomentSign::Positive, MomentSign::Negative}) {
+        const bool positive = sign == MomentSign::Positive;
+        const std::optional<double> spacing
+            = positive ? settings.topSpacing() : settings.bottomSpacing();
+        for (const BracedLength &length : BracedLengths(solution.beam(), spacing)) {
+            const Extreme peak
+                = LargestMomentOn(solution, length.from, length.to, positive ? 1 : -1);
+            if (peak.value == 0)
+                continue;
+            double C = settings.C;
+            if (settings.momentGradient) {
+                const double inside = std::max(
+                    std::abs(LargestMomentOn(solution, length.from, length.to, 1, false).value),
+                    std::abs(LargestMomentOn(solution, length.from, length.to, -1, false).value));
+                C = length.toFreeEnd ? 1
+                                     : MomentGradientFactorOf(solution.at(length.from).moment,
+                                         solution.fromLeft(length.to).moment, inside);
+            }
+            demands.push_back({sign, std::abs(peak.value), peak.x, length, C});
         }
     }
-    return largest;
-}
-
-} // namespace
-
-double MomentGradientOfBeam(const BeamSolution &solution, double lb)
-{
-    const double span = solution.beam().span;
-    const int lengths = std::max(1, int(std::ceil(span / lb - 1e-9)));
-    double smallest = MaximumMomentGradientFactor;
-    for (int k = 0; k < lengths; ++k) {
-        const double from = k * lb;
-        const double to = std::min(span, from + lb);
-        smallest = std::min(smallest,
-            MomentGradientFactorOf(solution.at(from).moment, solution.fromLeft(to).moment,
-                LargestMomentBetween(solution, from, to)));
-    }
-    return smallest;
+    return demands;
 }
 
 BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &section,
@@ -163,26 +257,57 @@ BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &secti
         b.check.message = Messages::CheckNeedsMaterial;
         return b;
     }
-    const Beam &beam = analysis.solution->beam();
+    const BeamSolution &solution = *analysis.solution;
+    const Beam &beam = solution.beam();
+    // A typed F makes a steel of a beam with no material, never of aluminium or stainless.
+    const CheckRules rules = material ? material->checkRules : CheckRules::CarbonSteel;
     MemberCheckInput &in = b.input;
     in.section = section;
     if (!(in.section.sectionModulus > 0)) // a typed section's Z is the analysis's box
         in.section.sectionModulus = analysis.sectionModulus.value_or(0);
-    b.typedF = settings.F.has_value();
-    in.F = settings.F ? settings.F : DesignStrengthOf(*material, GoverningThickness(section));
-    if (material && material->designStrength.isEmpty() && !settings.F)
+    b.typedF = settings.F.has_value() && rules == CheckRules::CarbonSteel;
+    if (rules == CheckRules::CarbonSteel) {
+        std::optional<double> thickness = GoverningThickness(section);
+        if (!thickness) {
+            thickness = settings.thickness.value_or(TypedPlateThickness);
+            if (!settings.F && !settings.thickness)
+                b.notes.append(Messages::TypedSectionThickness);
+        }
+        in.F = settings.F ? settings.F : DesignStrengthOf(*material, thickness);
+        if (!in.F) // a steel beyond its F's thicknesses
+            in.F = std::numeric_limits<double>::quiet_NaN();
+        in.article1459Depth = material ? material->article1459Depth : SteelArticle1459Depth;
+        if (beam.E != SteelDesignModulus)
+            b.notes.append(Messages::SteelModulusNote.arg(SteelDesignModulus));
+    } else {
         in.guaranteedStrength = material->guaranteedStrength;
-    else if (!in.F) // a steel beyond its F's thicknesses
-        in.F = std::numeric_limits<double>::quiet_NaN();
+        if (rules == CheckRules::Stainless)
+            b.notes.append(Messages::StainlessNotApplied);
+        in.article1459Depth = material->article1459Depth;
+    }
     in.term = settings.term;
-    in.lb = settings.lb.value_or(DefaultUnbracedLength(beam));
-    in.C = settings.C;
-    in.moment = analysis.extremes.moment.value;
+    in.flangeBraced = settings.flangeBraced;
+    // a typed spacing that is no positive number is refused, never taken as the supports
+    const bool badSpacing
+        = std::ranges::any_of(std::array {settings.lb, settings.lbTop, settings.lbBottom},
+            [](const std::optional<double> &lb) { return lb && !(std::isfinite(*lb) && *lb > 0); });
+    if (badSpacing && in.F && BucklesLaterally(in.section, in.flangeBraced)) {
+        b.check.message = Messages::UnbracedLengthMissing;
+        return b;
+    }
+    in.moments = MomentDemands(solution, settings);
     in.shear = analysis.extremes.shear.value;
-    in.deflection = analysis.extremes.deflection.value;
-    in.span = beam.span;
-    in.limitRatio = settings.limitRatio.value_or(
-        analysis.limitRatio.value_or(std::numeric_limits<double>::quiet_NaN()));
+    for (const StretchDeflection &d : StretchDeflections(solution))
+        in.deflections.push_back({d.stretch, d.deflection.value, d.deflection.x,
+            settings.limitRatio.value_or(DefaultLimitRatio(d.stretch.kind))});
     b.check = CheckMember(in);
+
+    if (section.shape == CheckShape::Angle)
+        b.notes.append(
+            section.unsymmetric ? Messages::AnglePrincipalAxes : Messages::AngleRestrained);
+    const bool freeEnd
+        = std::ranges::any_of(in.moments, [](const MomentDemand &m) { return m.length.toFreeEnd; });
+    if (freeEnd && BucklesLaterally(in.section, in.flangeBraced))
+        b.notes.append(Messages::OverhangBracing);
     return b;
 }

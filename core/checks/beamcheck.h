@@ -9,27 +9,23 @@
 
 #include <optional>
 
-// The member check of a solved beam: what the window, the sheet and the command line read.
+// The member check of a solved beam: what the window, the sheet and the command line read, as
+// BeamAnalysis::member.
 
 // A section of the section dialogs as the check reads it: Z from its dimensions, the walls of a
-// hollow section as its thicknesses; a typed I as a TypedSection with its typed A.
-MemberSection MemberSectionOf(const SectionResult &section);
+// hollow section as its thicknesses, a JIS size by its family; a typed I as a TypedSection with
+// its typed A and, from the settings, its flange. An angle is bent about its principal axes
+// unless the settings hold it sideways.
+MemberSection MemberSectionOf(const SectionResult &section, const CheckSettings &settings = {});
 
-// The length between lateral restraints when none is typed: the longest length between
-// supports, a free end's overhang included.
-double DefaultUnbracedLength(const Beam &beam);
+// The largest moment of each sign on each braced length of the flange it compresses: the top
+// flange's lengths for a sagging moment, the bottom flange's for a hogging one. C is the typed C,
+// or with momentGradient each length's own, 1 for a length that ends at a free end.
+std::vector<MomentDemand> MomentDemands(
+    const BeamSolution &solution, const CheckSettings &settings);
 
-// C for restraints every lb from x = 0: the smallest C of the lengths (the safe side), each from
-// its end moments and the largest |M| between them (MomentGradientFactorOf).
-double MomentGradientOfBeam(const BeamSolution &solution, double lb);
-
-struct BeamCheck {
-    MemberCheckInput input; // as checked, the defaults put in
-    bool typedF = false; // F as typed, not the material's
-    MemberCheck check;
-};
-
-// The check of the analysis's largest |M|, |V| and |δ|. A material with no F is checked against
-// its guaranteed strength; with no material, or a beam not solved, there is only the message.
+// The check of the analysis's moments, largest |V| and each stretch's deflection. A material
+// with no F is checked against its guaranteed strength; with no material, or a beam not solved,
+// there is only the message.
 BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings);

@@ -7,28 +7,47 @@
 
 namespace {
 
-// The second form's constant, N/mm², as the notice gives it (平成13年国土交通省告示第1024号):
-// about 0.433·E for E = 205000 N/mm².
-constexpr double ElasticConstant = 89000;
-
 // Moments this close to the larger end moment count as equal to it: a solved diagram's largest
 // value between the ends may differ from the end's in the last digits.
 constexpr double SameMoment = 1e-9;
 
 } // namespace
 
-bool BucklesLaterally(const MemberSection &s)
+FbRule FbRuleOf(const MemberSection &s, bool flangeBraced)
 {
-    return (s.shape == CheckShape::HShape || s.shape == CheckShape::Channel)
-        && s.axis == BendingAxis::Strong;
+    if (flangeBraced)
+        return FbRule::Tension;
+    const bool strong = s.axis == BendingAxis::Strong;
+    switch (s.shape) {
+    case CheckShape::HShape:
+        return strong ? FbRule::LargerForm : FbRule::Tension;
+    case CheckShape::Channel:
+        return strong ? FbRule::ElasticForm : FbRule::Tension;
+    case CheckShape::Angle:
+        return FbRule::ElasticForm;
+    case CheckShape::TypedSection:
+        return s.flangeArea > 0 && s.teeRadius > 0 && s.depth > 0 ? FbRule::LargerForm
+                                                                  : FbRule::Tension;
+    case CheckShape::Box:
+    case CheckShape::Pipe:
+    case CheckShape::SolidRectangle:
+    case CheckShape::SolidRound:
+        break;
+    }
+    return FbRule::Tension;
 }
 
-QString BendingAllowanceNote(const MemberSection &s)
+bool BucklesLaterally(const MemberSection &s, bool flangeBraced)
 {
-    if (BucklesLaterally(s))
+    return FbRuleOf(s, flangeBraced) != FbRule::Tension;
+}
+
+QString BendingAllowanceNote(const MemberSection &s, bool flangeBraced)
+{
+    if (BucklesLaterally(s, flangeBraced))
         return {};
-    if (s.shape == CheckShape::TypedSection)
-        return Messages::FbWithoutFlange;
+    if (flangeBraced)
+        return Messages::FbFlangeBraced;
     if (s.shape == CheckShape::HShape || s.shape == CheckShape::Channel)
         return Messages::FbWeakAxis;
     return Messages::FbClosedOrSolid;
@@ -82,21 +101,29 @@ double MomentGradientFactorOf(double endMomentA, double endMomentB, double large
 }
 
 BendingAllowance AllowableBending(
-    const MemberSection &s, double F, double lb, double C, LoadTerm term)
+    const MemberSection &s, double F, double lb, double C, LoadTerm term, bool flangeBraced)
 {
     const double ft = AllowableTension(F, LoadTerm::Long);
-    if (!BucklesLaterally(s))
-        return {ft * TermFactor(term), std::nullopt};
+    const FbRule rule = FbRuleOf(s, flangeBraced);
+    if (rule == FbRule::Tension)
+        return {rule, ft * TermFactor(term), std::nullopt};
 
     LateralBuckling lt;
-    lt.radius = CompressionTeeRadius(s);
-    lt.slenderness = lb / lt.radius;
     lt.limit = LimitSlenderness(F);
-    lt.inelastic = F
-        * (2.0 / 3.0 - 4.0 / 15.0 * lt.slenderness * lt.slenderness / (C * lt.limit * lt.limit));
-    const double compressionFlange = s.width * s.flangeThickness; // Af
-    lt.elastic = ElasticConstant / (lb * s.depth / compressionFlange);
-    const double larger = std::max(lt.inelastic, lt.elastic);
-    lt.cappedAtFt = larger > ft;
-    return {std::min(larger, ft) * TermFactor(term), lt};
+    // h and Af: a typed section's as given; an angle's the leg in the plane and the other leg
+    lt.depth = s.depth;
+    lt.flangeArea
+        = s.shape == CheckShape::TypedSection ? s.flangeArea : s.width * s.flangeThickness;
+    lt.elastic = FbElasticConstant / (lb * lt.depth / lt.flangeArea);
+    double taken = lt.elastic;
+    if (rule == FbRule::LargerForm) {
+        lt.radius = s.shape == CheckShape::TypedSection ? s.teeRadius : CompressionTeeRadius(s);
+        lt.slenderness = lb / lt.radius;
+        lt.inelastic = F
+            * (2.0 / 3.0
+                - 4.0 / 15.0 * lt.slenderness * lt.slenderness / (C * lt.limit * lt.limit));
+        taken = std::max(lt.inelastic, lt.elastic);
+    }
+    lt.cappedAtFt = taken > ft;
+    return {rule, std::min(taken, ft) * TermFactor(term), lt};
 }

@@ -25,29 +25,51 @@ double MomentGradientFactor(double m2OverM1);
 // moment).
 double MomentGradientFactorOf(double endMomentA, double endMomentB, double largestBetween);
 
-// The lateral-torsional buckling of an H or channel about its strong axis.
+// The second form's constant, N/mm², as the notice gives it (平成13年国土交通省告示第1024号 第1
+// 三): about 0.433·E for E = 205000 N/mm².
+inline constexpr double FbElasticConstant = 89000;
+
+// Which row of 平成13年国土交通省告示第1024号 第1 三 gives fb.
+enum class FbRule {
+    // (1) H and the like about the strong axis: the larger of the two forms, at most ft.
+    LargerForm,
+    // (3) みぞ形断面材 and members without an axis of symmetry in the plane of the load:
+    // 89000/(lb·h/Af) only, at most ft.
+    ElasticForm,
+    // (2) 鋼管, 箱形断面材, bending about the weak axis, and a compression flange held along its
+    // length: ft.
+    Tension,
+};
+
+// The lateral-torsional buckling of a flanged section.
 struct LateralBuckling {
-    double radius = 0; // i, mm
+    double radius = 0; // i, mm; 0 under the elastic form alone
     double slenderness = 0; // lb/i
     double limit = 0; // Λ
-    double inelastic = 0; // F·{2/3 − (4/15)·(lb/i)²/(C·Λ²)}, long-term
+    double inelastic = 0; // F·{2/3 − (4/15)·(lb/i)²/(C·Λ²)}, long-term; under LargerForm only
     double elastic = 0; // 89000/(lb·h/Af), long-term
-    bool cappedAtFt = false; // the larger form exceeded ft
+    double depth = 0; // h, mm
+    double flangeArea = 0; // Af, mm²
+    bool cappedAtFt = false; // the form taken exceeded ft
 };
 
 struct BendingAllowance {
+    FbRule rule = FbRule::Tension;
     double fb = 0; // N/mm², of the term asked for
     std::optional<LateralBuckling> lateralBuckling; // its working, where it applies
 };
 
-// fb for a section: the larger of the two forms, at most ft, for an H or channel about its strong
-// axis; ft for every other shape and for weak-axis bending, which do not buckle laterally, and for
-// a typed section, which gives no Af or i. lb in mm; C in 1…2.3.
-BendingAllowance AllowableBending(
-    const MemberSection &section, double F, double lb, double C, LoadTerm term);
+// The rule of a section: LargerForm for an H on its strong axis and a typed section with its
+// flange given, ElasticForm for a channel on its strong axis and an angle, Tension for every
+// other shape, weak-axis bending and a flange braced along its length.
+FbRule FbRuleOf(const MemberSection &section, bool flangeBraced);
+
+// fb by the rule of the section. lb in mm; C in 1…2.3.
+BendingAllowance AllowableBending(const MemberSection &section, double F, double lb, double C,
+    LoadTerm term, bool flangeBraced = false);
 
 // Why fb = ft for a section that is not checked for lateral-torsional buckling; empty where it is.
-QString BendingAllowanceNote(const MemberSection &section);
+QString BendingAllowanceNote(const MemberSection &section, bool flangeBraced = false);
 
 // Whether AllowableBending works out the lateral-torsional buckling of this section.
-bool BucklesLaterally(const MemberSection &section);
+bool BucklesLaterally(const MemberSection &section, bool flangeBraced = false);

@@ -27,7 +27,8 @@ std::optional<ColumnMaterial> ColumnMaterialOf(
         : material.guaranteedStrength;
     if (!strength)
         return std::nullopt;
-    return ColumnMaterial {material.columnLimit, *strength};
+    return ColumnMaterial {
+        material.columnLimit, *strength, material.checkRules == CheckRules::CarbonSteel};
 }
 
 std::optional<double> ColumnLimitOf(

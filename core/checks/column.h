@@ -21,6 +21,8 @@ double ColumnLimitSlenderness(ColumnLimitRule rule, double E, double strength);
 struct ColumnMaterial {
     ColumnLimitRule rule = ColumnLimitRule::DesignStrength;
     double strength = 0; // N/mm²
+    // fc of 平13国交告第1024号, which the program carries for carbon steel only.
+    bool carbonSteel = true;
 };
 
 // From F at that thickness for the steels, from the guaranteed strength for the others; nothing

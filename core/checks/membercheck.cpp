@@ -6,14 +6,14 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// 平成12年建設省告示第1459号 第2: the deflection times the deformation factor (1 for steel) over
-// the span at most 1/250, where the depth over the span is at most 1/15.
+// 平成12年建設省告示第1459号 第2: the deflection times the deformation factor (1 for steel and
+// aluminium) over the span at most 1/250.
 constexpr double Article1459Limit = 250;
-constexpr double Article1459Depth = 15;
 
 bool positive(double value)
 {
@@ -30,6 +30,8 @@ bool sized(const MemberSection &s)
         return plates && s.webThickness < s.width;
     case CheckShape::Box:
         return plates && 2 * s.webThickness < s.width;
+    case CheckShape::Angle:
+        return plates && s.flangeThickness < s.width;
     case CheckShape::Pipe:
     case CheckShape::SolidRectangle:
     case CheckShape::SolidRound:
@@ -52,63 +54,160 @@ CheckRow row(CheckKey key, const QString &name, double value, double limit)
     return {key, name, value, limit, value / limit};
 }
 
+// A row's name with the part it is of, when there is more than one.
+QString named(const QString &check, const QString &part, bool several)
+{
+    return several ? Messages::CheckOfPart.arg(check, part) : check;
+}
+
 } // namespace
 
-bool Article1459Applies(double depth, double span)
+bool MemberCheck::passes() const
 {
-    return depth * Article1459Depth <= span; // D/L ≤ 1/15, exact at the boundary
+    return ok() && std::ranges::all_of(rows, &CheckRow::passes);
+}
+
+bool Article1459Applies(double depth, double span, double n)
+{
+    return depth * n <= span; // D/l ≤ 1/n, exact at the boundary
+}
+
+QString StretchName(const Stretch &stretch, const std::vector<Stretch> &all)
+{
+    if (stretch.kind == StretchKind::Overhang)
+        return stretch.from == 0 ? Messages::LeftOverhang : Messages::RightOverhang;
+    int number = 0;
+    for (const Stretch &s : all) {
+        if (s.kind == StretchKind::Span)
+            ++number;
+        if (s.from == stretch.from && s.to == stretch.to)
+            break;
+    }
+    return Messages::SpanNumber.arg(number);
 }
 
 MemberCheck CheckMember(const MemberCheckInput &in)
 {
     const MemberSection &s = in.section;
-    if (!positive(s.sectionModulus))
+    const double modulus = s.unsymmetric ? s.unsymmetric->modulus : s.sectionModulus;
+    if (!positive(modulus))
         return failed(Messages::SectionModulusMissing);
     if (!sized(s))
         return failed(Messages::CheckSectionSizes);
     if (in.F ? !positive(*in.F) : !positive(in.guaranteedStrength))
         return failed(in.F ? Messages::DesignStrengthMissing : Messages::StrengthMissing);
-    if (!positive(in.span))
+    if (in.deflections.empty())
         return failed(Messages::Span);
-    if (!positive(in.limitRatio))
-        return failed(Messages::LimitRatioMissing);
-    if (in.F && BucklesLaterally(s) && !positive(in.lb))
-        return failed(Messages::UnbracedLengthMissing);
-    if (in.F && BucklesLaterally(s) && !(in.C >= 1 && in.C <= MaximumMomentGradientFactor))
-        return failed(Messages::MomentGradientOutOfRange);
-    if (!std::isfinite(in.moment) || !std::isfinite(in.shear) || !std::isfinite(in.deflection))
+    if (in.F && s.shape == CheckShape::TypedSection && !BucklesLaterally(s, in.flangeBraced)
+        && !in.flangeBraced)
+        return failed(Messages::TypedSectionNeedsFlange);
+    const bool buckles = in.F && BucklesLaterally(s, in.flangeBraced);
+    for (const MomentDemand &m : in.moments) {
+        if (buckles && !positive(m.length.length()))
+            return failed(Messages::UnbracedLengthMissing);
+        if (buckles && !(m.C >= 1 && m.C <= MaximumMomentGradientFactor))
+            return failed(Messages::MomentGradientOutOfRange);
+        if (!std::isfinite(m.moment))
+            return failed(Messages::OutOfRange);
+    }
+    for (const DeflectionDemand &d : in.deflections) {
+        if (!positive(d.limitRatio))
+            return failed(Messages::LimitRatioMissing);
+        if (!std::isfinite(d.deflection))
+            return failed(Messages::OutOfRange);
+    }
+    if (!std::isfinite(in.shear))
         return failed(Messages::OutOfRange);
 
     MemberCheck c;
     c.allowableStress = in.F.has_value();
-    c.bendingStress = std::abs(in.moment) / s.sectionModulus;
-    c.deflectionRatio = std::abs(in.deflection) / in.span;
     c.shearArea = ShearArea(s);
     if (c.shearArea)
         c.shearStress = std::abs(in.shear) / *c.shearArea;
 
+    // Each sign's governing length: the largest σb/fb of its lengths.
+    for (const MomentSign sign : {MomentSign::Positive, MomentSign::Negative}) {
+        std::optional<BendingResult> worst;
+        for (const MomentDemand &m : in.moments) {
+            if (m.sign != sign || !(m.moment > 0))
+                continue;
+            BendingResult b;
+            b.demand = m;
+            b.stress = m.moment / modulus;
+            const double limit = c.allowableStress
+                ? (b.allowance
+                    = AllowableBending(s, *in.F, m.length.length(), m.C, in.term, in.flangeBraced))
+                      .fb
+                : in.guaranteedStrength;
+            b.ratio = b.stress / limit;
+            if (!worst || b.ratio > worst->ratio)
+                worst = b;
+        }
+        if (worst)
+            c.bendings.push_back(*worst);
+    }
     if (c.allowableStress) {
         const double F = *in.F;
         c.ft = AllowableTension(F, in.term);
         c.fs = AllowableShear(F, in.term);
-        c.bending = AllowableBending(s, F, in.lb, in.C, in.term);
-        c.rows.append(
-            row(CheckKey::Bending, Messages::CheckBending, c.bendingStress, c.bending.fb));
-        if (c.shearStress)
-            c.rows.append(row(CheckKey::Shear, Messages::CheckShear, *c.shearStress, c.fs));
-    } else {
-        c.rows.append(row(
-            CheckKey::Strength, Messages::CheckStrength, c.bendingStress, in.guaranteedStrength));
     }
-    c.rows.append(
-        row(CheckKey::Deflection, Messages::CheckDeflection, c.deflectionRatio, 1 / in.limitRatio));
-    // Steel only: the deformation factor 1 and the depth ratio are the notice's for steel beams.
-    // A typed section gives no depth to test.
-    c.article1459Applies
-        = c.allowableStress && positive(s.depth) && Article1459Applies(s.depth, in.span);
-    if (c.article1459Applies)
-        c.rows.append(row(CheckKey::Article1459, Messages::CheckArticle1459, c.deflectionRatio,
-            1 / Article1459Limit));
+    const bool bothSigns = c.bendings.size() > 1;
+    for (const BendingResult &b : c.bendings) {
+        const QString sign = b.demand.sign == MomentSign::Positive ? Messages::PositiveMoment
+                                                                   : Messages::NegativeMoment;
+        c.rows.append(c.allowableStress
+                ? row(CheckKey::Bending, named(Messages::CheckBending, sign, bothSigns), b.stress,
+                    b.allowance.fb)
+                : row(CheckKey::Strength, named(Messages::CheckStrength, sign, bothSigns), b.stress,
+                    in.guaranteedStrength));
+    }
+    if (c.bendings.empty()) // an unloaded beam: nothing bends it
+        c.rows.append(c.allowableStress
+                ? row(CheckKey::Bending, Messages::CheckBending, 0,
+                    AllowableBending(s, *in.F, 1, 1, in.term, true).fb)
+                : row(CheckKey::Strength, Messages::CheckStrength, 0, in.guaranteedStrength));
+    if (c.allowableStress && c.shearStress)
+        c.rows.append(row(CheckKey::Shear, Messages::CheckShear, *c.shearStress, c.fs));
+
+    std::vector<Stretch> all;
+    for (const DeflectionDemand &d : in.deflections)
+        all.push_back(d.stretch);
+    const qsizetype spans = std::ranges::count(all, StretchKind::Span, &Stretch::kind);
+    const double depth = DepthInPlane(s);
+    for (const DeflectionDemand &d : in.deflections) {
+        StretchResult r;
+        r.demand = d;
+        const UnsymmetricBending plain {modulus, 1, 0};
+        const UnsymmetricBending &u = s.unsymmetric ? *s.unsymmetric : plain;
+        r.inPlane = d.deflection * u.inPlane;
+        r.across = d.deflection * u.across;
+        r.ratio = std::hypot(r.inPlane, r.across) / d.stretch.length();
+        r.limit = 1 / d.limitRatio;
+        r.article1459Applies = d.stretch.kind == StretchKind::Span && in.article1459Depth
+            && positive(depth)
+            && Article1459Applies(depth, d.stretch.length(), *in.article1459Depth);
+        c.stretches.push_back(r);
+        const QString part = StretchName(d.stretch, all);
+        c.rows.append(row(CheckKey::Deflection,
+            named(Messages::CheckDeflection, part, all.size() > 1), r.ratio, r.limit));
+        if (r.article1459Applies)
+            c.rows.append(row(CheckKey::Article1459,
+                named(Messages::CheckArticle1459, part, spans > 1), r.ratio, 1 / Article1459Limit));
+    }
+
+    // the governing values, which one-line summaries show
+    const auto worstBending = std::ranges::max_element(c.bendings, {}, &BendingResult::ratio);
+    if (worstBending != c.bendings.end()) {
+        c.bending = worstBending->allowance;
+        c.bendingStress = worstBending->stress;
+    } else if (c.allowableStress) {
+        c.bending = AllowableBending(s, *in.F, 1, 1, in.term, true);
+    }
+    const auto worstStretch = std::ranges::max_element(
+        c.stretches, {}, [](const StretchResult &r) { return r.ratio / r.limit; });
+    c.deflectionRatio = worstStretch->ratio;
+    c.limitRatio = 1 / worstStretch->limit;
+    c.article1459Applies = std::ranges::any_of(c.stretches, &StretchResult::article1459Applies);
 
     for (const CheckRow &r : c.rows) {
         if (!std::isfinite(r.ratio) || !std::isfinite(r.limit))

@@ -3,32 +3,55 @@
 #include "core/checks/allowable.h"
 #include "core/checks/bending.h"
 #include "core/checks/membersection.h"
+#include "core/checks/spans.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The check of a beam as a whole, as rows that a window, a sheet and a command line all iterate.
 
 enum class CheckKey {
-    Bending, // σb against fb
+    Bending, // σb against fb, one row for each sign of the moment
     Shear, // τ against fs
-    Deflection, // δ/L against 1/n
-    Article1459, // δ/L against 1/250 (平成12年建設省告示第1459号)
+    Deflection, // δ/l against 1/n, one row for each span and overhang
+    Article1459, // δ/l against 1/250 (平成12年建設省告示第1459号), one row for each span
     Strength, // σb against the guaranteed strength of a material with no F
 };
 
 struct CheckRow {
     CheckKey key;
     QString name; // its label, e.g. "曲げ"
-    double value = 0; // σb or τ in N/mm², or δ/L
+    double value = 0; // σb or τ in N/mm², or δ/l
     double limit = 0; // in the value's unit
     double ratio = 0; // value / limit
     bool passes() const { return ratio <= 1.0; }
 };
 
-// A beam with its largest values, as the solved beam gives them.
+// A sagging moment puts the top flange in compression, a hogging one the bottom flange.
+enum class MomentSign { Positive, Negative };
+
+// The largest moment of one sign on one braced length of the flange it compresses.
+struct MomentDemand {
+    MomentSign sign = MomentSign::Positive;
+    double moment = 0; // |M|, N·mm
+    double x = 0; // where it is, mm
+    BracedLength length;
+    double C = 1;
+};
+
+// The largest deflection of one span or overhang.
+struct DeflectionDemand {
+    Stretch stretch;
+    double deflection = 0; // signed, down positive, mm, about the axis the beam was solved for
+    double x = 0;
+    double limitRatio = 300; // the n of δ/l ≤ 1/n
+};
+
+// A beam with its demands, as the solved beam gives them.
 struct MemberCheckInput {
     MemberSection section;
     // F, N/mm²: the allowable stresses are checked. Nothing: the material has no F and is checked
@@ -36,37 +59,73 @@ struct MemberCheckInput {
     std::optional<double> F;
     double guaranteedStrength = 0; // N/mm², read only without F
     LoadTerm term = LoadTerm::Long;
-    double lb = 0; // the length between lateral restraints of the compression flange, mm
-    double C = 1;
-    double moment = 0; // |M|max, N·mm
+    bool flangeBraced = false; // the compression flange is held along its length
+    std::vector<MomentDemand> moments;
     double shear = 0; // |V|max, N
-    double deflection = 0; // |δ|max, mm
-    double span = 0; // L, mm
-    double limitRatio = 300; // the n of δ/L ≤ 1/n: DefaultLimitRatio of the beam, or as typed
+    std::vector<DeflectionDemand> deflections;
+    // The n of D/l ≤ 1/n under which 平成12年建設省告示第1459号 requires its check; nothing where
+    // the notice has no row for the material.
+    std::optional<double> article1459Depth;
+};
+
+// One sign's governing length.
+struct BendingResult {
+    MomentDemand demand;
+    BendingAllowance allowance;
+    double stress = 0; // σb = |M| / Z
+    double ratio = 0;
+};
+
+// One span's or overhang's deflection.
+struct StretchResult {
+    DeflectionDemand demand;
+    double inPlane = 0; // the deflection in the plane of the load, mm
+    double across = 0; // across it: an angle free to move sideways
+    double ratio = 0; // |δ|/l, |δ| the resultant of both parts
+    double limit = 0; // 1/n
+    bool article1459Applies = false;
+    bool passes() const { return ratio <= limit; }
 };
 
 struct MemberCheck {
     QString message; // why there is no check; empty on success
     bool allowableStress = false; // a 許容応力度 check; false: against the material's strength
     double ft = 0, fs = 0; // N/mm², of the term
-    BendingAllowance bending;
+    std::vector<BendingResult> bendings; // one per sign that occurs, positive first
     std::optional<double> shearArea; // Aw, mm²
-    double bendingStress = 0; // σb = |M|max / Z
     std::optional<double> shearStress; // τ = |V|max / Aw
-    double deflectionRatio = 0; // δ/L
-    bool article1459Applies = false;
-    // Bending (or Strength without F), Shear where there is an Aw, Deflection, Article1459 where
-    // it applies.
+    std::vector<StretchResult> stretches; // along the beam
+    // The governing values: the worse sign's and the worst stretch's.
+    BendingAllowance bending;
+    double bendingStress = 0;
+    double deflectionRatio = 0; // δ/l
+    double limitRatio = 0; // its 1/n as n
+    bool article1459Applies = false; // for some span
+    // Every bending row, Shear where there is an Aw, every Deflection row, Article1459 where it
+    // applies.
     QList<CheckRow> rows;
     bool ok() const { return message.isEmpty(); }
+    bool passes() const;
 };
 
 MemberCheck CheckMember(const MemberCheckInput &input);
 
-// 平成12年建設省告示第1459号: the deflection of a steel beam whose depth is at most 1/15 of its
-// span must be checked against 1/250.
-bool Article1459Applies(double depth, double span);
+// The member check of a solved beam, with what went into it.
+struct BeamCheck {
+    MemberCheckInput input; // as checked, the defaults put in
+    bool typedF = false; // F as typed, not the material's
+    MemberCheck check;
+    // What the check assumed or left to the designer, for the window and the sheet to state.
+    QStringList notes;
+};
+
+// 平成12年建設省告示第1459号: the deflection of a beam whose depth is at most 1/n of its span must
+// be checked against 1/250; n is 15 for steel.
+bool Article1459Applies(double depth, double span, double n = 15);
 
 // "OK" when every row passes; otherwise "NG（曲げ 1.23）", naming each failing row with its ratio
 // rounded to that many decimals.
 QString VerdictText(const QList<CheckRow> &rows, qint16 digits);
+
+// The name of a stretch as rows and sheets list it: "第1スパン", "左張出し", "右張出し".
+QString StretchName(const Stretch &stretch, const std::vector<Stretch> &all);

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+double DepthInPlane(const MemberSection &s)
+{
+    const bool flanged = s.shape == CheckShape::HShape || s.shape == CheckShape::Channel;
+    return flanged && s.axis == BendingAxis::Weak ? s.width : s.depth;
+}
+
 std::optional<double> GoverningThickness(const MemberSection &s)
 {
     switch (s.shape) {
     case CheckShape::HShape:
     case CheckShape::Channel:
     case CheckShape::Box:
+    case CheckShape::Angle:
         return std::max(s.webThickness, s.flangeThickness);
     case CheckShape::Pipe:
         return s.webThickness;

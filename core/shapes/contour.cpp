@@ -1,7 +1,6 @@
 #include "core/shapes/contour.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -67,6 +66,29 @@ double TrigIntegral(int p, int q, double a, double b)
     return (sb * sb - sa * sa) / 2;
 }
 
+// A segment's parameter: u from 0 to 1 along a straight edge, the angle about the centre along an
+// arc.
+double StartParameter(const Segment &segment)
+{
+    if (!segment.isArc())
+        return 0.0;
+    const Point start = Minus(segment.from, segment.centre);
+    return std::atan2(start.y, start.x);
+}
+
+double EndParameter(const Segment &segment)
+{
+    return segment.isArc() ? StartParameter(segment) + segment.sweep : 1.0;
+}
+
+Point PointAt(const Segment &segment, double s)
+{
+    if (!segment.isArc())
+        return Plus(segment.from, Times(Minus(segment.to, segment.from), s));
+    const double r = segment.radius();
+    return Plus(segment.centre, {r * std::cos(s), r * std::sin(s)});
+}
+
 enum class Along { X, Y };
 
 // ∫ xᵐ yⁿ dx or ∫ xᵐ yⁿ dy along one segment.
@@ -88,9 +110,8 @@ double LineIntegral(const Segment &segment, int m, int n, Along along)
     // x = cx + r·cos t, y = cy + r·sin t; dx = −r·sin t dt, dy = r·cos t dt
     const Point c = segment.centre;
     const double r = segment.radius();
-    const Point start = Minus(segment.from, c);
-    const double a = std::atan2(start.y, start.x);
-    const double b = a + segment.sweep;
+    const double a = StartParameter(segment);
+    const double b = EndParameter(segment);
     for (int i = 0; i <= m; ++i) {
         for (int l = 0; l <= n; ++l) {
             const double trig
@@ -110,6 +131,64 @@ double ContourIntegral(const Contour &contour, int m, int n, Along along)
             sum += LineIntegral(segment, m, n, along);
     }
     return sum;
+}
+
+// Calls `visit` with each point of an arc where its radius runs along `direction` (a unit
+// vector) or against it: besides its ends, the only places where a linear function of x and y
+// can be largest or smallest along the arc.
+template<typename Visit>
+void VisitArcPointsAlong(const Segment &segment, Point direction, Visit visit)
+{
+    if (!segment.isArc())
+        return;
+    const double a = StartParameter(segment), b = EndParameter(segment);
+    const double low = std::min(a, b), high = std::max(a, b);
+    const double r = segment.radius();
+    for (const Point towards : {direction, Times(direction, -1)}) {
+        const double angle = std::atan2(towards.y, towards.x);
+        // the turn of that angle at or next past the arc's lower end
+        if (angle + 2 * Pi * std::ceil((low - angle) / (2 * Pi)) <= high)
+            visit(Plus(segment.centre, Times(towards, r)));
+    }
+}
+
+// The part of a segment between two of its parameters.
+Segment Piece(const Segment &segment, double from, double to)
+{
+    return {PointAt(segment, from), PointAt(segment, to), segment.centre,
+        segment.isArc() ? to - from : 0.0};
+}
+
+// The parameters at which a segment crosses the line x = 0 strictly between its ends, in order
+// from its start, with its ends' parameters first and last.
+std::vector<double> SplitAtYAxis(const Segment &segment)
+{
+    const double first = StartParameter(segment), last = EndParameter(segment);
+    std::vector<double> crossings;
+    if (!segment.isArc()) {
+        const double x0 = segment.from.x, x1 = segment.to.x;
+        if ((x0 < 0 && x1 > 0) || (x0 > 0 && x1 < 0))
+            crossings.push_back(x0 / (x0 - x1));
+    } else {
+        // cx + r·cos t = 0; an arc that only touches the line does not cross it.
+        const double cosine = -segment.centre.x / segment.radius();
+        const double low = std::min(first, last), high = std::max(first, last);
+        if (std::abs(cosine) < 1) {
+            for (const double root : {std::acos(cosine), -std::acos(cosine)}) {
+                for (double at = root + 2 * Pi * std::floor((low - root) / (2 * Pi)); at < high;
+                     at += 2 * Pi) {
+                    if (at > low)
+                        crossings.push_back(at);
+                }
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        if (segment.sweep < 0)
+            std::reverse(crossings.begin(), crossings.end());
+    }
+    crossings.insert(crossings.begin(), first);
+    crossings.push_back(last);
+    return crossings;
 }
 
 // Ixy below this fraction of Ix + Iy is rounding: the axes are then principal, and Iu, Iv are
@@ -260,19 +339,10 @@ Extent ExtentOf(const Contour &contour)
         for (const Segment &segment : loop.segments()) {
             include(segment.from);
             include(segment.to);
-            if (!segment.isArc())
-                continue;
             // An arc reaches farther than its ends where it passes east, north, west or south
             // of its centre.
-            const Point start = Minus(segment.from, segment.centre);
-            const double a = std::atan2(start.y, start.x);
-            const double low = std::min(a, a + segment.sweep);
-            const double high = std::max(a, a + segment.sweep);
-            const double r = segment.radius();
-            for (int quarter = std::ceil(low / (Pi / 2)); quarter * (Pi / 2) <= high; ++quarter) {
-                const std::array<Point, 4> directions {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-                include(Plus(segment.centre, Times(directions[((quarter % 4) + 4) % 4], r)));
-            }
+            VisitArcPointsAlong(segment, {1, 0}, include);
+            VisitArcPointsAlong(segment, {0, 1}, include);
         }
     }
     return extent;
@@ -314,6 +384,71 @@ std::optional<Properties> PropertiesOf(const Contour &contour)
     p.Zx = p.Ix / std::max(extent.maxY - p.centroid.y, p.centroid.y - extent.minY);
     p.Zy = p.Iy / std::max(extent.maxX - p.centroid.x, p.centroid.x - extent.minX);
     return p;
+}
+
+std::optional<double> UnsymmetricBendingModulus(const Contour &contour)
+{
+    const std::optional<Properties> p = PropertiesOf(contour);
+    if (!p)
+        return std::nullopt;
+    // σ·Iy/M = ((y − Cy) − k·(x − Cx)) / (Ix − k·Ixy) with k = Ixy/Iy: divided through by Iy so
+    // that with Ixy = 0 it is Ix over the farthest fibre's distance, Zx to the last digit.
+    const double k = p->Ixy / p->Iy;
+    double peak = 0.0;
+    const auto include = [&](Point at) {
+        peak = std::max(peak, std::abs((at.y - p->centroid.y) - k * (at.x - p->centroid.x)));
+    };
+    // σ is linear in x and y, so it peaks on the boundary: at a corner, or inside an arc where
+    // its gradient (−k, 1) runs along the radius.
+    const Point gradient {-k, 1.0};
+    const Point direction = Times(gradient, 1 / Length(gradient));
+    for (const Loop &loop : contour) {
+        for (const Segment &segment : loop.segments()) {
+            include(segment.from);
+            include(segment.to);
+            VisitArcPointsAlong(segment, direction, include);
+        }
+    }
+    return (p->Ix - k * p->Ixy) / peak;
+}
+
+std::optional<ShearCut> ShearCutAt(const Contour &contour, Axis axis)
+{
+    const std::optional<Properties> p = PropertiesOf(contour);
+    if (!p)
+        return std::nullopt;
+    // About the centroid, and for the x axis turned a quarter clockwise, (x, y) → (y, −x): the
+    // cut is then x = 0 and the part kept, x > 0.
+    const auto place = [&](Point at) {
+        const Point d = Minus(at, p->centroid);
+        return axis == Axis::Y ? d : Point {d.y, -d.x};
+    };
+    ShearCut cut;
+    // Material lies left of the boundary, so above a point where it crosses into x > 0 is
+    // inside, and below one where it leaves: the chords add up to Σ y leaving − Σ y entering.
+    // A point on the line counts with x ≤ 0, which puts a crossing at a corner on the line once.
+    const auto cross = [&cut](Point at, bool entering) { cut.width += entering ? -at.y : at.y; };
+    for (const Loop &loop : contour) {
+        for (const Segment &edge : loop.segments()) {
+            const Segment segment {
+                place(edge.from), place(edge.to), place(edge.centre), edge.sweep};
+            const std::vector<double> parameters = SplitAtYAxis(segment);
+            bool beyond = segment.from.x > 0;
+            for (std::size_t i = 0; i + 1 < parameters.size(); ++i) {
+                const Segment piece = Piece(segment, parameters[i], parameters[i + 1]);
+                const bool kept = PointAt(segment, (parameters[i] + parameters[i + 1]) / 2).x > 0;
+                if (kept != beyond)
+                    cross(piece.from, kept);
+                beyond = kept;
+                // ∫x dA = ½∮ x² dy round the part kept; its closing run along x = 0 adds nothing.
+                if (kept)
+                    cut.Q += LineIntegral(piece, 2, 0, Along::Y) / 2;
+            }
+            if ((segment.to.x > 0) != beyond)
+                cross(segment.to, !beyond);
+        }
+    }
+    return cut;
 }
 
 } // namespace Shapes

@@ -90,4 +90,26 @@ struct Properties {
 // zero or negative area (an outline run clockwise, or holes larger than it).
 std::optional<Properties> PropertiesOf(const Contour &contour);
 
+// The section modulus for a moment M about the centroidal x axis when x and y are not principal
+// axes: the stress σ = M·(Iy·y − Ixy·x)/(Ix·Iy − Ixy²) (Timoshenko & Gere, Mechanics of
+// Materials, bending of unsymmetric beams) peaks at M over it. Zx itself when Ixy is 0; nothing
+// for a region PropertiesOf refuses.
+std::optional<double> UnsymmetricBendingModulus(const Contour &contour);
+
+// An axis through the centroid, parallel to x or to y.
+enum class Axis { X, Y };
+
+// What the shear stress τ = V·Q/(I·t) of bending about a centroidal axis needs at that axis.
+struct ShearCut {
+    // The first moment about the axis of the part beyond it (y > Cy for X, x > Cx for Y); the
+    // part on the other side has as much.
+    double Q = 0.0;
+    // t, the length of the axis lying inside the region, holes excluded; where an edge runs
+    // along the axis, the width just beyond it.
+    double width = 0.0;
+};
+// Exact: the boundary clipped at the axis, arcs split where they cross it. Nothing for a region
+// PropertiesOf refuses.
+std::optional<ShearCut> ShearCutAt(const Contour &contour, Axis axis);
+
 } // namespace Shapes

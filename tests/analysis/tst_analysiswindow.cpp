@@ -3,6 +3,8 @@
 #include "ui/mainwindow/form1.h"
 
 #include "core/messages.h"
+#include "core/sections.h"
+#include "io/beamfile.h"
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/filesizelimit.h"
@@ -10,14 +12,17 @@
 #include "tests/common/modal.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -29,18 +34,65 @@
 // The analysis window as a user reaches it: through the main window's menu, after a calculation.
 namespace {
 
-// The values of the worked cantilever to three decimals, in the order of the window's rows.
-const QStringList WorkedValues {"-144.452", "-121226", "1000", "0.774", "2000", "60.613", "245",
-    "4.042", "250", "4", Messages::VerdictDeflectionFails};
+// The largest values of the worked cantilever to three decimals, in the order of the window's rows.
+const QStringList WorkedValues {"-144.452", "-121226", "1000", "0.774", "2000", "60.613"};
 
 const QStringList ValueNames {"最大せん断力 Vmax", "最大曲げモーメント Mmax",
-    "最大曲げモーメントの位置 x", "接線の最大たわみ角 θmax", "断面係数 Z", "最大曲げ応力 σmax",
-    "材料の強さ", "安全率", "たわみ制限 L/", "許容たわみ", "判定"};
+    "最大曲げモーメントの位置 x", "接線の最大たわみ角 θmax", "断面係数 Z", "最大曲げ応力 σmax"};
+
+// The check against the material's strength, where no allowable-stress check applies.
+const QStringList StrengthNames {"材料の強さ", "安全率", "たわみ制限 L/", "許容たわみ", "判定"};
+const QString StrengthTitle = QStringLiteral("強度に対する検討（許容応力度設計ではありません）");
+
+// The worked cantilever of 超々ジュラルミンA7075, which has no F (E 72000, 2.8e-6 kg/mm³): the
+// self weight 600·1000·2.8e-6 = 1.68 kg, w = 0.016464 N/mm, M = −98·1000 − w·1000²/2 = −106232
+// N·mm, σ = 106232/2000 = 53.116 N/mm²; Ymax = 98·1000³/(3·72000·20000) + w·1000⁴/(8·72000·20000)
+// = 22.685 + 1.429 = 24.114 mm. Checked against its guaranteed strength, 460 (JIS H 4000).
+Calculation AluminiumBar()
+{
+    Calculation bar = WorkedCalculation();
+    bar.material = QStringLiteral("超々ジュラルミンA7075");
+    return bar;
+}
+
+// The ratios of the allowable-stress check of the H on two spans, in the order the check lists
+// them: each sign's bending, the shear, each span's deflection and 告示1459.
+const QStringList TwoSpanRatios {"正の曲げ σb/fb", "負の曲げ σb/fb", "せん断 τ/fs",
+    "第1スパン 検定比", "第1スパン 告示1459の検定比", "第2スパン 検定比",
+    "第2スパン 告示1459の検定比"};
+
+// H-200×100×5.5×8 of SS400 on two spans of 3000 mm under 10 N/mm, from a beam file:
+//   I = (100·200³ − 94.5·184³)/12 = 17609323 mm⁴ with the four fillets of r 8 (JIS G 3192), each
+//   (1 − π/4)·8² = 13.74 mm² at 92 − 1.79 = 90.21 mm from the axis: 447130 more, I = 1.80566e7,
+//   Z = I/100 = 180566 mm³;
+//   M = 9·w·l²/128 = 6328125 N·mm at 3l/8 in each span, −w·l²/8 = −11.25e6 over the middle
+//   support; both flanges braced at the supports, lb 3000: fb = 89000·800/(3000·200) = 118.67
+//   over 235·{2/3 − (4/15)·112.6²/119.84²} = 101.4 (i 26.65, Λ 119.84); σb = 35.046: 0.295 and
+//   σb = 62.304: 0.525; V = 5·w·l/8 = 18750 N, τ = 18750/1012 = 18.53 over fs 90.45: 0.205;
+//   each span a propped cantilever, δ = 0.0054165·w·l⁴/(E·I) = 1.1853 mm = l/2531 (Roark):
+//   300/2531 = 0.119 and, D/l = 1/15, 告示1459 250/2531 = 0.099.
+BeamFile TwoSpanH()
+{
+    const QString designation = QStringLiteral("H-200×100×5.5×8");
+    BeamFile f;
+    f.beam = {6000, 205000, JisSteelSection(designation, BendingAxis::Strong).section.I,
+        {Pin(0), Pin(3000), Pin(6000)}, {DistributedLoad {0, 6000, 10, 10}}};
+    f.section = designation;
+    f.material = QStringLiteral("一般構造用鋼SS400");
+    return f;
+}
+const QStringList TwoSpanValues {"0.295", "0.525", "0.205", "0.119", "0.099", "0.119", "0.099"};
 
 const QStringList PointNames {
     "たわみ y(x)", "たわみ角 θ(x)", "せん断力 V(x)", "曲げモーメント M(x)"};
 
 enum class Before { Nothing, FailedRun, ClearAll };
+
+// What the window is shown: a run of the main window or a beam file.
+enum class Shown { TwoSpanH, WorkedBar, AluminiumBar, NoMaterial };
+
+// What gives the window a new beam.
+enum class NewBeam { Run, File, LinkAgain };
 
 // A bar whose tangent slope lies beyond double range while the main window's Ymax does not:
 // 1000 kg at the end of a 0.01 mm cantilever, E 1e-300, a typed I 1e-10, no self weight.
@@ -53,6 +105,8 @@ Calculation SteepCantilever()
 } // namespace
 
 Q_DECLARE_METATYPE(Before)
+Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(NewBeam)
 Q_DECLARE_METATYPE(Calculation)
 
 class TestAnalysisWindow : public MainWindowTest {
@@ -64,6 +118,61 @@ class TestAnalysisWindow : public MainWindowTest {
         for (const QString &name : names)
             shown << analysisBox(name)->text();
         return shown;
+    }
+
+    // The boxes named 判定 that are shown: one, or the window gives two verdicts.
+    QList<QLineEdit *> shownVerdicts() const
+    {
+        QList<QLineEdit *> shown;
+        for (QLineEdit *box : analysisWindow()->findChildren<QLineEdit *>()) {
+            if (box->accessibleName() == QStringLiteral("判定") && box->isVisible())
+                shown << box;
+        }
+        return shown;
+    }
+    QString verdict() const
+    {
+        const QList<QLineEdit *> shown = shownVerdicts();
+        return shown.size() == 1 ? shown[0]->text()
+                                 : QStringLiteral("(%1 verdicts)").arg(shown.size());
+    }
+
+    // The beam file, opened through the window's menu.
+    void openBeamFile(const BeamFile &beam)
+    {
+        frmAnalysis *analysis = analysisWindow() ? analysisWindow() : openAnalysis();
+        QVERIFY(analysis);
+        const QString path = file(QStringLiteral("beam.sorvek"));
+        QCOMPARE(SaveBeamFile(path, beam), QString());
+        analysis->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), analysis);
+        QCOMPARE(Modal::answer([&] { QTest::keyClick(analysis, Qt::Key_O, Qt::ControlModifier); },
+                     {Modal::choose(path)}),
+            QString());
+    }
+
+    void show(Shown shown)
+    {
+        switch (shown) {
+        case Shown::TwoSpanH:
+            openBeamFile(TwoSpanH());
+            return;
+        case Shown::WorkedBar:
+            runWorkedCase();
+            break;
+        case Shown::AluminiumBar:
+            Calculate(m_window.get(), AluminiumBar());
+            break;
+        case Shown::NoMaterial: {
+            Calculation typedE = WorkedCalculation();
+            typedE.material.clear();
+            typedE.modulus = QStringLiteral("210000");
+            typedE.selfWeight = QStringLiteral("0"); // no density to work it out with
+            Calculate(m_window.get(), typedE);
+            break;
+        }
+        }
+        openAnalysis();
     }
 
     QString emptyReason() { return Control<QLabel>(analysisWindow(), "LabelEmpty")->text(); }
@@ -90,6 +199,136 @@ class TestAnalysisWindow : public MainWindowTest {
     }
 
 private slots:
+    void oneVerdict_data()
+    {
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<bool>("checked"); // by allowable stresses
+        QTest::addColumn<QString>("verdict");
+
+        QTest::newRow("H on two spans") << Shown::TwoSpanH << true << "OK";
+        QTest::newRow("SS400 bar") << Shown::WorkedBar << true << "NG（たわみ 2.29）";
+        // 24.114 mm beyond 1000/250 = 4
+        QTest::newRow("A7075 bar")
+            << Shown::AluminiumBar << false << Messages::VerdictDeflectionFails;
+        QTest::newRow("no material") << Shown::NoMaterial << false << "";
+    }
+
+    // The allowable-stress check, where it applies, is the window's one verdict; elsewhere the
+    // check against the strength gives it, under a title that says it is none, its strength the
+    // material's guaranteed one and never called F.
+    void oneVerdict()
+    {
+        QFETCH(Shown, shown);
+        QFETCH(bool, checked);
+        QFETCH(QString, verdict);
+
+        show(shown);
+        QCOMPARE(shownVerdicts().size(), 1);
+        QCOMPARE(this->verdict(), verdict);
+        const auto *group = Control<QWidget>(analysisWindow(), "CheckGroup");
+        QCOMPARE(group->isAncestorOf(shownVerdicts()[0]), checked);
+        const auto *strength = Control<QGroupBox>(analysisWindow(), "FrameStrength");
+        QCOMPARE(strength->isVisible(), !checked);
+        QCOMPARE(strength->title(), StrengthTitle);
+        for (const QString &name : StrengthNames)
+            QCOMPARE(analysisBox(name)->isVisible(), !checked);
+        QCOMPARE(Control<QLabel>(analysisWindow(), "LabelNameStrength")->text(), "材料の強さ");
+        if (shown == Shown::AluminiumBar)
+            QCOMPARE(texts({"材料の強さ", "安全率"}), (QStringList {"460", "8.66"})); // 460/53.116
+    }
+
+    // The group shows the analysis's own check: its ratios and verdict are those of the member
+    // check of the beam and settings the window holds, worked out apart in TwoSpanH.
+    void groupShowsTheAnalysisCheck()
+    {
+        show(Shown::TwoSpanH);
+        QCOMPARE(texts(TwoSpanRatios), TwoSpanValues);
+        const frmAnalysis *window = analysisWindow();
+        const BeamAnalysis analysis = AnalyseBeam(*window->record(), window->settings());
+        const MemberCheck &c = analysis.member.check;
+        QVERIFY2(c.ok() && c.allowableStress, qPrintable(c.message));
+        ShownTexts shown(analysis.digits);
+        QStringList ratios;
+        for (const CheckRow &row : c.rows)
+            ratios << shown(row.ratio);
+        QCOMPARE(texts(TwoSpanRatios), ratios);
+        QCOMPARE(verdict(), VerdictText(c.rows, analysis.digits));
+    }
+
+    // Maximised on a 1366 × 768 screen, less a title bar, the window fits, and the check's
+    // verdict and every ratio are in sight without scrolling.
+    void checkInSightOnASmallScreen()
+    {
+        frmAnalysis *analysis = openAnalysis();
+        analysis->resize(1366, 728);
+        show(Shown::TwoSpanH);
+        QCOMPARE(analysis->size(), QSize(1366, 728));
+        const auto *area = Control<QScrollArea>(analysis, "CheckArea");
+        // in the window, and not cut off by the column's scrolling
+        const auto inSight = [&](const QLineEdit *box) {
+            const QRect at(box->mapTo(analysis, QPoint()), box->size());
+            const QRect viewport(
+                area->viewport()->mapTo(analysis, QPoint()), area->viewport()->size());
+            return box->isVisible() && analysis->rect().contains(at) && viewport.contains(at);
+        };
+        QList<QLineEdit *> boxes = shownVerdicts();
+        QCOMPARE(boxes.size(), 1);
+        for (const QString &name : TwoSpanRatios)
+            boxes << analysisBox(name);
+        for (const QLineEdit *box : boxes)
+            QTRY_VERIFY2(inSight(box), qPrintable(box->accessibleName()));
+    }
+
+    // The same beam keeps what was typed for it: edited in the window's tables, and shown again
+    // through the menu.
+    void settingsStayWithTheirBeam()
+    {
+        show(Shown::WorkedBar);
+        Drive::type(analysisBox("基準強度 F"), QStringLiteral("300"));
+        Drive::type(analysisBox("スパン L"), QStringLiteral("1200"));
+        analysisWindow()->close();
+        openAnalysis();
+        QCOMPARE(analysisBox("スパン L")->text(), QStringLiteral("1200"));
+        QCOMPARE(analysisBox("基準強度 F")->text(), QStringLiteral("300"));
+        QCOMPARE(analysisWindow()->settings().check.F, std::optional(300.0));
+    }
+
+    void settingsBelongToTheirBeam_data()
+    {
+        QTest::addColumn<NewBeam>("newBeam");
+
+        QTest::newRow("a new run") << NewBeam::Run;
+        QTest::newRow("a file opened") << NewBeam::File;
+        QTest::newRow("the link turned on again") << NewBeam::LinkAgain;
+    }
+
+    // What was typed for one beam does not carry over to the next, which starts from the
+    // defaults. "Cを計算" on the H on two spans: each length from a support to the middle one has
+    // M = 0 at one end and −w·l²/8 at the other, no larger moment between: C = 1.75.
+    void settingsBelongToTheirBeam()
+    {
+        QFETCH(NewBeam, newBeam);
+
+        show(Shown::WorkedBar);
+        if (newBeam == NewBeam::Run) {
+            Drive::type(analysisBox("基準強度 F"), QStringLiteral("300"));
+            QCOMPARE(analysisWindow()->settings().check.F, std::optional(300.0));
+            run();
+            QCOMPARE(analysisBox("基準強度 F")->text(), QStringLiteral("235"));
+        } else {
+            openBeamFile(TwoSpanH());
+            Drive::click(Control<QPushButton>(analysisWindow(), "CommandMomentGradient"));
+            QVERIFY(analysisWindow()->settings().check.momentGradient);
+            QCOMPARE(texts({"正の曲げ C", "負の曲げ C"}), (QStringList {"1.75", "1.75"}));
+            if (newBeam == NewBeam::File)
+                openBeamFile(TwoSpanH());
+            else
+                Drive::click(Control<QCheckBox>(analysisWindow(), "CheckLinked"));
+            QCOMPARE(analysisBox("補正係数 C")->text(), QStringLiteral("1"));
+        }
+        QVERIFY(analysisWindow()->settings().check == CheckSettings {});
+    }
+
     // The new menu stands between the settings and the help, which keep their places.
     void menu()
     {
@@ -113,8 +352,10 @@ private slots:
         QVERIFY(showsAnalysis());
         QCOMPARE(texts(ValueNames), WorkedValues);
         QVERIFY(analysisBox("断面係数 Z")->isReadOnly());
-        QVERIFY(!analysisBox("材料の強さ")->isReadOnly());
-        QVERIFY(!analysisBox("たわみ制限 L/")->isReadOnly());
+        // SS400: the allowable-stress check gives the verdict; the tip's δ = 98·1000³/(3·210000·
+        // 20000) + 0.046452·1000⁴/(8·210000·20000) = 7.778 + 1.383 = 9.160 mm against 1000/250:
+        // 2.29 (σb = 60.613 over fb = ft = 235/1.5 = 156.67: 0.39)
+        QCOMPARE(verdict(), QStringLiteral("NG（たわみ 2.29）"));
         for (int i = 1; i <= 4; ++i) {
             auto *view = Control<QChartView>(analysis, qPrintable(QStringLiteral("Plot%1").arg(i)));
             QVERIFY(view->chart()->series().size() >= 2); // the curve and its extreme
@@ -128,15 +369,16 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // safety, allowable, verdict
         QTest::addColumn<QString>("message");
 
+        // the A7075 bar: σ 53.116, Ymax 24.114 mm; 245/53.116 = 4.613, 50/53.116 = 0.941
         QTest::newRow("both pass")
             << "245"
-            << "100" << QStringList {"4.042", "10", Messages::VerdictPasses} << "";
+            << "40" << QStringList {"4.613", "25", Messages::VerdictPasses} << "";
         QTest::newRow("stress fails")
             << "50"
-            << "100" << QStringList {"0.825", "10", Messages::VerdictStressFails} << "";
+            << "40" << QStringList {"0.941", "25", Messages::VerdictStressFails} << "";
         QTest::newRow("both fail")
             << "50"
-            << "250" << QStringList {"0.825", "4", Messages::VerdictBothFail} << "";
+            << "250" << QStringList {"0.941", "4", Messages::VerdictBothFail} << "";
         QTest::newRow("strength not a number")
             << "x"
             << "250" << QStringList {"", "4", ""} << Messages::StrengthMissing;
@@ -149,11 +391,10 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, message);
 
-        runWorkedCase();
-        openAnalysis();
+        show(Shown::AluminiumBar);
         Drive::type(analysisBox("材料の強さ"), strength);
         Drive::type(analysisBox("たわみ制限 L/"), ratio);
-        QCOMPARE(texts({"安全率", "許容たわみ", "判定"}), shown);
+        QCOMPARE((QStringList {texts({"安全率", "許容たわみ"}) << verdict()}), shown);
         QCOMPARE(this->message(), message);
     }
 
@@ -257,7 +498,7 @@ private slots:
         const QStringList outOfRange {Messages::OutOfRange};
         // 1000 / 1e-310 = 1e313 mm, beyond the largest double 1.8e308
         QTest::newRow("allowable deflection")
-            << WorkedCalculation() << QStringList {"たわみ制限 L/=1e-310"}
+            << AluminiumBar() << QStringList {"たわみ制限 L/=1e-310"}
             << QStringList {"許容たわみ", "判定"} << outOfRange;
         // a typed I with no area and a self weight of 0: |Mmax| = 98 N · 1000 mm = 98000 N·mm,
         // and 98000 / 1e-320 = 9.8e324 N/mm²
@@ -287,7 +528,7 @@ private slots:
         for (const QString &entry : typed)
             Drive::type(analysisBox(entry.section(u'=', 0, 0)), entry.section(u'=', 1));
         QCOMPARE(texts(emptied), QStringList(emptied.size(), QString()));
-        QCOMPARE(analysisBox("判定")->text(), QString());
+        QCOMPARE(verdict(), QString());
         QCOMPARE(message(), messages.join(u'\n'));
         for (const QLineEdit *shown : analysisWindow()->findChildren<QLineEdit *>())
             QVERIFY2(!shown->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)
@@ -343,37 +584,45 @@ private slots:
 
     void largeDeflection_data()
     {
-        QTest::addColumn<QString>("strength");
-        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QStringList>("typed"); // "box=text" into the analysis window
         QTest::addColumn<QString>("verdict");
 
-        QTest::newRow("failing checks stand") << ""
-                                              << "" << Messages::VerdictBothFail;
-        // allowable 3000 / 0.1 = 30000 mm ≥ Ymax; σmax = (10976·3000 + 0.04645·3000²/2) / 2000
-        // = 16569 N/mm² ≤ 1e9
-        QTest::newRow("no plain OK") << "1e9"
-                                     << "0.1" << Messages::VerdictBeyondSmallDeflection;
+        const QString aluminium = QStringLiteral("超々ジュラルミンA7075");
+        QTest::newRow("failing checks stand")
+            << aluminium << QStringList {} << Messages::VerdictBothFail;
+        // allowable 3000 / 0.01 = 300000 mm ≥ Ymax = 10976·3000³/(3·72000·20000) + 5.04·9.8/3000
+        // ·3000⁴/(8·72000·20000) = 68716 mm; σmax = (10976·3000 + 0.016464·3000²/2) / 2000 =
+        // 16501 N/mm² ≤ 1e9
+        QTest::newRow("no plain OK")
+            << aluminium << QStringList {"材料の強さ=1e9", "たわみ制限 L/=0.01"}
+            << Messages::VerdictBeyondSmallDeflection;
+        // SS400: Ymax = 23631.983 mm over the overhang of 3000 is 1/0.127, within a typed 1/0.1;
+        // σb = 16569 N/mm² within fb = ft = 1e9/1.5
+        QTest::newRow("no plain OK from the check")
+            << "一般構造用鋼SS400" << QStringList {"基準強度 F=1e9", "たわみの制限 1/=0.1"}
+            << Messages::VerdictBeyondSmallDeflection;
     }
 
-    // A 3 m cantilever of the 30 × 20 bar with 1120 kg at its end deflects
-    // P·L³/(3·E·I) = 10976·3000³/(3·210000·20000) = 23520 mm, and S·g·L³/(8·E·I) = 111.983 mm
-    // more by its self weight of S = 600·3000·7.9e-6 = 14.22 kg: far beyond L/10 = 300 mm.
+    // A 3 m cantilever of the 30 × 20 bar with 1120 kg at its end deflects far beyond L/10 = 300
+    // mm: of SS400 P·L³/(3·E·I) = 10976·3000³/(3·210000·20000) = 23520 mm, and S·g·L³/(8·E·I) =
+    // 111.983 mm more by its self weight of S = 600·3000·7.9e-6 = 14.22 kg.
     void largeDeflection()
     {
-        QFETCH(QString, strength);
-        QFETCH(QString, ratio);
+        QFETCH(QString, material);
+        QFETCH(QStringList, typed);
 
         Calculation beam = WorkedCalculation();
+        beam.material = material;
         beam.load = QStringLiteral("1120");
         beam.span = QStringLiteral("3000");
         Calculate(m_window.get(), beam);
-        QCOMPARE(box("Text4")->text(), QStringLiteral("23631.983"));
+        if (material == WorkedCalculation().material)
+            QCOMPARE(box("Text4")->text(), QStringLiteral("23631.983"));
         openAnalysis();
-        if (!strength.isEmpty())
-            Drive::type(analysisBox("材料の強さ"), strength);
-        if (!ratio.isEmpty())
-            Drive::type(analysisBox("たわみ制限 L/"), ratio);
-        QTEST(analysisBox("判定")->text(), "verdict");
+        for (const QString &entry : typed)
+            Drive::type(analysisBox(entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+        QTEST(verdict(), "verdict");
         QCOMPARE(message(), Messages::LargeDeflection);
     }
 
@@ -524,10 +773,27 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {name});
     }
 
-    // Ctrl+C outside the boxes: one row per box, name, value and unit, for a spreadsheet.
+    void copyValues_data()
+    {
+        QTest::addColumn<Calculation>("calculation");
+        QTest::addColumn<QStringList>("verdictRows");
+
+        QTest::newRow("allowable-stress check")
+            << WorkedCalculation() << QStringList {"判定\tNG（たわみ 2.29）\t"};
+        QTest::newRow("strength check")
+            << AluminiumBar()
+            << QStringList {"材料の強さ\t460\tN/mm²", "安全率\t8.66\t", "たわみ制限 L/\t250\t",
+                   "許容たわみ\t4\tmm", "判定\t" + Messages::VerdictDeflectionFails + "\t"};
+    }
+
+    // Ctrl+C outside the boxes: one row per box shown, name, value and unit, for a spreadsheet:
+    // the largest values, the one verdict, the values at x.
     void copyValues()
     {
-        runWorkedCase();
+        QFETCH(Calculation, calculation);
+        QFETCH(QStringList, verdictRows);
+
+        Calculate(m_window.get(), calculation);
         frmAnalysis *analysis = openAnalysis();
         Drive::type(analysisBox("位置 x"), QStringLiteral("1000"));
         Control<QWidget>(analysis, "Plot1")->setFocus();
@@ -535,11 +801,11 @@ private slots:
         QTest::keyClick(analysis, Qt::Key_C, Qt::ControlModifier);
         const QStringList rows
             = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), ValueNames.size() + 1 + PointNames.size());
-        QCOMPARE(rows[0], QStringLiteral("最大せん断力 Vmax\t-144.452\tN"));
-        QCOMPARE(rows[10], QStringLiteral("判定\t") + Messages::VerdictDeflectionFails + "\t");
-        QCOMPARE(rows[11], QStringLiteral("位置 x\t1000\tmm"));
-        QCOMPARE(rows[15], QStringLiteral("曲げモーメント M(x)\t-121226\tN·mm"));
+        QCOMPARE(rows.size(), ValueNames.size() + verdictRows.size() + 1 + PointNames.size());
+        QVERIFY2(rows[0].startsWith(QStringLiteral("最大せん断力 Vmax\t-1")), qPrintable(rows[0]));
+        QCOMPARE(rows.mid(ValueNames.size(), verdictRows.size()), verdictRows);
+        QCOMPARE(rows[ValueNames.size() + verdictRows.size()], QStringLiteral("位置 x\t1000\tmm"));
+        QVERIFY(rows.last().startsWith(QStringLiteral("曲げモーメント M(x)\t-1")));
     }
 
     // The window keeps the program's input rules: Enter presses the focused button, a wheel

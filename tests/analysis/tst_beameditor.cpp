@@ -329,7 +329,19 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("b.sorvek"));
         BeamFile written;
         written.beam = {3000, 205000, 1.81e7, {Pin(0), Pin(3000)}, {PointLoad {1000, 1500}}};
-        written.check = CheckSettings {LoadTerm::Short, 235, 1500, 1.75, 250};
+        CheckSettings check;
+        check.term = LoadTerm::Short;
+        check.F = 235;
+        check.lb = 1500;
+        check.lbBottom = 3000;
+        check.C = 1.75;
+        check.limitRatio = 250;
+        check.flangeBraced = true;
+        check.depth = 200;
+        check.flangeArea = 800;
+        check.teeRadius = 26.65;
+        check.thickness = 12;
+        written.check = check;
         written.titleBlock = TitleBlock {QStringLiteral("倉庫棟"), QStringLiteral("G1"), {}, {}, {},
             {}, QStringLiteral("2026/12/20")};
         QCOMPARE(SaveBeamFile(path, written), QString());
@@ -346,7 +358,8 @@ private slots:
     }
 
     // The sheet is of the beam the window shows: an edited load stands on it, and so does the
-    // note that the values come from the exact solution. M(L) = −196·1000 − 23226 = −219226.
+    // note that the values come from the elastic solution. M(L) = −196·1000 − 23226 = −219226
+    // N·mm, −0.2192 kN·m to the sheet's 4 figures.
     void sheetOfTheEditedBeam()
     {
         QVERIFY2(Poppler::available(), Poppler::Missing);
@@ -355,7 +368,7 @@ private slots:
         const QString sheet = sheetLines().join(QString());
         QVERIFY2(
             sheet.contains(Poppler::squeezed(Messages::SheetExactSolution)), qPrintable(sheet));
-        QVERIFY2(sheet.contains(QStringLiteral("-219226")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QStringLiteral("-0.2192kN·m")), qPrintable(sheet));
     }
 
     // A file that is refused leaves the beam shown as it was, and the message names the field.

@@ -3,11 +3,18 @@
 #include "tests/common/widgettest.h"
 #include "tools/workedcalculation.h"
 #include "ui/analysis/analysissheet.h"
+#include "ui/analysis/curves.h"
 
+#include <QChart>
 #include <QDateTime>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 // The sheet's figures as printed: the curves, the beam's sketch under them and the beam's
 // drawing, read back from the PDF.
@@ -17,6 +24,8 @@ class TestSheetFigures : public WidgetTest {
 private slots:
     void figuresAreLegible_data();
     void figuresAreLegible();
+    void momentOnTheTensionSide_data();
+    void momentOnTheTensionSide();
 };
 
 Q_DECLARE_METATYPE(Beam)
@@ -42,6 +51,16 @@ void TestSheetFigures::figuresAreLegible_data()
     // Tiny values: deflections of 10⁻⁶ mm drawn as ×10⁻⁶.
     beam = {1000, 205000, 1e12, {Pin(0), Pin(1000)}, {PointLoad {1, 500}}};
     QTest::newRow("stiff beam") << beam << QString();
+    // Two spans and an overhang crowded with loads and springs: the values of three point loads,
+    // a couple and two distributed loads within a tenth of the beam, springs 100 mm apart, and
+    // lengths of the load's chain narrower than their figures.
+    beam = {9000, 205000, 1.81e7,
+        {Pin(0), BeamSupport {4000, {Hold::Spring, 20000}, {Hold::Spring, 3e9}},
+            BeamSupport {4100, {Hold::Spring, 25000}, {}}, Pin(8000)},
+        {PointLoad {20000, 2000}, PointLoad {15000, 2100}, PointLoad {-5000, 2250},
+            MomentLoad {2e6, 2300}, DistributedLoad {1800, 2600, 9.604, 9.604},
+            DistributedLoad {4000, 9000, 2, 12}}};
+    QTest::newRow("two spans crowded") << beam << QStringLiteral("H-200×100×5.5×8");
 }
 
 // Every number is at least 7 pt tall as printed (the sheet's text and the figures' are of the
@@ -87,6 +106,54 @@ void TestSheetFigures::figuresAreLegible()
         }
     }
     QVERIFY(numbers > 100); // the ticks were read
+}
+
+void TestSheetFigures::momentOnTheTensionSide_data()
+{
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<QString>("label");
+
+    // P = 10000 N at the middle of 4000 mm on pins: M = P·L/4 = 10⁷ N·mm, sagging, at x = 2000
+    QTest::newRow("window") << false << QStringLiteral("M = 10000000 N·mm (x = 2000 mm)");
+    QTest::newRow("sheet") << true << QStringLiteral("M = 10 kN·m (x = 2000 mm)");
+}
+
+// The moment is drawn on the side it puts in tension: its sagging largest value below the axis,
+// though it keeps its sign, its label inside the plot, and the axis reversed to say so.
+void TestSheetFigures::momentOnTheTensionSide()
+{
+    QFETCH(bool, sheet);
+    QFETCH(QString, label);
+    CalculationRecord record = *CalculateWorkedCase().record;
+    record.beam = {4000, 205000, 1.81e7, {Pin(0), Pin(4000)}, {PointLoad {10000, 2000}}};
+    const BeamAnalysis analysis = AnalyseBeam(record, {});
+    QGraphicsScene scene; // owns the chart
+    QChart *chart = MakeCurveChart(Curve::Moment, analysis, std::nullopt, sheet);
+    scene.addItem(chart);
+    chart->setGeometry(0, 0, 400, 300);
+    chart->layout()->activate();
+
+    auto *mark = static_cast<QScatterSeries *>(chart->series().at(1));
+    QCOMPARE(mark->count(), 1);
+    const QPointF extreme = mark->at(0);
+    QVERIFY(extreme.y() > 0);
+    const QPointF drawn = chart->mapToPosition(extreme, mark);
+    const QPointF axis = chart->mapToPosition(QPointF(extreme.x(), 0), mark);
+    QVERIFY2(drawn.y() > axis.y() + 10,
+        qPrintable(QStringLiteral("%1 over the axis at %2").arg(drawn.y()).arg(axis.y())));
+    QVERIFY(static_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0))->isReverse());
+
+    const QGraphicsSimpleTextItem *text = nullptr;
+    for (const QGraphicsItem *item : chart->childItems()) {
+        if (const auto *t = dynamic_cast<const QGraphicsSimpleTextItem *>(item);
+            t && t->text().startsWith(QStringLiteral("M = ")))
+            text = t;
+    }
+    QVERIFY(text);
+    QCOMPARE(text->text(), label);
+    const QRectF box = text->mapRectToParent(text->boundingRect());
+    QVERIFY2(chart->plotArea().adjusted(-1, -1, 1, 1).contains(box),
+        qPrintable(QStringLiteral("%1 outside the plot").arg(box.top())));
 }
 
 QTEST_MAIN(TestSheetFigures)

@@ -30,6 +30,7 @@ private slots:
     void helpAndVersion();
     void solve();
     void solveChecks();
+    void solveSpansAndSigns();
     void solveRefused_data();
     void solveRefused();
     void sheet();
@@ -300,12 +301,68 @@ void TestCommandLine::solveChecks()
     QVERIFY2(check["verdict"].toString().startsWith(QStringLiteral("NG")),
         qPrintable(check["verdict"].toString()));
 
+    // a material the list does not know gives no check, and says so
+    QByteArray unknown = text;
+    unknown.replace("一般構造用鋼SS400", "SS400");
+    const Run named = Sorvek({"--solve", Written(folder, unknown)});
+    QCOMPARE(named.exitCode, 0);
+    const QString why
+        = QStringLiteral("「SS400」は材質の一覧にありません（例: 一般構造用鋼SS400）");
+    QCOMPARE(
+        QJsonDocument::fromJson(named.out).object()["check"].toObject()["error"].toString(), why);
+    QCOMPARE(QString::fromUtf8(named.err).trimmed(), "check: " + why);
+
     // without a material there is no check
     QByteArray bare = text;
     bare.replace(R"(, "material": "一般構造用鋼SS400")", "");
     QVERIFY(!QJsonDocument::fromJson(Sorvek({"--solve", Written(folder, bare)}).out)
                  .object()
                  .contains("check"));
+}
+
+// Each span and overhang, and each sign of the moment, with the governing ones in the old names.
+// H-200×100×5.5×8 (SS400) on pins at 0, 4000 and 12000 under 5 N/mm, with a 1000 mm overhang
+// beyond: three moments over the pin at 4000 for the two spans alone give M_B = −w·(4000³ +
+// 8000³)/(8·12000) = −3e7 N·mm; the overhang's own −w·1000²/2 = −2.5e6 at 12000 only lowers the
+// sagging of the long span, whose δ/l near 1/200 still fails 1/300; the overhang's tip, turned
+// by the long span's slope at 12000, fails its 1/250 worse and governs the old names.
+void TestCommandLine::solveSpansAndSigns()
+{
+    QTemporaryDir folder;
+    const QByteArray text = R"({"format": "sorvek-beam", "version": 1, "length": 13000,
+        "E": 205000, "I": 18056554.032244027,
+        "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+                     {"x": 4000, "vertical": "fixed", "rotation": "free"},
+                     {"x": 12000, "vertical": "fixed", "rotation": "free"}],
+        "loads": [{"type": "distributed", "from": 0, "to": 13000, "start": 5, "end": 5}],
+        "section": "H-200×100×5.5×8", "material": "一般構造用鋼SS400"})";
+    const Run run = Sorvek({"--solve", Written(folder, text)});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject check = QJsonDocument::fromJson(run.out).object()["check"].toObject();
+    const QJsonArray spans = check["spans"].toArray();
+    QCOMPARE(spans.size(), 3);
+    const QStringList kinds {"span", "span", "overhang"};
+    const double ends[] {0, 4000, 12000, 13000};
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        QCOMPARE(spans[i]["kind"].toString(), kinds[i]);
+        QCOMPARE(spans[i]["from_mm"].toDouble(), ends[i]);
+        QCOMPARE(spans[i]["to_mm"].toDouble(), ends[i + 1]);
+        QCOMPARE(spans[i]["length_mm"].toDouble(), ends[i + 1] - ends[i]);
+    }
+    QCOMPARE(spans[2]["limit_ratio"].toDouble(), 1.0 / 250);
+    QCOMPARE(spans[1]["ok"].toBool(), false);
+    QVERIFY(spans[1]["deflection_mm"].toDouble() > 0); // down
+    QCOMPARE(check["deflection_ratio"].toDouble(), spans[2]["ratio"].toDouble());
+    QCOMPARE(check["limit_ratio"].toDouble(), 1.0 / 250);
+    const QJsonArray bending = check["bending"].toArray();
+    QCOMPARE(bending.size(), 2);
+    QCOMPARE(bending[0]["sign"].toString(), QStringLiteral("positive"));
+    QCOMPARE(bending[1]["sign"].toString(), QStringLiteral("negative"));
+    QCOMPARE(bending[1]["x_mm"].toDouble(), 4000.0);
+    QVERIFY(bending[1]["moment_Nmm"].toDouble() < -2.9e7);
+    QCOMPARE(check["ratio_bending"].toDouble(),
+        std::max(bending[0]["ratio"].toDouble(), bending[1]["ratio"].toDouble()));
+    QCOMPARE(check["verdict_ok"].toBool(), false);
 }
 
 void TestCommandLine::solveRefused_data()
@@ -329,6 +386,15 @@ void TestCommandLine::solveRefused_data()
         << BeamFileText(pins, load) << "0,1001" << Messages::BadPosition.arg("1001", "1000");
     QTest::newRow("position not a number")
         << BeamFileText(pins, load) << "abc" << Messages::BadPosition.arg("abc", "1000");
+    // E·I positive but so small that the deflection overflows to inf, which JSON cannot hold
+    QByteArray tiny = BeamFileText(pins, load);
+    tiny.replace("\"E\": 200000", "\"E\": 1e-320");
+    QTest::newRow("deflection beyond range") << tiny << QString() << Messages::OutOfRange;
+    // clamps 0.001 mm apart beside lengths of 500 mm
+    QTest::newRow("supports too close") << BeamFileText(
+        R"([{"x": 500, "vertical": "fixed", "rotation": "fixed"},
+            {"x": 500.001, "vertical": "fixed", "rotation": "fixed"}])",
+        load) << QString() << "supports[1].x: " + Messages::SupportsTooClose.arg("500", "500.001");
 }
 
 // Refused: exit code 2, the reason on standard error and nothing on standard output.
@@ -349,11 +415,12 @@ void TestCommandLine::solveRefused()
     QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
 }
 
-// An overhang: pins at 0 and 800 mm, P = 1000 N at the free end x = 1000 mm.
+// An overhang: a pin at 0 and a roller at 800 mm, P = 1000 N at the free end x = 1000 mm.
 // ΣM about x = 0: R2 × 800 = 1000 × 1000, so R2 = 1250 N and R1 = 1000 − 1250 = −250 N.
-// M is largest over the inner pin: −P × 200 = −200000 N·mm. The tip deflects
-// y = P a² (l + a) / (3 E I) = 1000 × 200² × 1000 / (3 × 200000 × 10⁶) = 0.0667 mm, more than
-// the span's largest upward P a l² / (9√3 E I) = 0.041 mm.
+// M is largest over the inner support: −P × 200 = −200000 N·mm. The tip deflects
+// y = P a² (l + a) / (3 E I) = 1000 × 200² × 1000 / (3 × 200000 × 10⁶) = 0.06667 mm, more than
+// the span's largest upward P a l² / (9√3 E I) = 0.041 mm. The sheet writes kN and kN·m, what it
+// works out to 4 figures.
 void TestCommandLine::sheet()
 {
     QVERIFY2(Poppler::available(), Poppler::Missing);
@@ -373,12 +440,12 @@ void TestCommandLine::sheet()
         });
     };
     const std::pair<QString, QString> rows[] {
-        {QStringLiteral("支点2 位置 x 鉛直 固定、回転 自由"), QStringLiteral("800mm")},
-        {QStringLiteral("荷重1 集中荷重 P x = 1000 mm"), QStringLiteral("1000N")},
-        {QStringLiteral("支点1 反力 R（上向き正） x = 0 mm"), QStringLiteral("-250N")},
-        {QStringLiteral("支点2 反力 R（上向き正） x = 800 mm"), QStringLiteral("1250N")},
-        {QStringLiteral("最大たわみ Ymax x = 1000 mm"), QStringLiteral("0.067mm")},
-        {QStringLiteral("最大曲げモーメント Mmax x = 800 mm"), QStringLiteral("-200000N·mm")},
+        {QStringLiteral("支点2 位置 x ローラー"), QStringLiteral("800mm")},
+        {QStringLiteral("荷重1 集中荷重 P x = 1000 mm"), QStringLiteral("1kN")},
+        {QStringLiteral("支点1 反力 R（上向き正） x = 0 mm"), QStringLiteral("-0.25kN")},
+        {QStringLiteral("支点2 反力 R（上向き正） x = 800 mm"), QStringLiteral("1.25kN")},
+        {QStringLiteral("最大たわみ Ymax x = 1000 mm"), QStringLiteral("0.06667mm")},
+        {QStringLiteral("最大曲げモーメント Mmax x = 800 mm"), QStringLiteral("-0.2kN·m")},
         {QStringLiteral("図1 梁図"), QString()}, {Messages::SheetExactSolution, QString()}};
     for (const auto &[start, end] : rows)
         QVERIFY2(has(start, end), qPrintable(start + u' ' + end));

@@ -229,6 +229,8 @@ private slots:
     void refusals_data();
     void refusals();
     void overflowIsRefused();
+    void closeClamps();
+    void manySupports();
     void sampleSpansTheBeam();
 };
 
@@ -782,6 +784,10 @@ void TestBeam::refusals_data()
     QTest::newRow("a single pin") << withSupports({Pin(300)}) << F::Supports << -1 << Messages::Pivot.arg("300");
     QTest::newRow("a single spring") << withSupports({{L, {Hold::Spring, 5}, {Hold::Free}}}) << F::Supports << -1 << Messages::Pivot.arg("1000");
     QTest::newRow("rotation held, vertical free") << withSupports({{0, {Hold::Free}, {Hold::Fixed}}, {L, {Hold::Free}, {Hold::Spring, 1e6}}}) << F::Supports << -1 << Messages::NoVerticalSupport;
+    // 0.001 mm apart on a 10 m beam, a free 5 m on either side: beside them the lengths are
+    // 5·10⁶ times as long, and the answer would keep none of its digits
+    QTest::newRow("clamps 0.001 mm apart") << Beam {10000, E, I, {FixedEnd(5000), FixedEnd(5000.001)}, {PointLoad {P, 10000}}}
+        << F::SupportX << 1 << Messages::SupportsTooClose.arg("5000", "5000.001");
     QTest::newRow("only free rotations beside one pin") << withSupports({Pin(0), {L, {Hold::Free}, {Hold::Free}}}) << F::Supports << -1 << Messages::Pivot.arg("0");
     // clang-format on
 }
@@ -801,6 +807,44 @@ void TestBeam::refusals()
 }
 
 // Every part is valid, but the values are beyond double range.
+// Clamps 1 mm apart at 5000 and 5001 on a 10 m beam with P at its free end x = 10000: the
+// length between two clamps has no load, so it neither moves nor carries force, and the clamp at
+// 5001 holds the 4999 mm cantilever alone: R = P, C = −P·4999 (the jump of M from −4999·P to 0);
+// the clamp at 5000 carries nothing (statics of the cantilever).
+void TestBeam::closeClamps()
+{
+    const Beam beam {10000, E, I, {FixedEnd(5000), FixedEnd(5001)}, {PointLoad {P, 10000}}};
+    const BeamSolution solution = solved(beam);
+    const std::vector<Reaction> &r = solution.reactions();
+    QVERIFY(std::abs(r[0].force) <= 1e-6 * P);
+    QVERIFY(std::abs(r[0].moment) <= 1e-6 * P * 4999);
+    QVERIFY(std::abs(r[1].force - P) <= 1e-9 * P);
+    QVERIFY(std::abs(r[1].moment + P * 4999) <= 1e-9 * P * 4999);
+    // the tip of the cantilever: P·l³/(3EI)
+    QVERIFY(std::abs(solution.deflection(10000) - P * std::pow(4999.0, 3) / (3 * E * I))
+        <= 1e-6 * P * std::pow(4999.0, 3) / (3 * E * I));
+}
+
+// 20,000 spans of 1000 mm on pins under q: far from the ends each support carries q·l and the
+// moment over it is −q·l²/12, that of a span with both ends fixed (the end spans' influence dies
+// away by the factor 2 − √3 a span: Timoshenko, Strength of Materials, continuous beams).
+void TestBeam::manySupports()
+{
+    constexpr int spans = 20000;
+    const double l = 1000;
+    Beam beam {spans * l, E, I, {}, {DistributedLoad {0, spans * l, q, q}}};
+    for (int i = 0; i <= spans; ++i)
+        beam.supports.push_back(Pin(i * l));
+    const BeamSolution solution = solved(beam);
+    double up = 0;
+    for (const Reaction &r : solution.reactions())
+        up += r.force;
+    QVERIFY(std::abs(up - q * spans * l) <= 1e-9 * q * spans * l);
+    const Reaction &middle = solution.reactions()[spans / 2];
+    QVERIFY(std::abs(middle.force - q * l) <= 1e-9 * q * l);
+    QVERIFY(std::abs(solution.moment(spans / 2 * l) + q * l * l / 12) <= 1e-9 * q * l * l);
+}
+
 void TestBeam::overflowIsRefused()
 {
     const Beam beam = beamOn({Pin(0), Pin(L)}, {PointLoad {1e305, L / 2}});

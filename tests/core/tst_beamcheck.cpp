@@ -22,6 +22,13 @@ private slots:
     void defaults();
     void momentGradient_data();
     void momentGradient();
+    void cantilever();
+    void spans();
+    void bothSigns();
+    void weakAxis();
+    void angle();
+    void typedSection();
+    void materialRules();
     void sectionsOfTheDialogs_data();
     void sectionsOfTheDialogs();
 };
@@ -33,7 +40,15 @@ constexpr double Span = 3000;
 // H-200×100×5.5×8 with A and Zx as the JIS table lists them (26.67 cm², 181 cm³), Ix 1810 cm⁴.
 MemberSection H200()
 {
-    return {CheckShape::HShape, BendingAxis::Strong, 200, 100, 5.5, 8, 2667, 181000};
+    MemberSection s;
+    s.shape = CheckShape::HShape;
+    s.depth = 200;
+    s.width = 100;
+    s.webThickness = 5.5;
+    s.flangeThickness = 8;
+    s.area = 2667;
+    s.sectionModulus = 181000;
+    return s;
 }
 
 const Material &SS400()
@@ -110,20 +125,32 @@ void TestBeamCheck::workedBeam()
     QCOMPARE(VerdictText(c.rows, 2), QStringLiteral("OK"));
 }
 
-// lb defaults to the longest length between supports, the free end's overhang included; the
-// limit to the analysis's; a material with no F is checked against its strength.
+// Without lb the flanges are braced at the supports only, never across one; the limit is 1/300
+// for a span and 1/250 for an overhang; a material with no F is checked against its strength.
 void TestBeamCheck::defaults()
 {
     Beam overhang = Simple({PointLoad {1000, Span}});
     overhang.supports = {Pin(0), Pin(1000)}; // a 2000 mm overhang
-    QCOMPARE(DefaultUnbracedLength(overhang), 2000.0);
-    QCOMPARE(DefaultUnbracedLength(Simple({})), Span);
+    const BeamCheck steel = MemberCheckOf(Analysed(overhang), H200(), SS400(), {});
+    QVERIFY2(steel.check.ok(), qPrintable(steel.check.message));
+    QCOMPARE(steel.check.stretches.size(), 2u);
+    QCOMPARE(steel.check.stretches[0].limit, 1 / 300.0);
+    QCOMPARE(steel.check.stretches[1].limit, 1 / 250.0);
+    // the tip load hogs the beam on both sides of the pin at 1000; the bottom flange's lengths
+    // end there, the overhang's at the free end
+    QCOMPARE(steel.check.bendings.size(), 1u);
+    QCOMPARE(steel.check.bendings[0].demand.sign, MomentSign::Negative);
+    QCOMPARE(steel.check.bendings[0].demand.x, 1000.0);
+    const std::vector<MomentDemand> demands = MomentDemands(*Solve(overhang), {});
+    QCOMPARE(demands.size(), 2u);
+    QCOMPARE(demands[0].length.to, 1000.0);
+    QVERIFY(!demands[0].length.toFreeEnd);
+    QCOMPARE(demands[1].length.from, 1000.0);
+    QCOMPARE(demands[1].length.to, Span);
+    QVERIFY(demands[1].length.toFreeEnd);
+    QVERIFY(steel.notes.contains(Messages::OverhangBracing));
 
     const BeamAnalysis analysis = Analysed(Simple({PointLoad {1000, 1500}}));
-    const BeamCheck steel = MemberCheckOf(analysis, H200(), SS400(), {});
-    QCOMPARE(steel.input.lb, Span);
-    QCOMPARE(steel.input.limitRatio, 300.0);
-
     CheckSettings typed;
     typed.F = 325;
     typed.lb = 1000;
@@ -131,8 +158,10 @@ void TestBeamCheck::defaults()
     const BeamCheck custom = MemberCheckOf(analysis, H200(), SS400(), typed);
     QVERIFY(custom.typedF);
     QCOMPARE(custom.input.F, std::optional(325.0));
-    QCOMPARE(custom.input.lb, 1000.0);
-    QCOMPARE(custom.check.rows.at(2).limit, 1 / 500.0);
+    // braced every 1000 from the left support: the peak PL/4 at 1500 lies on 1000…2000
+    QCOMPARE(custom.check.bendings[0].demand.length.from, 1000.0);
+    QCOMPARE(custom.check.bendings[0].demand.length.to, 2000.0);
+    QCOMPARE(custom.check.stretches[0].limit, 1 / 500.0);
 
     const Material &aluminium = *FindByText(Materials(), QStringLiteral("アルミニウム"));
     const BeamCheck strength = MemberCheckOf(analysis, H200(), aluminium, {});
@@ -145,41 +174,294 @@ void TestBeamCheck::defaults()
         Messages::CheckNeedsMaterial);
 }
 
-// C over lb = L from the solved moments:
+// C of each braced length from its own moments ("Cを計算"):
 //   a uniform load: both ends carry no moment, C = 1;
 //   a couple at one end only: M falls linearly to 0, M2/M1 = 0, C = 1.75;
 //   equal couples bending it into an S (double curvature): M2/M1 = +1, 1.75 + 1.05 + 0.3 = 3.1,
 //     capped at 2.3;
 //   equal couples bending it in one curve: M2/M1 = −1, C = 1.75 − 1.05 + 0.3 = 1.0;
 //   a fixed-ended beam with a point load at mid-span, lb L/2: each half runs from −PL/8 at the
-//     wall to +PL/8 under the load, M2/M1 = +1, C = 2.3.
+//     wall to +PL/8 under the load, M2/M1 = +1, C = 2.3;
+//   a cantilever: its length ends at the free end, where nothing braces the flange: C = 1, not
+//     the 1.75 of M2 = 0 at a brace.
 void TestBeamCheck::momentGradient_data()
 {
     QTest::addColumn<Beam>("beam");
-    QTest::addColumn<double>("lb");
+    QTest::addColumn<std::optional<double>>("lb");
     QTest::addColumn<double>("C");
 
     const double m = 5e6;
     Beam fixed {
         Span, 205000, 1.81e7, SupportsOf(Support::FixedFixed, Span), {PointLoad {1000, Span / 2}}};
-    QTest::newRow("uniform load") << Simple({DistributedLoad {0, Span, 10, 10}}) << Span << 1.0;
-    QTest::newRow("one end couple") << Simple({MomentLoad {m, 0}}) << Span << 1.75;
+    Beam cantilever {
+        Span, 205000, 1.81e7, SupportsOf(Support::Cantilever, Span), {PointLoad {1000, 0}}};
+    const std::optional<double> supports;
+    QTest::newRow("uniform load") << Simple({DistributedLoad {0, Span, 10, 10}}) << supports << 1.0;
+    QTest::newRow("one end couple") << Simple({MomentLoad {m, 0}}) << supports << 1.75;
     QTest::newRow("double curvature, capped")
-        << Simple({MomentLoad {m, 0}, MomentLoad {m, Span}}) << Span << 2.3;
+        << Simple({MomentLoad {m, 0}, MomentLoad {m, Span}}) << supports << 2.3;
     QTest::newRow("single curvature")
-        << Simple({MomentLoad {m, 0}, MomentLoad {-m, Span}}) << Span << 1.0;
-    QTest::newRow("fixed ends, braced at mid-span") << fixed << Span / 2 << 2.3;
+        << Simple({MomentLoad {m, 0}, MomentLoad {-m, Span}}) << supports << 1.0;
+    QTest::newRow("fixed ends, braced at mid-span") << fixed << std::optional(Span / 2) << 2.3;
+    QTest::newRow("cantilever") << cantilever << supports << 1.0;
 }
 
 void TestBeamCheck::momentGradient()
 {
     QFETCH(Beam, beam);
-    QFETCH(double, lb);
+    QFETCH(std::optional<double>, lb);
     QFETCH(double, C);
 
     const auto solution = Solve(beam);
     QVERIFY(solution);
-    QVERIFY(near(MomentGradientOfBeam(*solution, lb), C, 1e-9));
+    CheckSettings settings;
+    settings.lb = lb;
+    settings.momentGradient = true;
+    const std::vector<MomentDemand> demands = MomentDemands(*solution, settings);
+    QVERIFY(!demands.empty());
+    for (const MomentDemand &d : demands)
+        QVERIFY2(near(d.C, C, 1e-9), qPrintable(QString::number(d.C)));
+}
+
+// H-300×150×6.5×9 (SS400, F 235) as a 4000 mm cantilever with a tip load, C from the moments:
+// the T is the flange 150 × 9 and the web 6.5 from 9 to 50: A = 1616.5, I = 9·150³/12 + 41·6.5³/12
+// = 2532188, i = 39.578; lb/i = 101.066, Λ² = 14361.7; C = 1 (the length ends at the free end):
+// fb1 = 235·(2/3 − (4/15)·10214.3/14361.7) = 112.09, fb2 = 89000·1350/(4000·300) = 100.13, so
+// fb = 112.09 (with C = 1.75 it would be 131.2).
+void TestBeamCheck::cantilever()
+{
+    const SectionResult h300 = JisSteelSection("H-300×150×6.5×9", BendingAxis::Strong).section;
+    Beam beam {4000, 205000, h300.I, SupportsOf(Support::Cantilever, 4000), {PointLoad {1000, 0}}};
+    CheckSettings settings;
+    settings.momentGradient = true;
+    const BeamCheck b = MemberCheckOf(Analysed(beam), MemberSectionOf(h300), SS400(), settings);
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QCOMPARE(b.check.bendings.size(), 1u);
+    QCOMPARE(b.check.bendings[0].demand.C, 1.0);
+    QVERIFY(near(b.check.bendings[0].allowance.fb, 112.09, 0.01));
+    // one overhang from the wall, against 1/250
+    QCOMPARE(b.check.stretches.size(), 1u);
+    QCOMPARE(b.check.stretches[0].demand.stretch.kind, StretchKind::Overhang);
+    QCOMPARE(b.check.stretches[0].limit, 1 / 250.0);
+}
+
+// Each span's deflection over its own length, from the chord between its supports, and an
+// overhang's tip over the overhang (E 205000, I 1.81e7 of H-200×100×5.5×8, SS400):
+//   two equal spans l under w: each span is a propped cantilever, δmax = (39 + 55√33)/65536 ·
+//     w·l⁴/(E·I) = 0.0054165·w·l⁴/(E·I) (Roark, continuous beams; the propped cantilever's
+//     exact maximum at (1 + √33)/16·l);
+//   spans 4000 + 8000 under w: three moments, M_B = −w·(l1³ + l2³)/(8·(l1 + l2)) = −6000·w;
+//     in the long span y = w·x·(l³ − 2l·x² + x³)/(24EI) − |M_B|·x·(l − x)·(2l − x)/(6EI·l) with x
+//     from the far support; its largest value, found below by sampling that closed form, is
+//     l/199.7 at w = 5 N/mm, failing both 1/300 and 告示1459's 1/250;
+//   an overhang c = 3000 beyond a 6000 span with P at its tip: δ = P·c²·(a + c)/(3EI).
+void TestBeamCheck::spans()
+{
+    const double E = 205000, I = 1.81e7, w = 5;
+    const auto check = [&](const Beam &beam) {
+        const BeamCheck b = MemberCheckOf(Analysed(beam), H200(), SS400(), {});
+        return b.check;
+    };
+
+    const double l = 6000;
+    Beam twoSpans {2 * l, E, I, {Pin(0), Pin(l), Pin(2 * l)}, {DistributedLoad {0, 2 * l, w, w}}};
+    const MemberCheck equal = check(twoSpans);
+    QVERIFY2(equal.ok(), qPrintable(equal.message));
+    QCOMPARE(equal.stretches.size(), 2u);
+    const double propped = (39 + 55 * std::sqrt(33.0)) / 65536 * w * std::pow(l, 4) / (E * I);
+    for (const StretchResult &r : equal.stretches)
+        QVERIFY(near(r.ratio, propped / l, 1e-9 * propped / l));
+    QVERIFY(near(equal.stretches[0].demand.x, (1 + std::sqrt(33.0)) / 16 * l, 1e-3));
+
+    Beam unequal {12000, E, I, {Pin(0), Pin(4000), Pin(12000)}, {DistributedLoad {0, 12000, w, w}}};
+    const MemberCheck uneven = check(unequal);
+    const double lLong = 8000, mB = w * (std::pow(4000.0, 3) + std::pow(lLong, 3)) / (8 * 12000);
+    double largest = 0;
+    for (int k = 0; k <= 200000; ++k) {
+        const double x = lLong * k / 200000;
+        const double y = w * x * (std::pow(lLong, 3) - 2 * lLong * x * x + x * x * x) / (24 * E * I)
+            - mB * x * (lLong - x) * (2 * lLong - x) / (6 * E * I * lLong);
+        largest = std::max(largest, y);
+    }
+    QCOMPARE(uneven.stretches.size(), 2u);
+    QVERIFY(near(uneven.stretches[1].ratio, largest / lLong, 1e-9 * largest / lLong));
+    QVERIFY(!uneven.stretches[1].passes());
+    QVERIFY(uneven.stretches[1].article1459Applies); // D/l = 200/8000 ≤ 1/15
+    QVERIFY(!uneven.passes());
+
+    const double a = 6000, c = 3000, P = 1000;
+    Beam overhang {a + c, E, I, {Pin(0), Pin(a)}, {PointLoad {P, a + c}}};
+    const MemberCheck tip = check(overhang);
+    QCOMPARE(tip.stretches.size(), 2u);
+    const StretchResult &o = tip.stretches[1];
+    QCOMPARE(o.demand.stretch.kind, StretchKind::Overhang);
+    const double expected = P * c * c * (a + c) / (3 * E * I);
+    QVERIFY(near(o.inPlane, expected, 1e-9 * expected));
+    QCOMPARE(o.demand.x, a + c);
+    QVERIFY(near(o.ratio, expected / c, 1e-12));
+    QVERIFY(!o.article1459Applies); // the notice's l is a span's
+}
+
+// A continuous beam's two signs, each on its own flange's braced lengths (two spans of 6000
+// under w = 2 N/mm): the sagging peak 9·w·l²/128 = 5.0625e6 N·mm at 3l/8 = 2250 on the top
+// flange, braced every 2000, lies on 2000…4000; the hogging peak w·l²/8 = 9e6 N·mm over the
+// middle support on the bottom flange, braced at the supports only, 0…6000 or 6000…12000.
+void TestBeamCheck::bothSigns()
+{
+    const double l = 6000, w = 2;
+    Beam beam {
+        2 * l, 205000, 1.81e7, {Pin(0), Pin(l), Pin(2 * l)}, {DistributedLoad {0, 2 * l, w, w}}};
+    CheckSettings settings;
+    settings.lbTop = 2000;
+    const BeamCheck b = MemberCheckOf(Analysed(beam), H200(), SS400(), settings);
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QCOMPARE(b.check.bendings.size(), 2u);
+    const BendingResult &sagging = b.check.bendings[0];
+    QCOMPARE(sagging.demand.sign, MomentSign::Positive);
+    QVERIFY(near(sagging.demand.moment, 9 * w * l * l / 128, 1e-3));
+    QVERIFY(near(sagging.demand.x, 2250, 1e-6) || near(sagging.demand.x, 2 * l - 2250, 1e-6));
+    QCOMPARE(sagging.demand.length.length(), 2000.0);
+    const BendingResult &hogging = b.check.bendings[1];
+    QCOMPARE(hogging.demand.sign, MomentSign::Negative);
+    QVERIFY(near(hogging.demand.moment, w * l * l / 8, 1e-3));
+    QCOMPARE(hogging.demand.x, l);
+    QCOMPARE(hogging.demand.length.length(), l);
+    // 89000·800/(6000·200) = 59.333 governs the bottom flange's 6000 (the first form is lower)
+    QVERIFY(near(hogging.allowance.fb, 59.333, 0.001));
+    QVERIFY(near(hogging.stress, 9e6 / 181000, 1e-6));
+    QCOMPARE(b.check.rows[0].name, QStringLiteral("正の曲げ"));
+    QCOMPARE(b.check.rows[1].name, QStringLiteral("負の曲げ"));
+}
+
+// H-200×100×5.5×8 on its weak axis: τ is the flanges' peak, 1.5·V/(2·B·t2), and 告示1459 reads
+// D = B = 100: over 1500 D/l = 1/15 applies, where H = 200 would give 2/15 and not apply. A
+// channel's weak-axis τ is V·Q/(I·t) at its neutral axis: [-150×75×6.5×10, whose Iy is the
+// table's 116.9 cm⁴ with Cx = 22.8 mm: the flanges, 10 thick at mid-width and tapering at 5°,
+// are 10 + (40.75 − x)·tan 5° thick, 11.57 at x = Cx, so t = 23.14; beyond Cx they give
+// Q = 2∫u·(10 + (17.95 − u)·0.08749)du over 0…52.2 = 23231 mm³ (the toes' rounding left out):
+// Aw = I·t/Q ≈ 1169000·23.14/23231 = 1164, within 3 %.
+void TestBeamCheck::weakAxis()
+{
+    const SectionResult weak = JisSteelSection("H-200×100×5.5×8", BendingAxis::Weak).section;
+    Beam beam {
+        1500, 205000, weak.I, SupportsOf(Support::SimplySupported, 1500), {PointLoad {10000, 750}}};
+    const BeamCheck b = MemberCheckOf(Analysed(beam), MemberSectionOf(weak), SS400(), {});
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QVERIFY(near(*b.check.shearArea, 2 * 100 * 8 / 1.5, 1e-9));
+    QVERIFY(near(*b.check.shearStress, 5000 / (2 * 100 * 8 / 1.5), 1e-9));
+    QVERIFY(b.check.article1459Applies);
+
+    const MemberSection channel
+        = MemberSectionOf(JisSteelSection("[-150×75×6.5×10", BendingAxis::Weak).section);
+    QVERIFY(channel.contourShearArea);
+    QVERIFY(near(*channel.contourShearArea, 1164, 1164 * 0.03));
+}
+
+// L-75×75×6 (JIS G 3192 table: Ix = Iy = 46.1 cm⁴, Iu = 73.2, Iv = 19.0, Zx = 8.47 cm³, Cx = Cy =
+// 2.06 cm) free to move sideways: |Ixy| = (Iu − Iv)/2 = 27.1 cm⁴, Ix·Iy − Ixy² = Iu·Iv = 1390.8;
+// the solved deflection (with Ix) becomes Iy/(Iu·Iv)·Ix = 1.528 times in the plane of the load and
+// Ix·|Ixy|/(Iu·Iv) = 0.898 times across it. σ = M·(Iy·y − Ixy·x)/(Iu·Iv) peaks on the rounded
+// toe (r2 = 4) of the upright leg, centre (2, 71) from the heel: the point 4 mm along (27.1, 46.1)
+// from it, (4.03, 74.45), is (−16.57, 53.89) from the centroid, where Iy·y − Ixy·x = 46.1·5.389 −
+// 27.1·1.657 = 203.5 cm⁴·cm: the modulus is 1390.8/203.5 = 6.834 cm³, against Zx 8.47.
+void TestBeamCheck::angle()
+{
+    const SectionResult l75 = JisSteelSection("L-75×75×6", BendingAxis::Strong).section;
+    const MemberSection s = MemberSectionOf(l75);
+    QCOMPARE(s.shape, CheckShape::Angle);
+    QVERIFY(s.unsymmetric);
+    QVERIFY(near(s.unsymmetric->modulus, 6834, 6834 * 0.01));
+    QVERIFY(near(s.unsymmetric->inPlane, 1.528, 0.01));
+    QVERIFY(near(s.unsymmetric->across, 0.898, 0.01));
+    QCOMPARE(GoverningThickness(s), std::optional(6.0)); // F 235, as a plate up to 40 mm
+
+    Beam beam {
+        4000, 205000, l75.I, SupportsOf(Support::SimplySupported, 4000), {PointLoad {1000, 2000}}};
+    const BeamCheck b = MemberCheckOf(Analysed(beam), s, SS400(), {});
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QCOMPARE(b.input.F, std::optional(235.0));
+    // PL/4 = 1e6 N·mm over the modulus; δ = PL³/(48EI) split into both parts
+    QVERIFY(near(b.check.bendingStress, 1e6 / s.unsymmetric->modulus, 1e-9));
+    const double solved = 1000 * std::pow(4000.0, 3) / (48 * 205000 * l75.I);
+    QVERIFY(near(b.check.stretches[0].inPlane, solved * s.unsymmetric->inPlane, 1e-9));
+    QVERIFY(near(b.check.stretches[0].across, solved * s.unsymmetric->across, 1e-9));
+    // fb by the second form: h the upright leg 75, Af the other leg 75·6
+    QVERIFY(near(b.check.bending.fb, 89000 * 450 / (4000 * 75.0), 1e-9)); // 133.5 < ft
+    QVERIFY(b.check.shearArea);
+
+    CheckSettings held;
+    held.restrained = true;
+    const MemberSection geometric = MemberSectionOf(l75, held);
+    QVERIFY(!geometric.unsymmetric);
+    const BeamCheck h = MemberCheckOf(Analysed(beam), geometric, SS400(), held);
+    QVERIFY(near(h.check.bendingStress, 1e6 / *l75.Z, 1e-9));
+    QVERIFY(h.notes.contains(Messages::AngleRestrained));
+}
+
+// A typed section has no flange the check knows: refused without one, checked with h, Af and i;
+// F is a plate's up to 40 mm unless a thickness is typed.
+void TestBeamCheck::typedSection()
+{
+    const BeamAnalysis analysis = Analysed(Simple({DistributedLoad {0, Span, 10, 10}}));
+    MemberSection typed;
+    typed.sectionModulus = 181000;
+    const BeamCheck refused = MemberCheckOf(analysis, typed, SS400(), {});
+    QCOMPARE(refused.check.message, Messages::TypedSectionNeedsFlange);
+    QVERIFY(refused.check.rows.isEmpty());
+
+    CheckSettings flange;
+    flange.depth = 200;
+    flange.flangeArea = 800;
+    flange.teeRadius = 26.6476;
+    const SectionResult direct = DirectInputSection("18100000", "2667").section;
+    MemberSection given = MemberSectionOf(direct, flange);
+    given.sectionModulus = 181000;
+    const BeamCheck accepted = MemberCheckOf(analysis, given, SS400(), flange);
+    QVERIFY2(accepted.check.ok(), qPrintable(accepted.check.message));
+    QCOMPARE(accepted.input.F, std::optional(235.0)); // not the 215 of a plate over 40 mm
+    QVERIFY(accepted.notes.contains(Messages::TypedSectionThickness));
+    QVERIFY(near(accepted.check.bending.fb, 118.667, 0.001)); // as the H of the worked beam
+    QVERIFY(accepted.check.article1459Applies); // D/l = 200/3000
+
+    CheckSettings braced;
+    braced.flangeBraced = true;
+    braced.thickness = 50;
+    const BeamCheck ft = MemberCheckOf(analysis, typed, SS400(), braced);
+    QVERIFY2(ft.check.ok(), qPrintable(ft.check.message));
+    QCOMPARE(ft.input.F, std::optional(215.0)); // 40 < t ≤ 100
+    QVERIFY(near(ft.check.bending.fb, 215 / 1.5, 1e-9));
+}
+
+// Each material by its own rules, H-200×100×5.5×8 over 2000 (D/l = 1/10):
+//   SS400: 告示1459 asks for the check of a steel beam only at D/l ≤ 1/15, so not here;
+//   A2017: no F, so against its guaranteed 0.2 % proof stress 195 (JIS H 4000), and the notice's
+//     row for aluminium alloy beams, D/l ≤ 1/10, applies;
+//   stainless: its own allowable stresses are not carried, so no 許容応力度 check at all, and not
+//     the carbon-steel F 235 even when F is typed.
+void TestBeamCheck::materialRules()
+{
+    Beam beam {
+        2000, 205000, 1.81e7, SupportsOf(Support::SimplySupported, 2000), {PointLoad {1000, 1000}}};
+    const BeamAnalysis analysis = Analysed(beam);
+    const BeamCheck steel = MemberCheckOf(analysis, H200(), SS400(), {});
+    QVERIFY(steel.check.allowableStress);
+    QVERIFY(!steel.check.article1459Applies);
+
+    const BeamCheck aluminium = MemberCheckOf(
+        analysis, H200(), *FindByText(Materials(), QStringLiteral("ジュラルミンA2017")), {});
+    QVERIFY(!aluminium.check.allowableStress);
+    QCOMPARE(aluminium.check.rows.first().limit, 195.0);
+    QVERIFY(aluminium.check.article1459Applies);
+
+    CheckSettings typed;
+    typed.F = 235;
+    const BeamCheck stainless = MemberCheckOf(
+        analysis, H200(), *FindByText(Materials(), QStringLiteral("ステンレス鋼")), typed);
+    QVERIFY(stainless.check.ok());
+    QVERIFY(!stainless.check.allowableStress);
+    QVERIFY(!stainless.typedF);
+    QVERIFY(stainless.notes.contains(Messages::StainlessNotApplied));
+    QCOMPARE(stainless.check.rows.first().key, CheckKey::Strength);
 }
 
 // The dialogs' sections as the check reads them; the thickness F is read at.
@@ -216,6 +498,11 @@ void TestBeamCheck::sectionsOfTheDialogs_data()
     QTest::newRow("□-100×50×3.2 weak axis")
         << JisSteelSection("□-100×50×3.2", BendingAxis::Weak).section << CheckShape::Box << 50.0
         << 3.2 << std::optional(3.2);
+    QTest::newRow("L-75×75×6") << JisSteelSection("L-75×75×6", BendingAxis::Strong).section
+                               << CheckShape::Angle << 75.0 << 6.0 << std::optional(6.0);
+    QTest::newRow("C-100×50×20×2.3")
+        << JisSteelSection("C-100×50×20×2.3", BendingAxis::Strong).section << CheckShape::Channel
+        << 100.0 << 2.3 << std::optional(2.3);
     QTest::newRow("○-48.6×2.3") << JisSteelSection("○-48.6×2.3", BendingAxis::Strong).section
                                 << CheckShape::Pipe << 48.6 << 2.3 << std::optional(2.3);
 }

@@ -160,6 +160,9 @@ void TestBuckling::eulerRange_data()
                                   << "119.84" << true;
     QTest::newRow("aluminium, λ 173") << "500" << std::optional(aluminium) << "173.205"
                                       << "13159.472" << "203.853" << false;
+    // SUS304A's F 235 bounds Euler's range as SS400's does, but fc is carbon steel's alone.
+    QTest::newRow("stainless") << "1000" << std::optional(ColumnMaterial {ColumnLimitRule::DesignStrength, 235, false})
+                               << "346.41" << "3289.868" << "119.84" << true;
     QTest::newRow("glass, λ 207.8") << "600" << std::optional(glass) << "207.846" << "9138.522"
                                     << "198.692" << true;
     // A typed modulus with no material: the frame's fixed 100.
@@ -187,9 +190,13 @@ void TestBuckling::eulerRange()
     QCOMPARE(r.validityNote, r.eulerApplies ? QString() : note);
     // fc and Na only from an F
     const bool fromF = material && material->rule == ColumnLimitRule::DesignStrength;
-    QCOMPARE(r.compressionLong.isEmpty(), !fromF);
-    QCOMPARE(r.axialLoadShort.isEmpty(), !fromF);
-    QCOMPARE(r.allowanceNote, fromF ? QString() : Messages::ColumnWithoutDesignStrength);
+    const bool fc = fromF && material->carbonSteel;
+    QCOMPARE(r.compressionLong.isEmpty(), !fc);
+    QCOMPARE(r.axialLoadShort.isEmpty(), !fc);
+    QCOMPARE(r.allowanceNote,
+        fc          ? QString()
+            : fromF ? Messages::ColumnStainless
+                    : Messages::ColumnWithoutDesignStrength);
 }
 
 // fc either side of Λ = 119.840 (F 235), worked by hand:

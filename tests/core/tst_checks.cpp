@@ -52,7 +52,7 @@ namespace {
 // Agreement to the hand working's five significant figures.
 bool near(double actual, double expected)
 {
-    return std::abs(actual - expected) <= 1e-4 * std::abs(expected);
+    return std::abs(actual - expected) <= 1e-4 * std::abs(expected) || actual == expected;
 }
 
 #define QNEAR(actual, expected)                                                                    \
@@ -64,16 +64,50 @@ const Material &MaterialNamed(const char *text)
     return *FindByText(Materials(), QString::fromUtf8(text));
 }
 
+MemberSection Plates(CheckShape shape, BendingAxis axis, double depth, double width, double t1,
+    double t2, double A, double Z)
+{
+    MemberSection s;
+    s.shape = shape;
+    s.axis = axis;
+    s.depth = depth;
+    s.width = width;
+    s.webThickness = t1;
+    s.flangeThickness = t2;
+    s.area = A;
+    s.sectionModulus = Z;
+    return s;
+}
+
 // H-200×100×5.5×8, fillets left out; A and Zx as the JIS table lists them (26.67 cm², 181 cm³).
 MemberSection H200(BendingAxis axis = BendingAxis::Strong)
 {
-    return {CheckShape::HShape, axis, 200, 100, 5.5, 8, 2667, 181000};
+    return Plates(CheckShape::HShape, axis, 200, 100, 5.5, 8, 2667, 181000);
 }
 
 // [-150×75×6.5×10; Zx 115 cm³.
 MemberSection Channel150()
 {
-    return {CheckShape::Channel, BendingAxis::Strong, 150, 75, 6.5, 10, 2371, 115000};
+    return Plates(CheckShape::Channel, BendingAxis::Strong, 150, 75, 6.5, 10, 2371, 115000);
+}
+
+MemberSection TypedWithFlange()
+{
+    MemberSection s = Plates(CheckShape::TypedSection, {}, 200, 0, 0, 0, 2667, 181000);
+    s.flangeArea = 800;
+    s.teeRadius = 26.6476;
+    return s;
+}
+
+// One sagging moment on one braced length, and one span.
+MomentDemand Sagging(double moment, double lb, double C = 1)
+{
+    return {MomentSign::Positive, moment, lb / 2, {0, lb, false}, C};
+}
+
+DeflectionDemand SpanDeflection(double deflection, double span, double limitRatio)
+{
+    return {{StretchKind::Span, 0, span}, deflection, span / 2, limitRatio};
 }
 
 // SS400 (F 235) beam of H-200×100×5.5×8 over 6000 mm, braced at 3000 mm, C = 1: |M| 20 kN·m,
@@ -83,13 +117,10 @@ MemberCheckInput H200Beam()
     MemberCheckInput in;
     in.section = H200();
     in.F = 235;
-    in.lb = 3000;
-    in.C = 1;
-    in.moment = 2e7;
+    in.moments = {Sagging(2e7, 3000)};
     in.shear = 30000;
-    in.deflection = 15;
-    in.span = 6000;
-    in.limitRatio = 300;
+    in.deflections = {SpanDeflection(15, 6000, 300)};
+    in.article1459Depth = 15;
     return in;
 }
 
@@ -154,10 +185,11 @@ void TestChecks::allowableStresses()
 //   lb 3000, double curvature M2/M1 = 1/3: C = 1.75 + 0.35 + 0.0333 = 2.1333; first form
 //     235·(2/3 − (4/15)·0.88251/2.1333) = 130.743 governs over 118.667.
 //   lb 1000: lb/i = 37.527, first 150.522, second 356.0: capped at ft 156.667.
-// [-150×75×6.5×10: flange 75 × 10 centred 37.5 from the web's back, web 6.5 × (25 − 10) centred
-//   3.25; A = 847.5, centroid 33.5597, I = 351562.5 + 750·3.9403² + 343.28 + 97.5·30.3097²
-//   = 453121.4, i = 23.1226; lb 4000: lb/i = 172.991, first 235·(2/3 − (4/15)·2.08371) = 26.087,
-//   second 89000·750/(4000·150) = 111.25 governs.
+// A channel (平13国交告第1024号 第1 三 (3), みぞ形断面材) takes the second form only:
+//   [-150×75×6.5×10, lb 4000: 89000·750/(4000·150) = 111.25;
+//   C-100×50×20×2.3, lb 2000: Af = 50·2.3 = 115, 89000·115/(2000·100) = 51.175, where the larger
+//   of both forms would give 89.68.
+// A typed section with h 200, Af 800 and i 26.6476 given is worked as the H above: 118.667.
 void TestChecks::lateralBuckling_data()
 {
     QTest::addColumn<MemberSection>("section");
@@ -181,7 +213,11 @@ void TestChecks::lateralBuckling_data()
     QTest::newRow("H, capped at ft") << H200() << 1000.0 << 1.0 << LoadTerm::Long
         << 26.6476 << 37.5268 << 150.522 << 356.0 << 156.667 << true;
     QTest::newRow("channel") << Channel150() << 4000.0 << 1.0 << LoadTerm::Long
-        << 23.1226 << 172.991 << 26.0869 << 111.25 << 111.25 << false;
+        << 0.0 << 0.0 << 0.0 << 111.25 << 111.25 << false;
+    QTest::newRow("lip channel") << Plates(CheckShape::Channel, BendingAxis::Strong, 100, 50, 2.3, 2.3, 537.2, 16100) << 2000.0 << 1.0 << LoadTerm::Long
+        << 0.0 << 0.0 << 0.0 << 51.175 << 51.175 << false;
+    QTest::newRow("typed section with its flange") << TypedWithFlange() << 3000.0 << 1.0 << LoadTerm::Long
+        << 26.6476 << 112.580 << 101.363 << 118.667 << 118.667 << false;
     // clang-format on
 }
 
@@ -195,6 +231,8 @@ void TestChecks::lateralBuckling()
     const BendingAllowance allowance = AllowableBending(section, 235, lb, C, term);
     QVERIFY(allowance.lateralBuckling);
     const LateralBuckling &lt = *allowance.lateralBuckling;
+    QCOMPARE(allowance.rule,
+        section.shape == CheckShape::Channel ? FbRule::ElasticForm : FbRule::LargerForm);
     QFETCH(double, radius);
     QNEAR(lt.radius, radius);
     QFETCH(double, slenderness);
@@ -255,16 +293,14 @@ void TestChecks::fbIsFt_data()
     QTest::addColumn<double>("fb");
     QTest::addColumn<QString>("note");
 
-    const auto shape = [](CheckShape s) {
-        return MemberSection {s, {}, 100, 50, 3.2, 3.2, 900, 20000};
-    };
+    const auto shape = [](CheckShape s) { return Plates(s, {}, 100, 50, 3.2, 3.2, 900, 20000); };
     // clang-format off
     QTest::newRow("pipe") << shape(CheckShape::Pipe) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid;
     QTest::newRow("box") << shape(CheckShape::Box) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid;
     QTest::newRow("solid round") << shape(CheckShape::SolidRound) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid;
     QTest::newRow("rectangle, short-term") << shape(CheckShape::SolidRectangle) << LoadTerm::Short << 235.0 << Messages::FbClosedOrSolid;
     QTest::newRow("H, weak axis") << H200(BendingAxis::Weak) << LoadTerm::Long << 156.667 << Messages::FbWeakAxis;
-    QTest::newRow("typed section") << shape(CheckShape::TypedSection) << LoadTerm::Long << 156.667 << Messages::FbWithoutFlange;
+    QTest::newRow("channel, weak axis") << Plates(CheckShape::Channel, BendingAxis::Weak, 150, 75, 6.5, 10, 2371, 23200) << LoadTerm::Long << 156.667 << Messages::FbWeakAxis;
     // clang-format on
 }
 
@@ -281,7 +317,9 @@ void TestChecks::fbIsFt()
 }
 
 // Aw, τ = V/Aw:
-//   H-200×100×5.5×8 strong axis: (200 − 16)·5.5 = 1012; weak axis both flanges 2·100·8 = 1600;
+//   H-200×100×5.5×8 strong axis: (200 − 16)·5.5 = 1012; weak axis both flanges, each a
+//     rectangle whose peak is 1.5 times its mean: 2·100·8/1.5 = 1066.67;
+//   L-75×75×6: the leg in the plane of the load clear of the other, (75 − 6)·6 = 414;
 //   [-150×75×6.5×10: (150 − 20)·6.5 = 845;
 //   box 50 × 100 × 3.2: 2·3.2·(100 − 6.4) = 599.04;
 //   rectangle 30 × 20, A 600: τ = 1.5·V/A, Aw = 400;
@@ -294,13 +332,14 @@ void TestChecks::shearArea_data()
     QTest::addColumn<std::optional<double>>("area");
 
     const auto solid = [](CheckShape s, double depth, double A) {
-        return MemberSection {s, {}, depth, depth, 0, 0, A, 1000};
+        return Plates(s, {}, depth, depth, 0, 0, A, 1000);
     };
     // clang-format off
     QTest::newRow("H") << H200() << std::optional(1012.0);
-    QTest::newRow("H, weak axis") << H200(BendingAxis::Weak) << std::optional(1600.0);
+    QTest::newRow("H, weak axis") << H200(BendingAxis::Weak) << std::optional(1066.67);
+    QTest::newRow("angle") << Plates(CheckShape::Angle, {}, 75, 75, 6, 6, 872.7, 8470) << std::optional(414.0);
     QTest::newRow("channel") << Channel150() << std::optional(845.0);
-    QTest::newRow("box") << MemberSection {CheckShape::Box, {}, 100, 50, 3.2, 3.2, 919.04, 22000}
+    QTest::newRow("box") << Plates(CheckShape::Box, {}, 100, 50, 3.2, 3.2, 919.04, 22000)
         << std::optional(599.04);
     QTest::newRow("rectangle") << solid(CheckShape::SolidRectangle, 30, 600) << std::optional(400.0);
     QTest::newRow("solid round") << solid(CheckShape::SolidRound, 10, 78.5398) << std::optional(58.9049);
@@ -378,11 +417,9 @@ void TestChecks::article1459()
 {
     QFETCH(double, span);
     MemberCheckInput in = H200Beam();
-    in.span = span;
-    in.lb = span;
-    in.moment = in.shear = 0;
-    in.deflection = span / 220;
-    in.limitRatio = 200;
+    in.moments = {};
+    in.shear = 0;
+    in.deflections = {SpanDeflection(span / 220, span, 200)};
     const MemberCheck check = CheckMember(in);
     QVERIFY2(check.ok(), qPrintable(check.message));
     QTEST(check.article1459Applies, "applies");
@@ -396,12 +433,11 @@ void TestChecks::article1459()
 void TestChecks::withoutDesignStrength()
 {
     MemberCheckInput in;
-    in.section = {CheckShape::SolidRectangle, {}, 30, 20, 0, 0, 600, 3000};
+    in.section = Plates(CheckShape::SolidRectangle, {}, 30, 20, 0, 0, 600, 3000);
     in.guaranteedStrength = MaterialNamed("ジュラルミンA2017").guaranteedStrength;
-    in.moment = 2e5;
+    in.moments = {Sagging(2e5, 1000)};
     in.shear = 1000;
-    in.deflection = 2;
-    in.span = 1000;
+    in.deflections = {SpanDeflection(2, 1000, 300)};
     const MemberCheck check = CheckMember(in);
     QVERIFY2(check.ok(), qPrintable(check.message));
     QVERIFY(!check.allowableStress);
@@ -459,16 +495,19 @@ void TestChecks::refusals_data()
     QTest::newRow("F 0") << with([](MemberCheckInput &in) { in.F = 0; }) << Messages::DesignStrengthMissing;
     QTest::newRow("no F, no strength") << with([](MemberCheckInput &in) { in.F.reset(); })
         << Messages::StrengthMissing;
-    QTest::newRow("span 0") << with([](MemberCheckInput &in) { in.span = 0; }) << Messages::Span;
-    QTest::newRow("limit 0") << with([](MemberCheckInput &in) { in.limitRatio = 0; })
+    QTest::newRow("no span") << with([](MemberCheckInput &in) { in.deflections.clear(); }) << Messages::Span;
+    QTest::newRow("limit 0") << with([](MemberCheckInput &in) { in.deflections[0].limitRatio = 0; })
         << Messages::LimitRatioMissing;
-    QTest::newRow("lb 0") << with([](MemberCheckInput &in) { in.lb = 0; }) << Messages::UnbracedLengthMissing;
-    QTest::newRow("C below 1") << with([](MemberCheckInput &in) { in.C = 0.99; })
+    QTest::newRow("lb 0") << with([](MemberCheckInput &in) { in.moments[0].length = {}; }) << Messages::UnbracedLengthMissing;
+    QTest::newRow("C below 1") << with([](MemberCheckInput &in) { in.moments[0].C = 0.99; })
         << Messages::MomentGradientOutOfRange;
-    QTest::newRow("C above 2.3") << with([](MemberCheckInput &in) { in.C = 2.31; })
+    QTest::newRow("C above 2.3") << with([](MemberCheckInput &in) { in.moments[0].C = 2.31; })
         << Messages::MomentGradientOutOfRange;
-    QTest::newRow("moment not finite") << with([](MemberCheckInput &in) { in.moment = qInf(); })
+    QTest::newRow("moment not finite") << with([](MemberCheckInput &in) { in.moments[0].moment = qInf(); })
         << Messages::OutOfRange;
+    QTest::newRow("typed section without its flange") << with([](MemberCheckInput &in) {
+        in.section = Plates(CheckShape::TypedSection, {}, 0, 0, 0, 0, 0, 181000); })
+        << Messages::TypedSectionNeedsFlange;
     QTest::newRow("ratio beyond range") << with([](MemberCheckInput &in) { in.section.sectionModulus = 1e-310; })
         << Messages::OutOfRange;
     // clang-format on

@@ -19,6 +19,10 @@ private slots:
     void roundedCorners();
     void roundingThatDoesNotFit_data();
     void roundingThatDoesNotFit();
+    void unsymmetricModulus_data();
+    void unsymmetricModulus();
+    void shearCut_data();
+    void shearCut();
     void noArea();
 };
 
@@ -47,6 +51,38 @@ Contour Region(const QString &name)
     if (name == "half disc, arc split")
         return {
             Loop({-20, 0}).lineTo({20, 0}).arcAround({0, 0}, Pi / 3).arcAround({0, 0}, 2 * Pi / 3)};
+    // R 20 over the angles 30° to 210°
+    if (name == "turned half disc")
+        return {Loop({10 * std::sqrt(3.0), 10}).arcAround({0, 0}, Pi)};
+    if (name == "disc")
+        return {Loop::circle({5, -7}, 20)};
+    // Legs 75, thickness 6, the heel at the origin.
+    if (name == "equal angle")
+        return {Loop({0, 0}).lineTo({75, 0}).lineTo({75, 6}).lineTo({6, 6}).lineTo({6, 75}).lineTo(
+            {0, 75})};
+    // Symmetric about x = 0, with corners on it.
+    if (name == "kite")
+        return {Loop({-30, 0}).lineTo({0, -10}).lineTo({30, 0}).lineTo({0, 20})};
+    // 2 × 1 with another 2 × 1 on it moved 1 right: edges run along y = Cy = 1.
+    if (name == "step")
+        return {Loop({0, 0})
+                    .lineTo({2, 0})
+                    .lineTo({2, 1})
+                    .lineTo({3, 1})
+                    .lineTo({3, 2})
+                    .lineTo({1, 2})
+                    .lineTo({1, 1})
+                    .lineTo({0, 1})};
+    // B 75, H 150, web t1 6.5, flanges t2 10, the web along x = 0 to 6.5.
+    if (name == "channel")
+        return {Loop({0, 0})
+                    .lineTo({75, 0})
+                    .lineTo({75, 10})
+                    .lineTo({6.5, 10})
+                    .lineTo({6.5, 140})
+                    .lineTo({75, 140})
+                    .lineTo({75, 150})
+                    .lineTo({0, 150})};
     return {};
 }
 
@@ -67,6 +103,7 @@ void CompareClose(double actual, double expected, double scale, const char *what
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(Shapes::Axis)
 
 void TestContour::closedForms_data()
 {
@@ -208,12 +245,148 @@ void TestContour::roundingThatDoesNotFit()
     QVERIFY(!RoundedPolygon({{{0, 0}}, {{0, 0}}, {{10, 10}}}));
 }
 
+void TestContour::unsymmetricModulus_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<double>("modulus");
+    QTest::addColumn<bool>("principal");
+
+    // With Ixy = 0 the modulus is Zx: 30·60²/6 for the rectangle, I/50 for the annulus, and for
+    // the half disc Ix/(R − 4R/3π), its top fibre inside the arc.
+    const double R4 = 160000, c = 80 / (3 * Pi);
+    QTest::newRow("rectangle") << "rectangle" << 18000.0 << true;
+    QTest::newRow("annulus") << "annulus" << Pi * (1e8 - 4096e4) / 64 / 50 << true;
+    QTest::newRow("half disc") << "half disc" << (Pi / 8 - 8 / (9 * Pi)) * R4 / (20 - c) << true;
+    // Legs 75 × 6 along x and 69 × 6 above it: A = 450 + 414 = 864,
+    // Cx = Cy = (450·37.5 + 414·3)/864 = 671/32 = 20.96875;
+    // Ix = Iy = 75·6³/12 + 450·17.96875² + 6·69³/12 + 414·19.53125² = 15002469/32;
+    // Ixy = 450·16.53125·(−17.96875) + 414·(−17.96875)·19.53125 = −8926875/32.
+    // Iy·(y − Cy) − Ixy·(x − Cx) at the heel (0, 0) −15680263.5, the tips (75, 0) 5242099.78,
+    // (75, 6) 8055062.72, (6, 75) 21155562.28, (0, 75) 19481773.22, the inner corner (6, 6)
+    // −11193511.5; the peak is at (6, 75), so (Ix·Iy − Ixy²)/21155562.28 = 56089883808/8357753
+    // = 6711.12, well below Zx = Ix/(75 − Cy) = 8676.96.
+    QTest::newRow("equal angle") << "equal angle" << 56089883808.0 / 8357753 << false;
+    // The half disc turned by β = 30°: its own moments, about the diameter Ie = (π/8 − 8/9π)R⁴
+    // and about the symmetry axis Im = πR⁴/8, give Ix = Ie·cos²β + Im·sin²β,
+    // Iy = Ie·sin²β + Im·cos²β, Ixy = (Im − Ie)·sinβ·cosβ and Ix·Iy − Ixy² = Ie·Im; the centroid
+    // is 4R/3π along (−sinβ, cosβ). With g = (−Ixy, Iy) the stress goes with g·(p − C): the
+    // diameter's ends (±R cosβ, ±R sinβ) give 286269 and 637491, but at 110.8°, inside the arc's
+    // 30° to 210°, g runs along the radius and gives R·|g| − g·C = 640477, more.
+    const double Ie = (Pi / 8 - 8 / (9 * Pi)) * R4, Im = Pi / 8 * R4;
+    const double s = 0.5, co = std::sqrt(3.0) / 2;
+    const double Ixy = (Im - Ie) * s * co, Iy = Ie * s * s + Im * co * co;
+    const double gC = -Ixy * (-c * s) + Iy * (c * co);
+    QTest::newRow("turned half disc")
+        << "turned half disc" << Ie * Im / (20 * std::hypot(Ixy, Iy) - gC) << false;
+}
+
+void TestContour::unsymmetricModulus()
+{
+    QFETCH(QString, region);
+    QFETCH(double, modulus);
+    QFETCH(bool, principal);
+    const Contour contour = Region(region);
+    const std::optional<Properties> p = PropertiesOf(contour);
+    const std::optional<double> actual = UnsymmetricBendingModulus(contour);
+    QVERIFY(p && actual);
+    CompareClose(*actual, modulus, modulus, "modulus");
+    QCOMPARE(p->Ixy == 0.0, principal);
+    if (principal)
+        QCOMPARE(*actual, p->Zx);
+    // Apart from the search for the peak: |Iy·(y − Cy) − Ixy·(x − Cx)| sampled densely along
+    // every edge, which falls short of the peak by under (π/N)²·R·|g|/2 on an arc.
+    constexpr int N = 400000;
+    double peak = 0.0;
+    for (const Loop &loop : contour) {
+        for (const Segment &segment : loop.segments()) {
+            const double a
+                = std::atan2(segment.from.y - segment.centre.y, segment.from.x - segment.centre.x);
+            for (int i = 0; i <= N; ++i) {
+                const double u = double(i) / N;
+                const Point at = segment.isArc()
+                    ? Point {segment.centre.x + segment.radius() * std::cos(a + u * segment.sweep),
+                        segment.centre.y + segment.radius() * std::sin(a + u * segment.sweep)}
+                    : Point {segment.from.x + u * (segment.to.x - segment.from.x),
+                        segment.from.y + u * (segment.to.y - segment.from.y)};
+                peak = std::max(peak,
+                    std::abs(p->Iy * (at.y - p->centroid.y) - p->Ixy * (at.x - p->centroid.x)));
+            }
+        }
+    }
+    const double sampled = (p->Ix * p->Iy - p->Ixy * p->Ixy) / peak;
+    QVERIFY2(std::abs(*actual - sampled) <= 1e-9 * sampled,
+        qPrintable(QStringLiteral("%1 against %2 sampled")
+                       .arg(*actual, 0, 'g', 17)
+                       .arg(sampled, 0, 'g', 17)));
+}
+
+void TestContour::shearCut_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<Shapes::Axis>("axis");
+    QTest::addColumn<double>("Q");
+    QTest::addColumn<double>("width");
+
+    // b 30 × h 60: Q = b·h²/8 and t = b about x, so τ = V·(bh²/8)/((bh³/12)·b) = 1.5·V/A;
+    // Q = h·b²/8 and t = h about y.
+    QTest::newRow("rectangle, x") << "rectangle" << Axis::X << 13500.0 << 30.0;
+    QTest::newRow("rectangle, y") << "rectangle" << Axis::Y << 6750.0 << 60.0;
+    // 100 × 60 less 80 × 40, the hole's share taken off: Q = (100·60² − 80·40²)/8 about x and
+    // (60·100² − 40·80²)/8 about y, t = 60 − 40 across the top and bottom, 100 − 80 across the
+    // sides.
+    QTest::newRow("hollow rectangle, x") << "hollow rectangle" << Axis::X << 29000.0 << 20.0;
+    QTest::newRow("hollow rectangle, y") << "hollow rectangle" << Axis::Y << 43000.0 << 20.0;
+    // r 20: half the disc, πr²/2 at 4r/3π, has Q = 2r³/3 on a chord t = 2r, so
+    // τ = V·(2r³/3)/((πr⁴/4)·2r) = 4V/3A; the annulus D 100, d 80 the same less its hole.
+    QTest::newRow("disc, x") << "disc" << Axis::X << 16000.0 / 3 << 40.0;
+    QTest::newRow("disc, y") << "disc" << Axis::Y << 16000.0 / 3 << 40.0;
+    QTest::newRow("annulus, x") << "annulus" << Axis::X << 2 * (125000.0 - 64000) / 3 << 20.0;
+    QTest::newRow("annulus, y") << "annulus" << Axis::Y << 2 * (125000.0 - 64000) / 3 << 20.0;
+    // The half disc R 20 on its diameter: about y, the quarter disc πR²/4 at 4R/3π, Q = R³/3 on
+    // t = R. About x, at c = 4R/3π above the diameter: the arc is cut at two arbitrary angles,
+    // t = 2√(R² − c²) and Q = ∫ from c to R of (y − c)·2√(R² − y²) dy
+    //   = ⅔(R² − c²)^3/2 − c·(R²·acos(c/R) − c·√(R² − c²)).
+    const double R = 20, c = 4 * R / (3 * Pi), w = std::sqrt(R * R - c * c);
+    const double halfQ = 2.0 / 3 * w * w * w - c * (R * R * std::acos(c / R) - c * w);
+    QTest::newRow("half disc, y") << "half disc" << Axis::Y << 8000.0 / 3 << 20.0;
+    QTest::newRow("half disc, x") << "half disc" << Axis::X << halfQ << 2 * w;
+    QTest::newRow("half disc, arc split, x") << "half disc, arc split" << Axis::X << halfQ << 2 * w;
+    // The kite's half beyond x = 0 is a triangle of base t = 10 + 20 on the line and height 30,
+    // its centroid a third of the height out: Q = (30·30/2)·(30/3).
+    QTest::newRow("kite, y") << "kite" << Axis::Y << 4500.0 << 30.0;
+    // The step: above y = 1 the upper 2 × 1, Q = 2·1·½ = 1, and the width there, x from 1 to 3,
+    // is 2 on either side of the line.
+    QTest::newRow("step, x") << "step" << Axis::X << 1.0 << 2.0;
+    // The channel B 75, H 150, t1 6.5, t2 10: A = 2·75·10 + 130·6.5 = 2345,
+    // Cx = (2·750·37.5 + 845·3.25)/2345 = 58996.25/2345 = 25.16 > t1, so only the two flanges
+    // lie beyond it: Q = 2·t2·(B − Cx)²/2 on t = 2·t2. About x, at H/2:
+    // Q = 750·(75 − 5) + 6.5·65²/2 = 66231.25 on the web, t = t1.
+    const double channelCx = 58996.25 / 2345;
+    QTest::newRow("channel, y") << "channel" << Axis::Y << 10 * (75 - channelCx) * (75 - channelCx)
+                                << 20.0;
+    QTest::newRow("channel, x") << "channel" << Axis::X << 66231.25 << 6.5;
+}
+
+void TestContour::shearCut()
+{
+    QFETCH(QString, region);
+    QFETCH(Shapes::Axis, axis);
+    QFETCH(double, Q);
+    QFETCH(double, width);
+    const std::optional<ShearCut> cut = ShearCutAt(Region(region), axis);
+    QVERIFY(cut);
+    CompareClose(cut->Q, Q, Q, "Q");
+    CompareClose(cut->width, width, width, "t");
+}
+
 void TestContour::noArea()
 {
     // An outline run clockwise encloses no material; nor does a hole alone.
     QVERIFY(!PropertiesOf({Rectangle(0, 0, 10, 10).reversed()}));
     QVERIFY(!PropertiesOf({Loop::circle({0, 0}, 10, true)}));
     QVERIFY(!PropertiesOf({}));
+    QVERIFY(!UnsymmetricBendingModulus({Rectangle(0, 0, 10, 10).reversed()}));
+    QVERIFY(!ShearCutAt({Loop::circle({0, 0}, 10, true)}, Axis::X));
 }
 
 QTEST_GUILESS_MAIN(TestContour)

@@ -1,6 +1,8 @@
 #include "core/messages.h"
+#include "core/numbertext.h"
 #include "io/beamfile.h"
 #include "io/wholefile.h"
+#include "tools/workedcalculation.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +77,31 @@ Edit Field(const QString &key, const QJsonValue &value)
     };
 }
 
+// H-300×150×6.5×9, whose table (JIS G 3192; JFE Steel's "5-1. H形鋼の断面性能表") gives
+// Ix 7210 cm⁴ and Iy 508 cm⁴: its contour gives both within 0.1 %.
+const QString H300 = QStringLiteral("H-300×150×6.5×9");
+constexpr double TableIx = 7210e4; // mm⁴
+constexpr double TableIy = 508e4;
+
+double SectionI(BendingAxis axis)
+{
+    return JisSteelSection(H300, axis).section.I;
+}
+
+QJsonObject Designation(const QString &designation, const QString &axis)
+{
+    return {{"designation", designation}, {"axis", axis}};
+}
+
+// The example naming a section, with an I or none.
+QByteArray Named(const QJsonValue &section, const QJsonValue &I)
+{
+    return Edited([=](QJsonObject &root) {
+        Field("section", section)(root);
+        Field("I", I)(root);
+    });
+}
+
 void WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -85,6 +112,7 @@ void WriteAll(const QString &path, const QByteArray &bytes)
 } // namespace
 
 Q_DECLARE_METATYPE(BeamFile)
+Q_DECLARE_METATYPE(BendingAxis)
 
 // The beam file read, written and refused, each refusal naming the field and why.
 class TestBeamFile : public QObject {
@@ -94,6 +122,11 @@ private slots:
     void readsTheExample();
     void roundTrip_data();
     void roundTrip();
+    void keepsTheBytesOfAnEarlierFile();
+    void takesIFromTheJisSection_data();
+    void takesIFromTheJisSection();
+    void readsWhatTheProgramSaves_data();
+    void readsWhatTheProgramSaves();
     void refusals_data();
     void refusals();
     void refusesWhatIsNotJson();
@@ -127,22 +160,43 @@ void TestBeamFile::roundTrip_data()
     QTest::newRow("the example") << BeamFile {ExampleBeam(), {}, {}, {}, {}, {}, {}, {}, {}, {}};
     // Every optional field, texts beyond ASCII, and numbers that only the shortest exact
     // form gives back: a third, a tenth, the extremes of double range.
-    QTest::newRow("every field, awkward numbers")
-        << BeamFile {{1000.0 / 3, 0.1 + 0.2, 7,
-                         {FixedEnd(0), {1000.0 / 3, {Hold::Spring, 1e-300}, {Hold::Spring, 1e300}},
-                             {100, {Hold::Free}, {Hold::Fixed}}},
-                         {DistributedLoad {0.1, 200.0 / 3, -1.0 / 7, 5e-324},
-                             MomentLoad {-2.5e17, 1000.0 / 3}, PointLoad {-0.0, 0}}},
-               QStringLiteral("二階床梁 B-1 ✓ 𠮷"), QStringLiteral("H-200×100×5.5×8"), 181000.5,
-               QStringLiteral("一般構造用鋼SS400"), 245, 360,
-               CheckSettings {LoadTerm::Short, 215, 1000.0 / 3, 2.3, 250},
-               TitleBlock {QStringLiteral("倉庫棟"), QStringLiteral("G1"), QStringLiteral("倉庫"),
-                   QStringLiteral("設計 太郎"), {}, QStringLiteral("承認 花子"),
-                   QStringLiteral("2026/12/20")},
-               BendingAxis::Weak};
+    QTest::newRow("every field, awkward numbers") << BeamFile {
+        {1000.0 / 3, 0.1 + 0.2, JisSteelSection("H-200×100×5.5×8", BendingAxis::Weak).section.I,
+            {FixedEnd(0), {1000.0 / 3, {Hold::Spring, 1e-300}, {Hold::Spring, 1e300}},
+                {100, {Hold::Free}, {Hold::Fixed}}},
+            {DistributedLoad {0.1, 200.0 / 3, -1.0 / 7, 5e-324}, MomentLoad {-2.5e17, 1000.0 / 3},
+                PointLoad {-0.0, 0}}},
+        QStringLiteral("二階床梁 B-1 ✓ 𠮷"), QStringLiteral("H-200×100×5.5×8"), 181000.5,
+        QStringLiteral("一般構造用鋼SS400"), 245, 360,
+        CheckSettings {.term = LoadTerm::Short,
+            .F = 215,
+            .lb = 1000.0 / 3,
+            .lbTop = 1500,
+            .lbBottom = 0.1,
+            .C = 2.3,
+            .momentGradient = true,
+            .limitRatio = 250,
+            .restrained = true,
+            .flangeBraced = true,
+            .depth = 200,
+            .flangeArea = 800,
+            .teeRadius = 26.1,
+            .thickness = 1.0 / 3},
+        TitleBlock {QStringLiteral("倉庫棟"), QStringLiteral("G1"), QStringLiteral("倉庫"),
+            QStringLiteral("設計 太郎"), {}, QStringLiteral("承認 花子"),
+            QStringLiteral("2026/12/20")},
+        BendingAxis::Weak};
     // the check's settings left to their defaults but the term
-    QTest::newRow("check with its defaults") << BeamFile {ExampleBeam(), {}, {}, {}, {}, {}, {},
-        CheckSettings {LoadTerm::Long, {}, {}, 1, {}}, {}, {}};
+    QTest::newRow("check with its defaults")
+        << BeamFile {ExampleBeam(), {}, {}, {}, {}, {}, {}, CheckSettings {}, {}, {}};
+    // each switch alone, so that one written under another's key is caught
+    for (const auto &[key, member] : {std::pair {"restrained", &CheckSettings::restrained},
+             std::pair {"flangeBraced", &CheckSettings::flangeBraced},
+             std::pair {"momentGradient", &CheckSettings::momentGradient}}) {
+        BeamFile file {ExampleBeam(), {}, {}, {}, {}, {}, {}, CheckSettings {}, {}, {}};
+        (*file.check).*member = true;
+        QTest::addRow("check %s alone", key) << file;
+    }
     QTest::newRow("no loads") << BeamFile {
         {2000, 1, 1, {Pin(0), Pin(2000)}, {}}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 }
@@ -154,9 +208,140 @@ void TestBeamFile::roundTrip()
     const DecodedBeamFile decoded = DecodeBeamFile(bytes);
     QCOMPARE(decoded.error, QString());
     QVERIFY(decoded.file == file);
+    QCOMPARE(EncodeBeamFile(decoded.file), bytes);
     // UTF-8 as it stands, not escaped.
     if (file.title)
         QVERIFY(bytes.contains(file.title->toUtf8()));
+}
+
+// A file saved before the check had more settings is written again byte for byte: nothing is
+// added for the settings it leaves to their defaults.
+void TestBeamFile::keepsTheBytesOfAnEarlierFile()
+{
+    const QByteArray earlier = R"({
+    "E": 205000,
+    "I": 18100000,
+    "Z": 181000,
+    "check": {
+        "C": 1.75,
+        "F": 235,
+        "lb": 1500,
+        "limit": 250,
+        "term": "short"
+    },
+    "format": "sorvek-beam",
+    "length": 3000,
+    "loads": [
+        {
+            "force": 1000,
+            "type": "point",
+            "x": 1500
+        }
+    ],
+    "material": "一般構造用鋼SS400",
+    "supports": [
+        {
+            "rotation": "free",
+            "vertical": "fixed",
+            "x": 0
+        },
+        {
+            "rotation": "free",
+            "vertical": "fixed",
+            "x": 3000
+        }
+    ],
+    "version": 1
+}
+)";
+    const DecodedBeamFile decoded = DecodeBeamFile(earlier);
+    QCOMPARE(decoded.error, QString());
+    QCOMPARE(EncodeBeamFile(decoded.file), earlier);
+}
+
+void TestBeamFile::takesIFromTheJisSection_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<BendingAxis>("axis"); // the section's, as the record takes it
+    QTest::addColumn<double>("table"); // the table's I of that axis, mm⁴
+
+    const QJsonValue none = QJsonValue::Undefined;
+    const auto strong = BendingAxis::Strong;
+    const auto weak = BendingAxis::Weak;
+    QTest::newRow("no I, strong axis")
+        << Named(Designation(H300, "strong"), none) << strong << TableIx;
+    QTest::newRow("no I, weak axis") << Named(Designation(H300, "weak"), none) << weak << TableIy;
+    QTest::newRow("no I, no axis: the strong one") << Named(H300, none) << strong << TableIx;
+    QTest::newRow("the table's Ix, strong axis")
+        << Named(Designation(H300, "strong"), TableIx) << strong << TableIx;
+    // 508 cm⁴ against the contour's 507.53: 0.093 %
+    QTest::newRow("the table's Iy names the weak axis") << Named(H300, TableIy) << weak << TableIy;
+    QTest::newRow("the table's Ix, designation typed with x")
+        << Named("H-300x150x6.5x9", TableIx) << strong << TableIx;
+    QTest::newRow("0.099 % above the section's")
+        << Named(Designation(H300, "strong"), SectionI(strong) * 1.00099) << strong << TableIx;
+    QTest::newRow("0.099 % below the section's")
+        << Named(H300, SectionI(weak) * 0.99901) << weak << TableIy;
+}
+
+// A file naming a JIS size bends with the section's own I about the axis it states, or about
+// the axis its I names: the beam's I and the record's section are that one.
+void TestBeamFile::takesIFromTheJisSection()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(BendingAxis, axis);
+    QFETCH(double, table);
+    const DecodedBeamFile decoded = DecodeBeamFile(bytes);
+    QCOMPARE(decoded.error, QString());
+    const CalculationRecord record = RecordOfBeamFile(decoded.file, std::nullopt);
+    QVERIFY(record.section);
+    QCOMPARE(record.section->designation, H300);
+    QCOMPARE(record.section->axis, axis);
+    QCOMPARE(decoded.file.beam.I, record.section->I);
+    QCOMPARE(record.beam.I, record.section->I);
+    QVERIFY2(qAbs(record.section->I - table) <= 1e-3 * table,
+        qPrintable(QString::number(record.section->I)));
+}
+
+void TestBeamFile::readsWhatTheProgramSaves_data()
+{
+    QTest::addColumn<BeamFile>("file");
+    QTest::addColumn<QString>("section"); // the JIS size read back; empty: none
+    QTest::addColumn<double>("I"); // the beam's, read back
+
+    // A run of 角材 30 × 20 (I = 30·20³/12 = 20000 mm⁴) names no section.
+    const CalculationRecord bar = *CalculateWorkedCase().record;
+    QTest::newRow("角材") << BeamFileOf(bar.beam, bar) << QString() << 20000.0;
+    // A run of a JIS size: the main window's single-precision I, read back as the section's.
+    const CalculationRecord rolled = *CalculateRolledBeam().record;
+    QTest::newRow("JIS size") << BeamFileOf(rolled.beam, rolled)
+                              << QStringLiteral("H-200×100×5.5×8") << rolled.section->I;
+    // An I typed over the section's in the analysis window leaves the section behind.
+    Beam edited = rolled.beam;
+    edited.I = 80000;
+    QTest::newRow("JIS size, I edited") << BeamFileOf(edited, rolled) << QString() << 80000.0;
+    // The main window's material box takes any text beside a typed modulus.
+    CalculationRecord typed = bar;
+    typed.materialText = QStringLiteral("木材");
+    typed.material.reset();
+    QTest::newRow("typed material") << BeamFileOf(typed.beam, typed) << QString() << 20000.0;
+}
+
+// Every file the analysis window saves is read again, with the record's material text.
+void TestBeamFile::readsWhatTheProgramSaves()
+{
+    QFETCH(BeamFile, file);
+    QFETCH(QString, section);
+    QFETCH(double, I);
+    QVERIFY(file.material);
+    const DecodedBeamFile decoded = DecodeBeamFile(EncodeBeamFile(file));
+    QCOMPARE(decoded.error, QString());
+    QCOMPARE(decoded.file.section.value_or(QString()), section);
+    QCOMPARE(decoded.file.beam.I, I);
+    QCOMPARE(decoded.file.material, file.material);
+    const CalculationRecord record = RecordOfBeamFile(decoded.file, std::nullopt);
+    QCOMPARE(record.section ? record.section->designation : QString(), section);
+    QCOMPARE(record.materialText, *file.material);
 }
 
 void TestBeamFile::refusals_data()
@@ -245,6 +430,53 @@ void TestBeamFile::refusals_data()
         Messages::NotPositive);
     row("check F as text", Edited(Field("check", QJsonObject {{"F", "235"}})), "check.F",
         Messages::NotNumber);
+    const auto check = [](const char *key, const QJsonValue &value) {
+        return Edited(Field("check", QJsonObject {{key, value}}));
+    };
+    row("check restrained a number", check("restrained", 1), "check.restrained",
+        Messages::NotBoolean);
+    row("check flange braced as text", check("flangeBraced", "true"), "check.flangeBraced",
+        Messages::NotBoolean);
+    row("check moment gradient null", check("momentGradient", QJsonValue::Null),
+        "check.momentGradient", Messages::NotBoolean);
+    row("check lb_top 0", check("lb_top", 0), "check.lb_top", Messages::NotPositive);
+    row("check lb_bottom as text", check("lb_bottom", "1500"), "check.lb_bottom",
+        Messages::NotNumber);
+    row("check depth negative", check("depth", -200), "check.depth", Messages::NotPositive);
+    row("check flange area 0", check("flangeArea", 0), "check.flangeArea", Messages::NotPositive);
+    row("check tee radius a truth value", check("teeRadius", true), "check.teeRadius",
+        Messages::NotNumber);
+    row("check thickness negative", check("thickness", -9), "check.thickness",
+        Messages::NotPositive);
+
+    // A name the program does not know, as a designation of no JIS size; the program names no
+    // other section.
+    QTest::newRow("section of no size") << Named("H-300x150",
+        TableIx) << QStringLiteral("section: 「H-300x150」に一致するJIS形鋼がありません");
+    QTest::newRow("section 角材") << Named(
+        "角材", 20000) << QStringLiteral("section: 「角材」に一致するJIS形鋼がありません");
+    QTest::newRow("designation of no size") << Named(Designation("H-300×150", "strong"),
+        none) << QStringLiteral("section.designation: 「H-300×150」に一致するJIS形鋼がありません");
+    // An I that is not the section's about the stated axis, or about either.
+    const auto otherAxis = [](double I, const QString &axis, double sectionI) {
+        return Messages::FieldFault.arg("I",
+            Messages::IOfOtherAxis.arg(
+                NumberText::fromDouble(I), H300, axis, NumberText::fromDouble(sectionI)));
+    };
+    const double Ix = SectionI(BendingAxis::Strong), Iy = SectionI(BendingAxis::Weak);
+    QTest::newRow("I of another section") << Named(Designation("H-300x150x6.5x9", "strong"), 2e8)
+                                          << otherAxis(2e8, Messages::StrongAxis, Ix);
+    QTest::newRow("I 0.101 % above the section's") << Named(Designation(H300, "strong"),
+        Ix * 1.00101) << otherAxis(Ix * 1.00101, Messages::StrongAxis, Ix);
+    QTest::newRow("the table's Ix about the weak axis")
+        << Named(Designation(H300, "weak"), TableIx) << otherAxis(TableIx, Messages::WeakAxis, Iy);
+    QTest::newRow("I of neither axis")
+        << Named(H300, 2e8)
+        << Messages::FieldFault.arg("I",
+               Messages::IOfNeitherAxis.arg(
+                   "200000000", H300, NumberText::fromDouble(Ix), NumberText::fromDouble(Iy)));
+    row("I as text beside a section", Named(H300, "72100000"), "I", Messages::NotNumber);
+
     row("title block a list", Edited(Field("titleBlock", QJsonArray())), "titleBlock",
         Messages::NotObject);
     row("title block subject a number", Edited(Field("titleBlock", QJsonObject {{"subject", 1}})),

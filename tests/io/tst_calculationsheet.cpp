@@ -1,15 +1,20 @@
 #include "core/messages.h"
+#include "core/numbertext.h"
+#include "io/beamfile.h"
 #include "io/calculationsheet.h"
+#include "io/sheetcontents.h"
 #include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/poppler.h"
 #include "tests/common/unprivileged.h"
 #include "tests/io/workedsheet.h"
+#include "tools/workedcalculation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,11 +50,11 @@ QString Joined(const QList<Poppler::Word> &words)
     return texts.join(u' ');
 }
 
-// The footer of that page, without spaces: 件名 and 部材符号, the page, the date.
+// The footer of that page, without spaces: 件名 and 部材符号, and the page.
 QString Footer(const CalculationSheet &sheet, qsizetype page, qsizetype pages)
 {
     return Poppler::squeezed(sheet.titleBlock.subject + sheet.titleBlock.memberMark
-        + QStringLiteral("%1/%2").arg(page).arg(pages) + sheet.dateTime);
+        + QStringLiteral("%1/%2").arg(page).arg(pages));
 }
 
 // The line that holds the row: its label first, its value and unit last.
@@ -131,9 +136,59 @@ void VerifyPages(const QString &path, const QPageLayout &layout, const Calculati
 
 enum class Failure { MissingFolder, ReadOnlyFolder, FileSizeLimit };
 
+// The record the analysis window takes from a beam file, opened before any "実行".
+CalculationRecord RecordOfBytes(const QByteArray &bytes)
+{
+    const DecodedBeamFile decoded = DecodeBeamFile(bytes);
+    return RecordOfBeamFile(decoded.file, std::nullopt);
+}
+
+// The analysis of a record as the window makes it, the beam file's check settings with it.
+BeamAnalysis AnalysisOfBytes(const CalculationRecord &record, const QByteArray &bytes)
+{
+    return AnalyseBeam(record, SettingsOfBeamFile(DecodeBeamFile(bytes).file));
+}
+
+// The significant figures of a number as written: its digits without the leading zeros, nor
+// the trailing zeros of a whole number ("205000" has 3, "0.06667" 4).
+qsizetype SignificantFigures(QString number)
+{
+    const bool whole = !number.contains(u'.');
+    number.remove(u'.');
+    while (number.startsWith(u'0'))
+        number.remove(0, 1);
+    while (whole && number.endsWith(u'0'))
+        number.chop(1);
+    return number.size();
+}
+
+// The depth of brackets a text reaches, full-width and half-width alike.
+int BracketDepth(const QString &text)
+{
+    int depth = 0, deepest = 0;
+    for (const QChar c : text) {
+        if (c == u'（' || c == u'(')
+            deepest = std::max(deepest, ++depth);
+        else if (c == u'）' || c == u')')
+            --depth;
+    }
+    return deepest;
+}
+
+// A simply supported beam of 6000 mm under 10 N/mm; "I" and "section" are put in.
+QByteArray BeamFileWith(const QByteArray &fields)
+{
+    return R"({"format": "sorvek-beam", "version": 1, "length": 6000, "E": 205000,
+        "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+                     {"x": 6000, "vertical": "fixed", "rotation": "free"}],
+        "loads": [{"type": "distributed", "from": 0, "to": 6000, "start": 10, "end": 10}], )"
+        + fields + "}";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(CalculationRecord)
 
 class TestCalculationSheet : public QObject {
     Q_OBJECT
@@ -161,8 +216,7 @@ private slots:
         QCOMPARE(pages.size(), 2);
         const QStringList lines = pages[0] + pages[1];
         QCOMPARE(lines.first(), "梁のたわみ計算書");
-        for (const char *header :
-            {"プログラム SORVEK 3.0.0.2", "作成日時 2004-03-15 09:30", "結果ファイル beam1.csv"})
+        for (const char *header : {"プログラム SORVEK 3.0.0.2", "結果ファイル beam1.csv"})
             QVERIFY2(lines.contains(Poppler::squeezed(QString::fromUtf8(header))), header);
 
         for (const SheetSection &section : sheet.sections) {
@@ -184,6 +238,158 @@ private slots:
                  "作成日設計者照査者承認者", "2004-03-15山田佐藤鈴木"})
             QVERIFY2(lines.contains(QString::fromUtf8(box)), box);
         QCOMPARE(pages[1].first(), "梁のたわみ計算書第三工区屋上架台B1");
+    }
+
+    void statesTheBeamsI_data()
+    {
+        QTest::addColumn<CalculationRecord>("record");
+        QTest::addColumn<QString>("working"); // before "= I mm⁴"
+        QTest::addColumn<QString>("mm4");
+        QTest::addColumn<QString>("cm4"); // I / 10⁴
+
+        // 30 × 20³ / 12 = 20000 mm⁴ = 2 cm⁴, as "実行" worked it out
+        const CalculationRecord run = *CalculateWorkedCase().record;
+        QTest::newRow("a run") << run << QStringLiteral("I = b × h³ / 12 = 30 × 20³ / 12")
+                               << QStringLiteral("20000") << QStringLiteral("2");
+        // 80000 typed over it in the analysis window: 8 cm⁴, and the bar's working no more
+        CalculationRecord edited = run;
+        edited.beam.I = 80000;
+        QTest::newRow("I typed over the run's")
+            << edited << QStringLiteral("I") << QStringLiteral("80000") << QStringLiteral("8");
+        // typed with more figures than the sheet works out with, and kept so
+        QTest::newRow("a beam file without a section")
+            << RecordOfBytes(BeamFileWith(R"("I": 23456789)")) << QStringLiteral("I")
+            << QStringLiteral("23456789") << QStringLiteral("2345.6789");
+        // H-300×150×6.5×9 with the table's Ix, 7210 cm⁴ (JIS G 3192): the beam bends with the
+        // contour's Ix, 72092635.911 mm⁴, to 4 figures 7209 cm⁴ as the table prints it
+        QTest::newRow("a beam file of a JIS size")
+            << RecordOfBytes(BeamFileWith(R"("I": 72100000,
+                   "section": {"designation": "H-300×150×6.5×9", "axis": "strong"})"))
+            << QStringLiteral("I = Ix") << QStringLiteral("72090000") << QStringLiteral("7209");
+        QTest::newRow("a beam file of a JIS size without I")
+            << RecordOfBytes(BeamFileWith(R"("section": "H-300×150×6.5×9")"))
+            << QStringLiteral("I = Ix") << QStringLiteral("72090000") << QStringLiteral("7209");
+    }
+
+    // The sheet states the I its beam was solved with, in mm⁴ and in cm⁴, from whatever source:
+    // as typed, or worked out to 4 figures; the section's working stands beside it only while
+    // the section gives that I.
+    void statesTheBeamsI()
+    {
+        QFETCH(CalculationRecord, record);
+        QFETCH(QString, working);
+        QFETCH(QString, mm4);
+        QFETCH(QString, cm4);
+        const CalculationSheet sheet = SheetContents(
+            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+        const SheetRow *row = nullptr;
+        for (const SheetSection &section : sheet.sections) {
+            for (const SheetRow &r : section.rows) {
+                if (section.heading.endsWith(QStringLiteral(" 断面"))
+                    && r.label == QStringLiteral("断面二次モーメント I"))
+                    row = &r;
+            }
+        }
+        QVERIFY(row);
+        QCOMPARE(row->formula, working + QStringLiteral(" = ") + mm4 + QStringLiteral(" mm⁴"));
+        QCOMPARE(row->value, cm4);
+        QCOMPARE(row->unit, QStringLiteral("cm⁴"));
+    }
+
+    // The sheet of a continuous beam as the checker reads it: two spans of 4000 mm on a pin and
+    // two rollers with an overhang of 1000 mm, H-200×100×5.5×8 of SS400 on its strong axis,
+    // P = 20 kN at x = 2000 mm and w = 9.604 kN/m from x = 4000 mm to the free end.
+    // The three-moment equation over the middle support, with M2 = −w·a²/2 = −4.802 kN·m at the
+    // last one: 2·M1·(4000 + 4000) + M2·4000 = −(3/8)·P·4000² − w·4000³/4, so
+    // M1 = (−1.2e11 − 1.53664e11 + 1.9208e10) / 16000 = −15.90 kN·m. Span 1 about its right end:
+    // R1 = (M1 + P·2000) / 4000 = 6.024 kN, and M = R1·2000 = 12.05 kN·m under P; span 2 about
+    // its left end: R3 = (M1 + w·5000·2500) / 4000 = 26.04 kN; R2 = P + 5000·w − R1 − R3 =
+    // 35.96 kN.
+    void showsAContinuousBeamsCheck()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        const QByteArray file = R"({"format": "sorvek-beam", "version": 1, "length": 9000,
+            "E": 205000,
+            "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+                         {"x": 4000, "vertical": "fixed", "rotation": "free"},
+                         {"x": 8000, "vertical": "fixed", "rotation": "free"}],
+            "loads": [{"type": "point", "x": 2000, "force": 20000},
+                      {"type": "distributed", "from": 4000, "to": 9000, "start": 9.604,
+                       "end": 9.604}],
+            "section": "H-200×100×5.5×8", "material": "一般構造用鋼SS400"})";
+        const CalculationRecord record = RecordOfBytes(file);
+        const CalculationSheet sheet = SheetContents(record, AnalysisOfBytes(record, file), {},
+            QPicture(), std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+        const QStringList lines = Poppler::lines(path);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QStringLiteral("梁の断面検定計算書"));
+
+        // label, then the value and unit at the end of its line
+        const std::pair<QString, QString> rows[] {
+            {"支点1位置xピン", "0mm"},
+            {"支点2位置xローラー", "4000mm"},
+            {"支点3位置xローラー", "8000mm"},
+            {"荷重1集中荷重Px=2000mm", "20kN"},
+            {"荷重2分布荷重wx=4000→9000mm", "9.604kN/m"},
+            {"支点1反力R（上向き正）x=0mm", "6.024kN"},
+            {"支点2反力R（上向き正）x=4000mm", "35.96kN"},
+            {"支点3反力R（上向き正）x=8000mm", "26.04kN"},
+            {"最大曲げモーメントMmaxx=4000mm", "-15.9kN·m"},
+            {"正の曲げモーメントMx=2000mm", "12.05kN·m"},
+            {"負の曲げモーメントMx=4000mm", "-15.9kN·m"},
+            {"正の曲げの検定比", ""},
+            {"負の曲げの検定比", ""},
+            {"第1スパンの長さlx=0〜4000mm", "4000mm"},
+            {"第2スパンの長さlx=4000〜8000mm", "4000mm"},
+            {"右張出しの長さlx=8000〜9000mm", "1000mm"},
+            {"第1スパンのたわみの検定比", ""},
+            {"第2スパンのたわみの検定比", ""},
+            {"右張出しのたわみの検定比", ""},
+            {"第1スパンの告示1459の検定比", ""},
+            {"第2スパンの告示1459の検定比", ""},
+            // Ix of the contour, 18056554 mm⁴, as JIS G 3192 prints it: 1806 cm⁴
+            {"断面二次モーメントII=Ix=18060000mm⁴", "1806cm⁴"},
+        };
+        for (const auto &[label, shown] : rows) {
+            const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+                return line.startsWith(label) && line.endsWith(shown);
+            });
+            QVERIFY2(found, qPrintable(label + u' ' + shown));
+        }
+        QVERIFY(!Poppler::hasLineStarting(lines, QStringLiteral("右張出しの告示1459")));
+        QVERIFY(Poppler::hasLineStarting(lines, Messages::SheetContinuousBeam));
+
+        const QString all = lines.join(QString());
+        // forces in kN and moments in kN·m, never in N and N·mm
+        QVERIFY2(!all.contains(QStringLiteral("N·mm")), qPrintable(all));
+        const QRegularExpression bareNewton(QStringLiteral("\\dN(?![/·])"));
+        QVERIFY2(!bareNewton.match(all).hasMatch(), qPrintable(bareNewton.match(all).captured()));
+        const QRegularExpression date(QStringLiteral("\\d{4}[-/]\\d{2}[-/]\\d{2}"));
+        QCOMPARE(all.count(date), 1);
+        QVERIFY(all.contains(QStringLiteral("作成日設計者照査者承認者2026-01-05")));
+
+        // every number to 4 figures at most: the typed ones have no more here
+        const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+        for (const Poppler::PageWords &page : Poppler::words(path)) {
+            for (const Poppler::Word &word : page.words) {
+                for (const QRegularExpressionMatch &m : number.globalMatch(word.text))
+                    QVERIFY2(SignificantFigures(m.captured()) <= 4, qPrintable(word.text));
+            }
+        }
+
+        // the conclusion in one pair of brackets at most, and まわり never split from its axis
+        const auto conclusion = std::find_if(lines.begin(), lines.end(),
+            [](const QString &line) { return line.startsWith(QStringLiteral("以上より")); });
+        QVERIFY(conclusion != lines.end());
+        QVERIFY2(BracketDepth(*conclusion) <= 1, qPrintable(*conclusion));
+        QVERIFY(conclusion->endsWith(QStringLiteral("長期荷重時の検定比0.99≤1.0のためOK")));
+        for (const QString &line : lines) {
+            if (line.contains(QStringLiteral("わり")))
+                QVERIFY2(line.contains(QStringLiteral("軸まわり")), qPrintable(line));
+        }
     }
 
     // Only numbers in exponent form change, whatever stands around them.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
@@ -547,6 +548,42 @@ private slots:
         QVERIFY(!loaded.error.isEmpty());
         QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
         QCOMPARE(loaded.contents, ResultFileContents());
+    }
+
+    // A FIFO renamed over the file again and again while it is loaded: each load reads the file
+    // or refuses the FIFO, and none waits for a writer, as one that checked the name and then
+    // opened it would after a swap in between.
+    void survivesAFifoSwappedIn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("beam1.csv");
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray fileName = QFile::encodeName(dir.filePath("file"));
+        const QByteArray fifoName = QFile::encodeName(dir.filePath("fifo"));
+        const QByteArray bytes = EncodeResultFile(WorkedExample(), "kg", WorkedExampleTime).bytes;
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            for (int round = 0; !stop; ++round) {
+                if (round % 2 == 0) {
+                    WriteAll(QFile::decodeName(fileName), bytes);
+                    ::rename(fileName.constData(), name.constData());
+                } else {
+                    ::mkfifo(fifoName.constData(), 0600);
+                    ::rename(fifoName.constData(), name.constData());
+                }
+            }
+        });
+        int refused = 0, read = 0;
+        for (int load = 0; load < 300; ++load) {
+            bool inTime = false;
+            const DecodedResultFile loaded = LoadWithin(path, std::chrono::seconds(5), inTime);
+            if (!inTime)
+                break;
+            (loaded.error == Messages::NotRegularFile ? refused : read) += 1;
+        }
+        stop = true;
+        swapper.join();
+        QCOMPARE(refused + read, 300);
     }
 
     // A write that fails part way, as on a full disk, leaves the earlier file as it was.

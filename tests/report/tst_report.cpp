@@ -83,17 +83,21 @@ private slots:
 
         const QStringList lines = Poppler::lines(file("beam1.pdf"));
         QVERIFY(!lines.isEmpty());
-        QCOMPARE(lines.first(), QStringLiteral("梁のたわみ計算書"));
+        // checked by its allowable stresses, so titled
+        QCOMPARE(lines.first(), QStringLiteral("梁の断面検定計算書"));
+        // one date, the day it was made, in 作成日 as the title block's dialog writes it
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(lines.join(QString()).count(today), 1);
+        QVERIFY(lines.contains(today));
         for (const QString &header :
-            {QStringLiteral("プログラムSORVEK3.0.2"),
-                QStringLiteral("作成日時") + caption("StatusBar1Date"),
-                QStringLiteral("結果ファイルbeam1.csv"), QStringLiteral("1条件"),
-                QStringLiteral("2断面"), QStringLiteral("3たわみ"),
+            {QStringLiteral("プログラムSORVEK3.0.2"), QStringLiteral("結果ファイルbeam1.csv"),
+                QStringLiteral("1条件"), QStringLiteral("2断面"), QStringLiteral("3たわみ"),
                 QStringLiteral("4断面検定（許容応力度）"),
                 Messages::SheetStandards.simplified().remove(u' '),
-                // δ 9.16 mm over 1000 against 1/250 (a cantilever) and 告示1459 (20/1000 ≤ 1/15)
-                QStringLiteral("以上より、本部材は長期荷重に対して安全でない"
-                               "（NG（たわみ2.29・たわみ（告示1459）2.29））。"),
+                // δ 9.16 mm over 1000 against 1/250 (a cantilever), 9.16/1000 × 250 = 2.29, the
+                // largest ratio, as for 告示1459 (20/1000 ≤ 1/15); no bracket in another
+                QStringLiteral("以上より、本部材は長期荷重に対して安全でない。"
+                               "長期荷重時の検定比2.29>1.0のためNG"),
                 QStringLiteral("7座屈"), QStringLiteral("自重によるたわみを含めて計算しています。"),
                 QStringLiteral("λ>Λのため、オイラーの式を適用できます。"),
                 QStringLiteral("図1荷重図図2断面図"),
@@ -102,53 +106,58 @@ private slots:
             QVERIFY2(Poppler::hasLineStarting(lines, header), qPrintable(header));
         }
 
-        // label, then the value and unit at the end of its line: the windows' texts, and the
-        // design's figures for what the sheet works out itself
+        // label, then the value and unit at the end of its line: the windows' inputs as typed,
+        // and the design's figures for what the sheet works out, to 4 figures in kN and kN·m
         const std::pair<QString, QString> rows[] {
             {"荷重の種類", list("Combo1")->currentText()},
             {"集中荷重W", box("Text1")->text() + caption("Label9")},
             {"スパンL", box("Text2")->text() + "mm"},
             {"材質", list("Combo3")->currentText()},
             {"縦弾性係数E", box("Text3")->text() + "N/mm²"},
-            {"自重S", box("Text6")->text() + "kg"},
+            {"自重S", "4.74kg"}, // 600 × 1000 × 7.9×10⁻⁶
             {"梁の断面", list("Combo2")->currentText()},
             // section properties in cm⁴ and cm³: 20000 mm⁴ = 2 cm⁴, 2000 mm³ = 2 cm³
             {"断面二次モーメントI", "2cm⁴"},
             {"断面積A", box("Text7")->text() + "mm²"},
-            {"最大たわみYmax", box("Text4")->text() + "mm"},
-            {"最大たわみ角θmax(弦)", box("Text5")->text() + "°"},
-            {"細長比λ", caption("Label33")},
+            {"最大たわみYmax", "9.16mm"}, // 7.7778 + 1.3825 = 9.1603
+            {"最大たわみ角θmax(弦)", "0.525°"}, // tan⁻¹(9.16 / 1000) = 0.5248°
+            {"細長比λ", "173.2"}, // 1000 / 5.7735
             // forces in kN: Pk = π²·210000·20000/1000² = 41452.338 N
-            {"座屈荷重Pk", "41.452338kN"},
-            {"座屈応力σk", caption("Label41") + "N/mm²"},
+            {"座屈荷重Pk", "41.45kN"},
+            {"座屈応力σk", "69.09N/mm²"}, // 41452.338 / 600
             {"末端条件", list("Combo5")->currentText()},
-            {"集中荷重P", "98N0.098kN"}, // the working ends in N: P = 10 × 9.8 = 98 N
+            {"集中荷重P", "0.098kN"}, // P = 10 × 9.8 = 98 N
             {"幅b", "30mm"},
             {"高さh", "20mm"},
             {"断面係数Z", "2cm³"},
             {"最小断面二次モーメントImin", "2cm⁴"},
             {"荷重によるたわみδP", "7.778mm"},
             {"自重によるたわみδS", "1.383mm"},
-            {"最大たわみ角θmax(接線)", "0.774°"}, // P·L²/(2EI) + w·L³/(6EI)
+            // P·L²/(2EI) + w·L³/(6EI) = 0.0116667 + 0.0018433 rad = 0.77407°
+            {"最大たわみ角θmax(接線)", "0.7741°"},
             {"末端条件の係数n", "1"},
             {"座屈長さlk", "1000mm"}, // L / √1
             {"断面二次半径i", "5.774mm"}, // √(20000 / 600)
             {"基準強度F", "235N/mm²"}, // SS400, 20 mm thick
-            {"限界細長比Λ", "119.84"}, // 1500 / √(235 / 1.5)
-            // λ 173.205 > Λ: fc = 0.277·235/(λ/Λ)² = 31.1625, Na = fc·600, short-term 1.5 times
-            {"許容圧縮応力度fc（長期）", "31.163N/mm²"},
-            {"許容圧縮応力度fc（短期）", "46.744N/mm²"},
-            {"許容軸力Na（長期）", "18697.5N18.6975kN"},
-            {"許容軸力Na（短期）", "28046.25N28.04625kN"},
-            // as the analysis window shows them: M = W·g·L at the wall, σ = M / Z
-            {"最大せん断力Vmax", "-144.452N-0.144452kN"}, // V = −98 − 0.046452·1000
-            {"最大曲げモーメントMmax", "-121226N·mm-0.121226kN·m"},
-            {"曲げ応力度σb", "60.613N/mm²"},
+            {"限界細長比Λ", "119.8"}, // 1500 / √(235 / 1.5) = 119.84
+            // λ 173.205 > Λ: fc = 0.277·235/(λ/Λ)² = 31.163, Na = fc·600 = 18698 N, short-term
+            // 1.5 times
+            {"許容圧縮応力度fc（長期）", "31.16N/mm²"},
+            {"許容圧縮応力度fc（短期）", "46.74N/mm²"},
+            {"許容軸力Na（長期）", "18.7kN"},
+            {"許容軸力Na（短期）", "28.05kN"},
+            // V = −98 − 0.046452·1000 = −144.452 N; M = −(98·1000 + 0.046452·1000²/2) =
+            // −121226 N·mm at the wall, hogging; σ = |M| / Z = 121226 / 2000
+            {"最大せん断力Vmax", "-0.1445kN"},
+            {"負の曲げモーメントMx=1000mm", "-0.1212kN·m"},
+            {"曲げ応力度σb", "60.61N/mm²"},
             // F 235: ft = 156.667, fb = ft for a solid bar; fs = 235/(1.5·√3) = 90.452;
-            // Aw = A/1.5 = 400, τ = (98 + 4.74·9.8)/400 = 0.361
-            {"許容曲げ応力度fb", "156.667N/mm²"},
-            {"許容せん断応力度fs", "90.452N/mm²"},
-            {"せん断応力度τ", "0.361N/mm²"},
+            // Aw = A/1.5 = 400, τ = 144.452/400 = 0.3611
+            {"許容曲げ応力度fb", "156.7N/mm²"},
+            {"許容せん断応力度fs", "90.45N/mm²"},
+            {"せん断応力度τ", "0.3611N/mm²"},
+            // δ/l = 9.16/1000 = 1/109 against a cantilever's 1/250: 2.29
+            {"左張出しのたわみの検定比δ/l=9.16/1000=1/109≤1/250", "2.29"},
         };
         for (const auto &[label, shown] : rows) {
             const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
@@ -169,12 +178,14 @@ private slots:
             {"細長比λ", "λ = lk / i = 1000 / 5.774"},
             {"限界細長比Λ", "Λ = 1500 / √(F / 1.5) = 1500 / √(235 / 1.5)"},
             {"許容圧縮応力度fc（長期）",
-                "fc = 0.277 × F / (λ / Λ)² = 0.277 × 235 / (173.205 / 119.84)²"},
-            {"許容軸力Na（長期）", "Na = fc × A = 31.163 × 600"},
+                "fc = 0.277 × F / (λ / Λ)² = 0.277 × 235 / (173.2 / 119.8)²"},
+            {"許容軸力Na（長期）", "Na = fc × A × 10⁻³ = 31.16 × 600 × 10⁻³"},
             {"座屈荷重Pk",
-                "Pk = n × π² × E × Imin / L² = π² × E × Imin / lk² = π² × 210000 × "
-                "20000 / 1000²"},
-            {"座屈応力σk", "σk = Pk / A = 41452.338 / 600"},
+                "Pk = n × π² × E × Imin / L² = π² × E × Imin / lk² × 10⁻³ = π² × 210000 × "
+                "20000 / 1000² × 10⁻³"},
+            {"座屈応力σk", "σk = Pk / A = 41.45×10³ / 600"},
+            {"集中荷重P", "P = W × 9.8 × 10⁻³ = 10 × 9.8 × 10⁻³"},
+            {"曲げ応力度σb", "σb = |M| / Z = |0.1212×10⁶| / 2000"},
         };
         for (const auto &[label, working] : workings) {
             const auto row = std::find_if(lines.begin(), lines.end(),
@@ -204,7 +215,7 @@ private slots:
         QVERIFY(analysis);
         Drive::type(analysisBox(QStringLiteral("たわみ制限 L/")), QStringLiteral("100"));
         const QStringList lines = sheetLines();
-        for (const char *row : {"たわみδ/L1/109≤1/1000.916"}) {
+        for (const char *row : {"左張出しのたわみの検定比δ/l=9.16/1000=1/109≤1/1000.916"}) {
             const bool found = std::any_of(lines.begin(), lines.end(),
                 [&](const QString &line) { return line.contains(QString::fromUtf8(row)); });
             QVERIFY2(found, row);
@@ -279,8 +290,8 @@ private slots:
             << Calculation {"両端支持梁等分布荷重", "0.01", "2000", "角材", {"30", "20"},
                    "一般構造用鋼SS400", {}, {}}
             << QStringList {}
-            << QStringList {"等分布荷重w0.01kg/mm",
-                   "等分布荷重qq=w×9.8=0.01×9.8=0.098N/mm0.098kN/m", "総荷重WW=w×L=0.01×200020kg"}
+            << QStringList {"等分布荷重w0.01kg/mm", "等分布荷重qq=w×9.8=0.01×9.80.098kN/m",
+                   "総荷重WW=w×L=0.01×200020kg"}
             << prompts;
 
         Calculation typedSelfWeight = worked;
@@ -334,12 +345,13 @@ private slots:
         VerifyNoHeadingEndsAPage(pages);
     }
 
-    // Every number the sheet works out has the digits of the run, as the analysis window shows
-    // it, though the digits were changed and "算出" pressed again since. A round bar of d 10:
-    // I = Imin = 3.141592·10⁴/64 = 490.8737 mm⁴, A = 3.141592·5² = 78.5398 mm², i = √(I/A) = 2.5,
-    // Pk = π²·210000·490.8737/1000² = 1017.393 N. A converted value keeps those digits in its unit:
-    // 490.9 mm⁴ = 0.04909 cm⁴, 1017.4 N = 1.0174 kN.
-    void sheetRoundsWithTheRunsDigits()
+    // Every number the sheet works out stands to 4 significant figures, in kN and kN·m, whatever
+    // digits the windows show, though they were changed and "算出" pressed again since. A round
+    // bar of d 10: I = Imin = 3.141592·10⁴/64 = 490.8737 mm⁴ = 0.04909 cm⁴, A = 3.141592·5² =
+    // 78.5398 mm², i = √(I/A) = 2.5, Pk = π²·210000·490.8737/1000² = 1017.393 N = 1.017 kN;
+    // V = −98 − 78.54·7.9×10⁻⁶·9.8·1000 = −104.081 N; M = 98·1000 + 0.0060806·1000²/2 =
+    // 101040 N·mm over Z = π·10³/32 = 98.175 mm³, σ = 1029.2 N/mm².
+    void sheetWritesFourFigures()
     {
         QVERIFY2(Poppler::available(), Poppler::Missing);
         Drive::pick(list("Combo4"), QStringLiteral("0.0"));
@@ -352,19 +364,20 @@ private slots:
         QVERIFY(analysis);
         control<QAction>("メニュー0")->trigger();
         buckle();
+        // the windows keep their own digits
         QCOMPARE(caption("Label40"), QStringLiteral("1017"));
+        QCOMPARE(analysisBox("最大曲げ応力 σmax")->text(), QStringLiteral("1029.2"));
 
         const QStringList lines = sheetLines();
         const QString all = lines.join(QString());
         const std::pair<QString, QString> rows[] {
             {"断面二次モーメントI", "0.04909cm⁴"},
             {"最小断面二次モーメントImin", "0.04909cm⁴"},
-            {"断面積A", "78.5mm²"},
+            {"断面積A", "78.54mm²"},
             {"断面二次半径i", "2.5mm"},
-            {"座屈荷重Pk", "1.0174kN"},
-            // V = −98 − 78.54·7.9×10⁻⁶·9.8·1000 = −104.08 N, in kN to 1 + 3 decimals
-            {"最大せん断力Vmax", "=" + analysisBox("最大せん断力 Vmax")->text() + "N-0.1041kN"},
-            {"曲げ応力度σb", analysisBox("最大曲げ応力 σmax")->text() + "N/mm²"},
+            {"座屈荷重Pk", "1.017kN"},
+            {"最大せん断力Vmax", "-0.1041kN"},
+            {"曲げ応力度σb", "1029N/mm²"},
         };
         for (const auto &[label, shown] : rows) {
             const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
@@ -372,11 +385,10 @@ private slots:
             });
             QVERIFY2(found, qPrintable(label + u' ' + shown));
         }
-        QCOMPARE(analysisBox("最大曲げ応力 σmax")->text().section(u'.', 1).size(), 1);
         for (const char *formula :
-            {"×490.9)", "√(490.9/78.5)", "π²×210000×490.9/1000²", "=490.9mm⁴", "=1017.4N"})
+            {"×490.9)", "√(490.9/78.54)", "π²×210000×490.9/1000²", "=490.9mm⁴", "1.017×10³/78.54"})
             QVERIFY2(all.contains(QString::fromUtf8(formula)), formula);
-        QVERIFY(!all.contains(QStringLiteral("490.8737")));
+        QVERIFY(!all.contains(QStringLiteral("490.87")));
     }
 
     void refusesWithoutACalculation_data()

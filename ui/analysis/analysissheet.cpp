@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,7 +42,7 @@ CalculationSheet AnalysedSheet(const CalculationRecord &record, const AnalysisSe
         {
             QPainter painter(&picture);
             painter.setFont(QFont(JapaneseGothicFamily())); // the sheet's own type
-            PaintCurves(painter, rect, analysis, {info.curve}, TextPixels(rect.width()));
+            PaintCurves(painter, rect, analysis, {info.curve}, TextPixels(rect.width()), true);
         }
         // The chart's own bounds vary with its labels; the figure is the rectangle it fills.
         picture.setBoundingRect(rect.toRect());
@@ -49,9 +50,16 @@ CalculationSheet AnalysedSheet(const CalculationRecord &record, const AnalysisSe
     }
     QPicture drawing;
     if (analysis.solution) {
-        const QRectF beamRect(QPointF(0, 0), SheetBeamSize);
+        const Beam &beam = analysis.solution->beam();
+        const FigureNumbers numbers {analysis.digits, true, WorkedOutLoads(record)};
+        const QFont font(JapaneseGothicFamily());
+        // taller than usual where the loads' values or the lengths take more rows
+        const QRectF beamRect(0, 0, SheetBeamSize.width(),
+            std::max(SheetBeamSize.height(),
+                std::ceil(BeamDrawingHeight(font, SheetBeamSize.width(), beam, numbers))));
         QPainter painter(&drawing);
-        PaintBeam(painter, beamRect, analysis.solution->beam(), analysis.digits);
+        painter.setFont(font);
+        PaintBeam(painter, beamRect, beam, numbers);
         painter.end();
         drawing.setBoundingRect(beamRect.toRect());
     }

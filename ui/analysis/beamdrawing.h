@@ -2,18 +2,45 @@
 
 #include "core/beam.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QFont;
 class QPainter;
 
-// The beam to scale along rect: the beam as a line, each support under it (a pin as a triangle,
-// a fixed end as a hatched wall, springs as a zigzag for k and a coil for kθ) and each load over
-// it with its value: a point load as an arrow, a couple as a curved arrow in its sense, a
-// distributed load as its intensity's outline.
-void PaintBeam(QPainter &painter, const QRectF &rect, const Beam &beam, qint16 digits);
+// How a figure writes its numbers: the analysis window's in N and mm to its digits, or the
+// sheet's in kN and kN·m, what was typed with every digit it was typed with and what was worked
+// out to SheetFigures significant figures.
+struct FigureNumbers {
+    qint16 digits = 0; // the window's decimals
+    bool sheet = false;
+    std::vector<bool> workedOutLoads; // the sheet's, for each load of the beam; typed beyond
+
+    // The number of a value worked out in unit (N, N/mm, N·mm, mm…), in the figure's unit.
+    QString number(double value, const QString &unit, bool workedOut) const;
+    // The figure's unit for a value worked out in unit.
+    QString unit(const QString &unit) const;
+    // "20000 N" in the window, "20 kN" on the sheet.
+    QString text(double value, const QString &unit, bool workedOut) const;
+    bool loadWorkedOut(std::size_t index) const;
+};
+
+// The beam to scale along rect: the beam as a line, each support under it (a pin as a hatched
+// triangle, a roller as a triangle on rollers, a fixed end as a hatched wall, springs as a zigzag
+// for k and a coil for kθ) and each load over it with its value: a point load as an arrow, a
+// couple as a curved arrow in its sense, a distributed load as its intensity's outline over its
+// extent with arrows. Under them the lengths of the spans and overhangs and, where the loads
+// stand elsewhere, a chain of the loads' places. No two labels stand over one another.
+void PaintBeam(
+    QPainter &painter, const QRectF &rect, const Beam &beam, const FigureNumbers &numbers);
+
+// The height PaintBeam takes to draw the beam width wide in font's family: as many rows of
+// values and lengths as keep them apart.
+double BeamDrawingHeight(
+    const QFont &font, double width, const Beam &beam, const FigureNumbers &numbers);
 
 // The size of PaintBeam's text, in rect's units: the sketch under the curves takes it too unless
 // told otherwise.
@@ -21,11 +48,13 @@ inline constexpr int BeamDrawingTextPixels = 11;
 
 // The beam as a line from left to right at beamY, to scale, with its supports under it and the
 // stiffness of each spring, in the painter's font; no loads.
-void PaintSupportedBeam(
-    QPainter &painter, double left, double right, double beamY, const Beam &beam, qint16 digits);
+void PaintSupportedBeam(QPainter &painter, double left, double right, double beamY,
+    const Beam &beam, const FigureNumbers &numbers);
 
-// The height PaintSupportedBeam draws below beamY: a support and two lines of its labels in font.
-double SupportedBeamDepth(const QFont &font);
+// The height PaintSupportedBeam draws below beamY, the beam drawn width long: a support and the
+// rows of its springs' labels in font.
+double SupportedBeamDepth(
+    const QFont &font, double width, const Beam &beam, const FigureNumbers &numbers);
 
 // The drawing in the analysis window; empty while no beam can be solved.
 class BeamDrawing : public QWidget {
@@ -35,7 +64,7 @@ public:
     void setBeam(const std::optional<Beam> &beam, qint16 digits);
     const std::optional<Beam> &beam() const { return m_beam; }
 
-    QSize sizeHint() const override { return {600, 150}; }
+    QSize sizeHint() const override { return {600, 190}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

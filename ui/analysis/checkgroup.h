@@ -1,37 +1,46 @@
 #pragma once
 
 #include "core/analysis.h"
-#include "core/checks/beamcheck.h"
-#include "core/materials.h"
+#include "core/checks/settings.h"
 
 #include <QGroupBox>
 
-#include <optional>
+#include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
+class ValueTable;
 
-// "許容応力度による検定": the member check of the solved beam with the designer's settings
-// (長期/短期, F, lb, C, the deflection limit), its allowable stresses, ratios and verdict. It
-// follows every edit at once and says so through settingsEdited().
+// "許容応力度による検定": the member check the analysis holds (BeamAnalysis::member), shown with
+// its verdict first, then each sign's bending and each span's deflection, then the designer's
+// settings (長期/短期, F, lb of either flange, C, the deflection limit, and what the section
+// leaves open), and the workings one click away under "詳細". It checks nothing itself: an edit
+// says so through settingsEdited(), and the window checks the beam again with settings().
 class CheckGroup : public QGroupBox {
     Q_OBJECT
 
 public:
     explicit CheckGroup(QWidget *parent = nullptr);
+    ~CheckGroup() override;
 
-    // The beam to check, its section (a MemberSection without dimensions for a typed I), its
-    // material and the digits of the run. The settings typed so far stay.
-    void showCheck(const BeamAnalysis &analysis, const MemberSection &section,
-        const std::optional<Material> &material, qint16 digits);
+    // The check of the analysis to its digits; nothing of it for a beam not solved. The settings
+    // typed so far stay.
+    void showCheck(const BeamAnalysis &analysis);
 
     // As typed: an empty box is the default, a text that is no number a NaN the check refuses.
     CheckSettings settings() const;
-    // The settings as a beam file keeps them, put into the boxes as typed.
+    // A beam's own settings put into the boxes as typed, or the defaults for a new beam. Not an
+    // edit: settingsEdited() stays silent.
     void setSettings(const CheckSettings &settings);
+
+    // The verdict shown, empty where the allowable-stress check does not apply: then the verdict
+    // is the window's check against the material's strength.
+    QString verdict() const;
 
 signals:
     void settingsEdited();
@@ -45,24 +54,32 @@ private:
     };
 
     Row addRow(QGridLayout *grid, const QString &name, const QString &unit, bool editable);
-    void recheck();
-    void showValues();
+    void showSettings(const BeamCheck &member, ShownTexts &shown);
+    void showWorkings(const BeamAnalysis &analysis, ShownTexts &shown, QStringList &notes);
     void edited();
     void ComboTerm_Click();
     void CommandMomentGradient_Click();
+    void TextC_Change();
 
+    Row m_verdict;
+    QLabel *m_message; // why there is no check
+    std::unique_ptr<ValueTable> m_stresses; // each sign's bending, and the shear
+    std::unique_ptr<ValueTable> m_deflections; // each span's and overhang's
     QComboBox *m_term;
-    Row m_F, m_lb, m_C, m_fb, m_strength, m_sigma, m_bendingRatio, m_strengthRatio, m_fs, m_tau,
-        m_shearRatio, m_deflection, m_limit, m_depthRatio, m_article1459, m_verdict;
+    Row m_F, m_lb, m_lbTop, m_lbBottom, m_C, m_limit, m_depth, m_flangeArea, m_teeRadius,
+        m_thickness;
     QPushButton *m_computeC;
+    QCheckBox *m_restrained;
+    QCheckBox *m_flangeBraced;
+    QLabel *m_note; // what the check assumed
+    QToolButton *m_showDetails;
+    QWidget *m_details; // the workings: lateral buckling, ft, Aw, 告示1459
+    std::unique_ptr<ValueTable> m_slenderness; // i, lb/i, Λ of each sign's governing length
+    std::unique_ptr<ValueTable> m_forms; // fb's two forms, h, Af
+    Row m_ft, m_shearArea;
     QLabel *m_article1459Line; // whether 告示1459 applies
     QLabel *m_convention;
-    QLabel *m_note;
 
-    BeamAnalysis m_analysis;
-    MemberSection m_section;
-    std::optional<Material> m_material;
-    qint16 m_digits = 0;
-    std::optional<double> m_computedC; // "Cを計算" until C is typed
-    BeamCheck m_check;
+    bool m_solved = false;
+    bool m_momentGradient = false; // "Cを計算" until C is typed
 };

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "io/sheetnotation.h"
 #include "io/wholefile.h"
 #include "ui/analysis/beamdrawing.h"
 
@@ -231,7 +232,8 @@ bool CurveShown(Curve curve, const BeamAnalysis &analysis)
         [curve](const BeamPoint &p) { return std::isfinite(CurveValue(curve, p)); });
 }
 
-QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis, const std::optional<QFont> &font)
+QChart *MakeCurveChart(
+    Curve curve, const BeamAnalysis &analysis, const std::optional<QFont> &font, bool sheet)
 {
     const CurveInfo &info = Curves()[size_t(curve)];
     auto *chart = new QChart;
@@ -252,7 +254,8 @@ QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis, const std::opt
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { PlaceLabel(chart); });
     QValueAxis *x = Axis(AxisTitle(QStringLiteral("x"), QStringLiteral("mm"), 0));
     QValueAxis *y = Axis(AxisTitle(info.symbol, info.unit, 0));
-    y->setReverse(curve == Curve::Deflection);
+    // downward as the beam deflects, and a sagging moment on the side it puts in tension
+    y->setReverse(curve == Curve::Deflection || curve == Curve::Moment);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {
@@ -261,20 +264,23 @@ QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis, const std::opt
     }
     if (font)
         SetTextFont(chart, *font); // before the fill, whose margin measures the labels
-    FillCurveChart(chart, curve, analysis);
+    FillCurveChart(chart, curve, analysis, sheet);
     return chart;
 }
 
-void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis)
+void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bool sheet)
 {
     const CurveInfo &info = Curves()[size_t(curve)];
+    const FigureNumbers numbers {analysis.digits, sheet, {}};
     const bool shown = CurveShown(curve, analysis);
     const Extreme extreme = ExtremeOf(curve, analysis.extremes);
     const double span = analysis.solution ? analysis.solution->beam().span : 1;
-    // the axes drawn in units of 10ⁿ, so no tick reads "1e+06"
+    // the values in the figure's unit, the axes drawn in units of 10ⁿ, so no tick reads "1e+06"
+    const double unitScale = sheet ? SheetUnits::For(info.unit).shownValue(1) : 1;
     const int xPower = AxisPower(span);
-    const int yPower = shown ? AxisPower(std::abs(extreme.value)) : 0;
-    const double xScale = std::pow(10.0, -xPower), yScale = std::pow(10.0, -yPower);
+    const int yPower = shown ? AxisPower(std::abs(extreme.value * unitScale)) : 0;
+    const double xScale = std::pow(10.0, -xPower);
+    const double yScale = unitScale * std::pow(10.0, -yPower);
     QList<QPointF> points;
     if (shown) {
         points.reserve(qsizetype(analysis.curve.size()));
@@ -284,14 +290,16 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis)
     chart->axes(Qt::Horizontal)
         .at(0)
         ->setTitleText(AxisTitle(QStringLiteral("x"), QStringLiteral("mm"), xPower));
-    chart->axes(Qt::Vertical).at(0)->setTitleText(AxisTitle(info.symbol, info.unit, yPower));
+    chart->axes(Qt::Vertical)
+        .at(0)
+        ->setTitleText(AxisTitle(info.symbol, numbers.unit(info.unit), yPower));
 
     MarkOf(chart)->replace(
         shown ? QList<QPointF> {{extreme.x * xScale, extreme.value * yScale}} : QList<QPointF>());
     LabelOf(chart)->setText(shown
-            ? QStringLiteral("%1 = %2 %3 (x = %4 mm)")
-                  .arg(info.symbol, RoundedText(extreme.value, analysis.digits), info.unit,
-                      RoundedText(extreme.x, analysis.digits))
+            ? QStringLiteral("%1 = %2 (x = %3 mm)")
+                  .arg(info.symbol, numbers.text(extreme.value, info.unit, true),
+                      numbers.number(extreme.x, QStringLiteral("mm"), true))
             : QString());
 
     // The old points go first: every change of range places all of a line's points again and
@@ -322,14 +330,17 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis)
 }
 
 void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &analysis,
-    const QList<Curve> &curves, int textPixels)
+    const QList<Curve> &curves, int textPixels, bool sheet)
 {
     if (curves.isEmpty())
         return;
     QFont font = painter.font();
     font.setPixelSize(textPixels > 0 ? textPixels : BeamDrawingTextPixels);
-    const double sketch
-        = analysis.solution ? SketchRise + SupportedBeamDepth(font) : 0; // under the charts
+    const FigureNumbers numbers {analysis.digits, sheet, {}};
+    // under the charts, as wide as their plots, which leave a fifth at most beside them
+    const double sketch = analysis.solution ? SketchRise
+            + SupportedBeamDepth(font, rect.width() * 0.8, analysis.solution->beam(), numbers)
+                                            : 0;
     const double chartsHeight = rect.height() - sketch;
     QGraphicsScene scene;
     scene.setSceneRect(0, 0, rect.width(), chartsHeight);
@@ -337,7 +348,7 @@ void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &anal
     QRectF plot;
     for (qsizetype i = 0; i < curves.size(); ++i) {
         QChart *chart = MakeCurveChart(
-            curves[i], analysis, textPixels > 0 ? std::optional(font) : std::nullopt);
+            curves[i], analysis, textPixels > 0 ? std::optional(font) : std::nullopt, sheet);
         chart->setAnimationOptions(QChart::NoAnimation);
         scene.addItem(chart); // the scene deletes it
         chart->setGeometry(0, height * double(i), rect.width(), height);
@@ -352,7 +363,7 @@ void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &anal
         painter.setFont(font);
         painter.setPen(Qt::black);
         PaintSupportedBeam(painter, rect.left() + plot.left(), rect.left() + plot.right(),
-            rect.top() + chartsHeight + SketchRise, analysis.solution->beam(), analysis.digits);
+            rect.top() + chartsHeight + SketchRise, analysis.solution->beam(), numbers);
         painter.restore();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis.h"
+#include "ui/analysis/beamdrawing.h"
 
 #include <QFont>
 #include <QList>
@@ -34,20 +35,23 @@ double CurveValue(Curve curve, const BeamPoint &point);
 bool CurveShown(Curve curve, const BeamAnalysis &analysis);
 
 // A chart of one curve: titled axes with units, x over the span, its extreme marked and
-// labelled. y is drawn downward, as the beam deflects. The caller owns it.
-// font, when given, sets every text of the chart.
-QChart *MakeCurveChart(
-    Curve curve, const BeamAnalysis &analysis, const std::optional<QFont> &font = std::nullopt);
+// labelled inside the plot. y is drawn downward, as the beam deflects, and so is a positive
+// (sagging) M, on the side of the beam it puts in tension as Japanese practice draws moments:
+// both axes reversed, every value with its sign. The caller owns it. font, when given, sets
+// every text of the chart; sheet writes its values as the calculation sheet does, in kN and kN·m
+// to SheetFigures significant figures, in place of the window's N and N·mm to its digits.
+QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis,
+    const std::optional<QFont> &font = std::nullopt, bool sheet = false);
 
 // Puts another analysis into a chart MakeCurveChart made, keeping its series and axes.
-void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis);
+void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bool sheet = false);
 
 // The charts of curves stacked in rect, each as tall as the next, sharing the x range, with the
 // beam's sketch and its supports under them, in line with their x. textPixels sizes every text
-// in rect's units; 0 keeps Qt Charts' own.
+// in rect's units; 0 keeps Qt Charts' own. sheet as for MakeCurveChart.
 void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &analysis,
     const QList<Curve> &curves = {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment},
-    int textPixels = 0);
+    int textPixels = 0, bool sheet = false);
 
 // The figures one can save: all four or one of them.
 struct FigureChoice {

@@ -26,6 +26,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QUndoStack>
 #include <QValueAxis>
 
@@ -51,7 +52,7 @@ public:
     {
         viewport()->setMouseTracking(true);
         setRenderHint(QPainter::Antialiasing);
-        setMinimumHeight(120);
+        setMinimumHeight(80); // four of them beside the check on a 768-pixel screen
     }
 
 protected:
@@ -65,6 +66,37 @@ protected:
 
 private:
     std::function<void(double)> m_moved;
+};
+
+// Keeps a column that scrolls up and down only as wide as what it holds needs, which changes as
+// the check shows more or fewer rows and longer or shorter values.
+class ColumnWidth : public QObject {
+public:
+    explicit ColumnWidth(QScrollArea *area)
+        : QObject(area)
+        , m_area(area)
+    {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->widget()->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        m_area->setMinimumWidth(m_area->widget()->minimumSizeHint().width()
+            + m_area->verticalScrollBar()->sizeHint().width());
+    }
+
+    QScrollArea *m_area;
 };
 
 frmAnalysis::frmAnalysis(QWidget *parent)
@@ -90,7 +122,8 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_linked->setChecked(true);
     m_linked->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // only its text is a hit
     m_ui->LayoutValues->insertWidget(0, m_linked);
-    // The check scrolls within the column, so that the window still fits a small screen.
+    // The check has a column of its own, its verdict and ratios at the top; the rest of it and of
+    // the values scroll within their columns, so that the window fits a small screen.
     auto *checkArea = new QScrollArea(m_ui->PageAnalysis);
     checkArea->setObjectName(QStringLiteral("CheckArea"));
     checkArea->setWidgetResizable(true);
@@ -98,7 +131,9 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_checkGroup = new CheckGroup(checkArea);
     m_checkGroup->setObjectName(QStringLiteral("CheckGroup"));
     checkArea->setWidget(m_checkGroup);
-    m_ui->LayoutValues->addWidget(checkArea, 1);
+    m_ui->LayoutAnalysis->addWidget(checkArea);
+    for (QScrollArea *area : {m_ui->ValuesArea, checkArea})
+        new ColumnWidth(area);
     connect(m_checkGroup, &CheckGroup::settingsEdited, this, &frmAnalysis::CheckGroup_Edit);
     connect(m_editor, &BeamEditor::changed, this, &frmAnalysis::solveDraft);
     connect(m_editor, &BeamEditor::edited, this, &frmAnalysis::Editor_Edit);
@@ -156,8 +191,7 @@ void frmAnalysis::showMain()
         return;
     }
     m_record = m_main;
-    m_settings = {};
-    m_settings.check = m_checkGroup->settings(); // the designer's check settings stay
+    startSettings({});
     BeamDraft draft = DraftOf(m_main->beam);
     if (SelfWeightLoaded(*m_main))
         draft.loads.back().name = SelfWeightRow;
@@ -228,13 +262,14 @@ void frmAnalysis::showEmpty(QString reason)
     m_analysis = {};
     m_pointMessage.clear();
     m_drawing->setBeam(std::nullopt, 0);
-    // The check keeps what the designer typed and shows its defaults anew; clearing its boxes
-    // would count as typing them empty.
+    // The check's boxes start from the defaults, which setSettings puts as not typed: clearing
+    // them would count as typing them empty.
     for (QLineEdit *box : m_ui->PageAnalysis->findChildren<QLineEdit *>()) {
         if (!m_checkGroup->isAncestorOf(box))
             box->clear();
     }
-    m_checkGroup->showCheck(m_analysis, {}, std::nullopt, m_analysis.digits);
+    startSettings({});
+    m_checkGroup->showCheck(m_analysis);
     m_ui->LabelReadout->clear();
     m_ui->LabelMessage->clear();
     m_ui->LabelEmpty->setText(reason);
@@ -291,10 +326,11 @@ void frmAnalysis::showValues()
         m_ui->TextStrength->setText(t.strength);
     if (!m_settings.limitRatio)
         m_ui->TextLimitRatio->setText(t.limitRatio);
-    if (m_record)
-        m_checkGroup->showCheck(m_analysis,
-            m_record->section ? MemberSectionOf(*m_record->section) : MemberSection {},
-            m_record->material, m_analysis.digits);
+    // The allowable-stress check, where it applies, gives the one verdict; elsewhere the beam is
+    // judged against the material's strength, under a title that says it is no such check.
+    const MemberCheck &check = m_analysis.member.check;
+    m_ui->FrameStrength->setVisible(!(m_analysis.solution && check.ok() && check.allowableStress));
+    m_checkGroup->showCheck(m_analysis);
     showMessages();
 }
 
@@ -342,21 +378,29 @@ void frmAnalysis::showCrosshair(double x)
     m_ui->LabelReadout->setText(parts.join(QStringLiteral("　　")));
 }
 
-// The rows of both frames as a spreadsheet takes them: name, value, unit.
+// The rows shown as a spreadsheet takes them, name, value and unit: the largest values, the
+// verdict (the check's, or the strength check's with its rows), the values at x.
 QString frmAnalysis::valuesText() const
 {
     QString text;
-    for (const QGridLayout *grid : {m_ui->GridValues, m_ui->GridPoint}) {
+    const auto line = [&text](const QString &name, const QString &value, const QString &unit) {
+        text += QStringList {name, value, unit}.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    const auto rows = [&line](const QGridLayout *grid) {
         for (int row = 0; row < grid->rowCount(); ++row) {
             const auto cell
                 = [&](int column) { return grid->itemAtPosition(row, column)->widget(); };
-            text += QStringList {qobject_cast<QLabel *>(cell(0))->text(),
-                        qobject_cast<QLineEdit *>(cell(1))->text(),
-                        qobject_cast<QLabel *>(cell(2))->text()}
-                        .join(QLatin1Char('\t'))
-                + QLatin1Char('\n');
+            line(qobject_cast<QLabel *>(cell(0))->text(),
+                qobject_cast<QLineEdit *>(cell(1))->text(),
+                qobject_cast<QLabel *>(cell(2))->text());
         }
-    }
+    };
+    rows(m_ui->GridValues);
+    if (m_ui->FrameStrength->isHidden())
+        line(m_ui->LabelNameVerdict->text(), m_checkGroup->verdict(), QString());
+    else
+        rows(m_ui->GridStrength);
+    rows(m_ui->GridPoint);
     return text;
 }
 
@@ -388,6 +432,13 @@ void frmAnalysis::recheck()
         return;
     CheckBeam(m_analysis, *m_record, m_settings);
     showValues();
+}
+
+// Settings belong to the beam they were typed for: each new beam starts from its own.
+void frmAnalysis::startSettings(const AnalysisSettings &settings)
+{
+    m_settings = settings;
+    m_checkGroup->setSettings(settings.check);
 }
 
 void frmAnalysis::CheckGroup_Edit()

@@ -52,6 +52,7 @@ private:
     void showEmpty(QString reason); // a copy: it may be the text of the analysis it clears
     void drawCurves();
     void showValues();
+    void startSettings(const AnalysisSettings &settings);
     void recheck();
     void showPoint();
     void showMessages();
@@ -95,7 +96,8 @@ private:
         Beam beam;
         Beam read;
     } m_loaded;
-    AnalysisSettings m_settings; // the boxes typed into since the last calculation
+    // The boxes typed into for the beam shown, the check's included; each new beam starts anew.
+    AnalysisSettings m_settings;
     BeamAnalysis m_analysis;
     QString m_pointMessage;
     std::array<CurveView *, 4> m_views {};

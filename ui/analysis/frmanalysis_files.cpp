@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "io/beamfile.h"
 #include "ui/analysis/beameditor.h"
-#include "ui/analysis/checkgroup.h"
 #include "ui/analysis/titleblockdialog.h"
 #include "ui/common/messagebox.h"
 
@@ -90,13 +89,11 @@ void frmAnalysis::MenuOpenBeam_Click()
     }
     m_beamPath = path;
     m_record = record;
-    // the check's settings and the title block as the file keeps them, else as they were
-    if (f.check)
-        m_checkGroup->setSettings(*f.check);
+    // the settings as the file keeps them, the defaults where it keeps none; the title block as
+    // the file keeps it, else as it was
+    startSettings(SettingsOfBeamFile(f));
     if (f.titleBlock)
         m_titleBlock = *f.titleBlock;
-    m_settings = SettingsOfBeamFile(f);
-    m_settings.check = m_checkGroup->settings();
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
     const BeamDraft draft = DraftOf(f.beam);
     m_loaded = {f.beam, ReadDraft(draft).beam};
@@ -140,13 +137,12 @@ void frmAnalysis::saveBeam(const QString &path, bool confirm)
     }
     if (confirm && !MayWrite(this, path, Messages::SaveFailed))
         return;
-    const bool named = m_record->section && !m_record->section->designation.isEmpty();
-    BeamFile file {read.beam, {},
-        named ? std::optional(m_record->section->designation) : std::nullopt,
-        m_analysis.sectionModulus,
-        m_record->materialText.isEmpty() ? std::nullopt : std::optional(m_record->materialText),
-        m_analysis.strength, m_analysis.limitRatio, m_checkGroup->settings(), m_titleBlock,
-        named ? std::optional(m_record->section->axis) : std::nullopt};
+    BeamFile file = BeamFileOf(read.beam, *m_record);
+    file.sectionModulus = m_analysis.sectionModulus;
+    file.strength = m_analysis.strength;
+    file.limitRatio = m_analysis.limitRatio;
+    file.check = m_settings.check;
+    file.titleBlock = m_titleBlock;
     const QString reason = SaveBeamFile(path, file);
     if (!reason.isEmpty()) {
         ShowMessage(this, Messages::SaveFailed.arg(QDir::toNativeSeparators(path), reason));

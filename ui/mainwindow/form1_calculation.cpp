@@ -327,11 +327,13 @@ void Form1::handOverRecord()
 
 void Form1::メニュー解析_Click()
 {
+    // Made once and handed every calculation since: showing it again is no new beam, and keeps
+    // what was typed for the one shown.
     if (!m_analysisWindow) {
         m_analysisWindow = new frmAnalysis(this);
         m_analysisWindow->setWindowIcon(windowIcon());
+        handOverRecord();
     }
-    handOverRecord();
     m_analysisWindow->show();
     m_analysisWindow->raise();
     m_analysisWindow->activateWindow();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/beam.h"
+
+#include <vector>
+
+// The stretches of a beam that its deflection is judged over, and the braced lengths of its
+// flanges that lateral buckling is judged over.
+
+enum class StretchKind {
+    Span, // between two neighbouring supports that hold the vertical movement
+    Overhang, // between an end of the beam and the last such support before it
+};
+
+struct Stretch {
+    StretchKind kind = StretchKind::Span;
+    double from = 0; // mm
+    double to = 0;
+    double length() const { return to - from; }
+};
+
+// Along the beam, left to right. A support holds the vertical movement when it is fixed or a
+// spring; a support that only holds the rotation bounds no span.
+std::vector<Stretch> StretchesOf(const Beam &beam);
+
+// The deflection limit as the n of 1/n that practice gives a stretch (鋼構造設計規準 and
+// 平12建告第1459号): 300 for a span, 250 for an overhang, a cantilever being one overhang.
+double DefaultLimitRatio(StretchKind kind);
+
+// A stretch's largest deflection: a span's from the straight line between its two supports, so
+// that a spring's own movement does not count; an overhang's from its support's height.
+struct StretchDeflection {
+    Stretch stretch;
+    Extreme deflection; // signed, down positive
+};
+
+std::vector<StretchDeflection> StretchDeflections(const BeamSolution &solution);
+
+// A length between two brace points of one flange. Braces stand at every support and, with a
+// spacing, every spacing on from each support towards the next support or the free end, so that
+// no length runs across a support.
+struct BracedLength {
+    double from = 0;
+    double to = 0;
+    bool toFreeEnd = false; // one end is a free end of the beam, where nothing braces the flange
+    double length() const { return to - from; }
+};
+
+// Nothing for a spacing: the supports only. A beam with no support is one length, free at both
+// ends.
+std::vector<BracedLength> BracedLengths(const Beam &beam, std::optional<double> spacing);

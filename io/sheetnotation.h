@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/beam.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+
+// How the calculation sheet writes its values and names the parts of a beam, for its rows and
+// for the figures drawn on it alike.
+
+// A unit the sheet writes a value in, from the N and mm every working and the beam use.
+struct SheetUnit {
+    QString worked; // the unit the value is worked out in
+    QString shown; // the sheet's
+    qint16 decimals; // the shown value is the worked one over 10 to this
+    // Section properties stand in both units, the worked one ending the working ("= 20000 mm⁴"),
+    // as the JIS tables give them in cm and a working in mm puts them in.
+    bool inBoth = false;
+
+    double shownValue(double worked) const;
+    // The shown text as a number put into a working in the worked unit: "0.098×10³".
+    QString inWorking(const QString &shownText) const;
+    // What turns a working's result in the worked unit into the shown one: " × 10⁻³".
+    QString fromWorked() const;
+};
+
+// Japanese calculation sheets' units: forces in kN, moments in kN·m, section properties in cm⁴
+// and cm³ beside mm⁴ and mm³. Lengths, stresses and angles stay in mm, N/mm² and °.
+namespace SheetUnits {
+inline const SheetUnit Force {QStringLiteral("N"), QStringLiteral("kN"), 3};
+inline const SheetUnit ForcePerLength {QStringLiteral("N/mm"), QStringLiteral("kN/m"), 0};
+inline const SheetUnit Moment {QStringLiteral("N·mm"), QStringLiteral("kN·m"), 6};
+inline const SheetUnit RotationalStiffness {
+    QStringLiteral("N·mm/rad"), QStringLiteral("kN·m/rad"), 6};
+inline const SheetUnit SecondMoment {QStringLiteral("mm⁴"), QStringLiteral("cm⁴"), 4, true};
+inline const SheetUnit SectionModulus {QStringLiteral("mm³"), QStringLiteral("cm³"), 3, true};
+
+// The sheet's unit for a value worked out in unit: one of the above, or unit itself.
+SheetUnit For(const QString &unit);
+} // namespace SheetUnits
+
+// Every value the sheet works out stands to this many significant figures, the most the JIS
+// tables of sections print their properties to (JIS G 3192 for H-200×100×5.5×8: A 26.67 cm²,
+// Ix 1810 cm⁴, as assets/jis/h-narrow.csv cites); a ratio to so many decimals.
+inline constexpr qint16 SheetFigures = 4;
+inline constexpr qint16 SheetRatioDecimals = 3;
+
+// A value worked out, in the unit's shown form, to SheetFigures; nothing when it cannot be shown.
+std::optional<QString> SheetComputedText(double worked, const SheetUnit &unit);
+
+// A value as typed, in the unit's shown form with every digit it was typed with: 20000 N as
+// "20"; nothing for one that is not finite.
+std::optional<QString> SheetTypedText(double worked, const SheetUnit &unit);
+
+// What a support is called on the sheet and drawn as. A beam in bending has no horizontal
+// restraint to speak of; as practice draws a beam that stands, the first fixed end or, without
+// one, the first pinned support takes it, and every other pinned support is a roller.
+enum class SupportKind {
+    Pin,
+    Roller,
+    Fixed,
+    Spring, // either movement held by a spring
+    Rotation, // the rotation held, the vertical free
+    Free, // neither held
+};
+
+SupportKind SupportKindOf(const Beam &beam, std::size_t index);
+
+// "ピン", "ローラー", "固定", "ばね", "回転拘束", "自由".
+QString SupportKindText(SupportKind kind);
