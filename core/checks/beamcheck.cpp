@@ -86,6 +86,9 @@ std::optional<double> WeakAxisShearArea(const Shapes::Size &size)
     return p->Iy * cut->width / cut->Q;
 }
 
+// Moments this small beside the largest are the solve's rounding, of no sign.
+constexpr double RoundingMoment = 1e-9;
+
 // A JIS size by its family: H and channels (a lip channel, JIS G 3350, is a channel of one
 // thickness) with their plates, an angle by its legs, a rectangular tube as a box laid in its
 // axis of bending, a pipe.
@@ -221,6 +224,8 @@ MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &setti
 std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const CheckSettings &settings)
 {
     std::vector<MomentDemand> demands;
+    // a sign reached by rounding alone, as the hogging 10⁻¹⁵ of a simple beam, is no demand
+    const double noise = RoundingMoment * std::abs(FindExtremes(solution).moment.value);
     for (const MomentSign sign : {MomentSign::Positive, MomentSign::Negative}) {
         const bool positive = sign == MomentSign::Positive;
         const std::optional<double> spacing
@@ -228,7 +233,7 @@ std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const Chec
         for (const BracedLength &length : BracedLengths(solution.beam(), spacing)) {
             const Extreme peak
                 = LargestMomentOn(solution, length.from, length.to, positive ? 1 : -1);
-            if (peak.value == 0)
+            if (std::abs(peak.value) <= noise)
                 continue;
             double C = settings.C;
             if (settings.momentGradient) {
