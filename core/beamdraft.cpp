@@ -19,12 +19,25 @@ public:
         if (const std::optional<double> value = NumberText::toNumber(text))
             return *value;
         if (!m_fault)
-            m_fault = BeamFault {field, index, Messages::NotNumber};
+            m_fault = BeamFault {field, index, reason(*NumberText::faultOf(text))};
         return std::numeric_limits<double>::quiet_NaN();
     }
     const std::optional<BeamFault> &fault() const { return m_fault; }
 
 private:
+    static QString reason(NumberText::Fault fault)
+    {
+        switch (fault) {
+        case NumberText::Fault::TooSmall:
+            return Messages::NumberTooSmall;
+        case NumberText::Fault::TooLarge:
+            return Messages::NumberTooLarge;
+        case NumberText::Fault::NotNumber:
+            break;
+        }
+        return Messages::NotNumber;
+    }
+
     std::optional<BeamFault> m_fault;
 };
 

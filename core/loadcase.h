@@ -14,11 +14,11 @@ enum class Support {
 // One of the six load cases, identified by the exact text of the load-case list.
 struct LoadCaseInfo {
     QString text; // the list entry, e.g. "片持梁集中荷重"
-    Support support;
-    double deflectionCoefficient; // k
-    double leverFraction; // a as a fraction of the span: 1 or 1/2
-    double selfWeightCoefficient; // c
-    bool distributed; // the load is given per millimetre
+    Support support = Support::Cantilever;
+    double deflectionCoefficient = 0; // k
+    double leverFraction = 0; // a as a fraction of the span: 1 or 1/2
+    double selfWeightCoefficient = 0; // c
+    bool distributed = false; // the load is given per millimetre
     QString heading; // caption of Label7
     QString prefix; // caption of Label8
     QString unit; // caption of Label9

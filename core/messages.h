@@ -123,7 +123,12 @@ inline const QString SaveFailed = QStringLiteral("ファイルを保存できま
 inline const QString LoadFailed = QStringLiteral("ファイルを読み込めませんでした。\n%1\n%2");
 inline const QString SheetSaveFailed = QStringLiteral("計算書を保存できませんでした。\n%1\n%2");
 inline const QString ReplaceFile = QStringLiteral("%1 は既に存在します。\n置き換えますか?");
+inline const QString ReplaceReadOnlyFile
+    = QStringLiteral("%1 は読み取り専用です。\n置き換えますか?");
 inline const QString NotRegularFile = QStringLiteral("通常のファイルではありません。");
+// The command line has no one to ask whether a read-only file may go.
+inline const QString ReadOnlyNotReplaced
+    = QStringLiteral("読み取り専用のファイルのため置き換えません。");
 inline const QString FileTooLarge
     = QStringLiteral("結果ファイルとしては大きすぎます（%1バイトを超えています）。");
 // %1 the box's caption, %2 the character, %3 its code point.
@@ -201,6 +206,9 @@ inline const QString NewerVersion
 inline const QString NotVersion = QStringLiteral("1以上の整数ではありません");
 inline const QString Missing = QStringLiteral("ありません");
 inline const QString NotNumber = QStringLiteral("数値ではありません");
+// A number typed beyond double range: nearer zero, or larger, than a double holds.
+inline const QString NumberTooSmall = QStringLiteral("数値が小さすぎます");
+inline const QString NumberTooLarge = QStringLiteral("数値が大きすぎます");
 inline const QString NotText = QStringLiteral("文字列ではありません");
 inline const QString NotList = QStringLiteral("配列ではありません");
 inline const QString NotObject = QStringLiteral("オブジェクトではありません");

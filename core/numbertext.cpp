@@ -2,6 +2,7 @@
 
 #include "core/choices.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -57,6 +58,54 @@ bool isPlainNumber(const std::string &s)
     return i == s.size();
 }
 
+// The power of ten of the first nonzero digit of a plain number that is not zero, the exponent
+// saturated: enough to tell which end of double range a refused number lies beyond.
+long long leadingPower(const std::string &s)
+{
+    const size_t ePos = s.find_first_of("eE");
+    const std::string mantissa = s.substr(0, ePos);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    long long power = first < point ? (long long)(point - first - 1) : -(long long)(first - point);
+    if (ePos == std::string::npos)
+        return power;
+    long long exponent = 0;
+    for (char c : s.substr(ePos + 1))
+        if (c >= '0' && c <= '9')
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    return s[ePos + 1] == '-' ? power - exponent : power + exponent;
+}
+
+struct Reading {
+    double value = 0;
+    std::optional<Fault> fault;
+};
+
+Reading read(const QString &text)
+{
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text)
+        s += toAscii(c);
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {0, Fault::NotNumber};
+    s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    if (!isPlainNumber(s))
+        return {0, Fault::NotNumber};
+
+    // from_chars takes no leading "+"; it refuses a number beyond double range, at either end,
+    // and reads a subnormal one as it is.
+    const char *begin = s.data() + (s[0] == '+' ? 1 : 0);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return {0, leadingPower(s) >= 0 ? Fault::TooLarge : Fault::TooSmall};
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(value))
+        return {0, Fault::NotNumber};
+    return {value, std::nullopt};
+}
+
 // digits significant digits; plain notation for exponents from -4 up to plainExponent - 1.
 QString format(double value, int digits, int plainExponent)
 {
@@ -102,24 +151,13 @@ QString format(double value, int digits, int plainExponent)
 
 std::optional<double> toNumber(const QString &text)
 {
-    std::string s;
-    s.reserve(size_t(text.size()));
-    for (QChar c : text)
-        s += toAscii(c);
-    const size_t first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nullopt;
-    s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
-    if (!isPlainNumber(s))
-        return std::nullopt;
+    const Reading reading = read(text);
+    return reading.fault ? std::nullopt : std::optional(reading.value);
+}
 
-    // from_chars takes no leading "+".
-    const char *begin = s.data() + (s[0] == '+' ? 1 : 0);
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+std::optional<Fault> faultOf(const QString &text)
+{
+    return read(text).fault;
 }
 
 QString fromDouble(double value)

@@ -14,6 +14,16 @@ namespace NumberText {
 // Empty text, grouping commas, anything else, or a value beyond double range: nothing.
 std::optional<double> toNumber(const QString &text);
 
+// Why toNumber gives nothing for a text.
+enum class Fault {
+    NotNumber,
+    TooSmall, // a plain number, not zero, too near zero for a double
+    TooLarge, // a plain number beyond double range
+};
+
+// Nothing for a text toNumber reads; otherwise why it reads none.
+std::optional<Fault> faultOf(const QString &text);
+
 // The general conversion: at most 15 significant digits, no trailing zeros, no grouping,
 // "." as point, "0" for negative zero; exponent form ("1E-05", "1.5E+16") below 1E-04 in
 // magnitude or from 1E+15.

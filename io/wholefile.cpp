@@ -63,11 +63,41 @@ private:
     QString m_failure;
 };
 
+#ifdef Q_OS_UNIX
+// Gives the new file at fd the mode of the file at path, which it replaces, and as root its owner
+// and group. QSaveFile copies the permissions as Qt sees them: without the set-id bits, and as
+// root with the owner's write bit, which root's access adds. chown clears the set-id bits, so
+// the mode is set after it. Returns the system's error number, 0 also when no file is there.
+int KeepStatus(const QString &path, int fd)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0; // a new file, also where a link leads nowhere
+    if (::geteuid() == 0 && ::fchown(fd, status.st_uid, status.st_gid) != 0)
+        return errno;
+    return ::fchmod(fd, status.st_mode & 07777) == 0 ? 0 : errno;
+}
+#endif
+
 } // namespace
 
 bool IsOtherThanRegularFile(const QFileInfo &info)
 {
+#ifdef Q_OS_UNIX
+    // Qt sees a loop of links as a link to nothing, which a save would replace with a file.
+    struct stat status;
+    if (info.isSymLink() && ::stat(QFile::encodeName(info.filePath()).constData(), &status) != 0
+        && errno == ELOOP)
+        return true;
+#endif
     return info.exists() && !info.isFile();
+}
+
+bool IsReadOnlyFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists()
+        && (!info.isWritable() || !info.permissions().testFlag(QFileDevice::WriteOwner));
 }
 
 FileBytes ReadWholeFile(const QString &path, const QString &tooLarge)
@@ -176,6 +206,12 @@ QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODev
         file.cancelWriting();
         return device.failure().isEmpty() ? notWritten : device.failure();
     }
+#ifdef Q_OS_UNIX
+    if (const int error = KeepStatus(path, file.handle()); error != 0) {
+        file.cancelWriting();
+        return WriteFailureReason(error);
+    }
+#endif
     errno = 0;
     if (!file.commit())
         return WriteFailureReason(errno);

@@ -10,8 +10,12 @@ class QIODevice;
 
 // Only a regular file is read or replaced: opening a FIFO blocks until a writer comes, a device
 // reads without end, and a save would put a regular file in place of either. A symbolic link
-// counts as what it points to.
+// counts as what it points to; a loop of links, which leads to no file, is not a regular file.
 bool IsOtherThanRegularFile(const QFileInfo &info);
+
+// Whether a file is at path and its mode says read-only: no write bit for its owner, or none for
+// this user. Root may write any file, so for root the owner's bit is what tells.
+bool IsReadOnlyFile(const QString &path);
 
 // Far above the few kilobytes of any file the program writes; a larger file, or a device
 // without end, is refused before it fills the memory.
@@ -38,8 +42,9 @@ QString WithSuffix(const QString &chosen, const QString &suffix);
 QString WriteFailureReason(int systemError);
 
 // Replaces the file at path as a whole with what write puts into the device, or leaves the
-// earlier file as it was, byte for byte and with its permissions. The device write gets fails on
-// any short write and keeps why, so a writer need not check its writes; write returns why it
-// could not make its contents, or an empty text. Returns the reason of a failure, or an empty
-// text.
+// earlier file as it was, byte for byte. On Unix the file that replaces it keeps its mode, the
+// set-id and sticky bits included, and when root replaces it also its owner and group;
+// elsewhere it keeps the permissions QSaveFile copies. The device write gets fails on any short
+// write and keeps why, so a writer need not check its writes; write returns why it could not
+// make its contents, or an empty text. Returns the reason of a failure, or an empty text.
 QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODevice &)> &write);

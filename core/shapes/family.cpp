@@ -37,8 +37,9 @@ std::optional<SizeProperties> PropertiesOfSize(const Size &size)
 
 QString NormalisedDesignation(const QString &text)
 {
-    QString normal = text.trimmed();
-    normal.replace(QLatin1Char('x'), QChar(u'×'));
+    // NFKC makes full-width digits, letters and signs half-width; the tables' letters are
+    // capitals, and their × may be typed as a letter x in either case.
+    QString normal = text.normalized(QString::NormalizationForm_KC).trimmed().toUpper();
     normal.replace(QLatin1Char('X'), QChar(u'×'));
     return normal;
 }

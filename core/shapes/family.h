@@ -62,7 +62,8 @@ struct SizeProperties {
 
 std::optional<SizeProperties> PropertiesOfSize(const Size &size);
 
-// A typed designation in the form the tables use: blanks trimmed, the letter x for ×.
+// A typed designation in the form the tables use: full-width characters half-width, blanks
+// trimmed, letters in capitals, the letter x for ×.
 QString NormalisedDesignation(const QString &text);
 
 } // namespace Shapes

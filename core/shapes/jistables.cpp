@@ -111,7 +111,7 @@ const Size *FindJisSize(const QString &designation)
     static const QHash<QString, const Size *> index = [] {
         QHash<QString, const Size *> sizes;
         for (const Size &size : JisCatalogue().sizes)
-            sizes.insert(size.designation(), &size);
+            sizes.insert(NormalisedDesignation(size.designation()), &size);
         return sizes;
     }();
     return index.value(NormalisedDesignation(designation), nullptr);

@@ -183,6 +183,10 @@ private slots:
 
         QTest::newRow("not a number")
             << Cell {false, 0, 1, "abc"} << "loads[0].x: " + Messages::NotNumber;
+        QTest::newRow("too small")
+            << Cell {false, 0, 1, "1e-400"} << "loads[0].x: " + Messages::NumberTooSmall;
+        QTest::newRow("too large") << Cell {false, 0, 1, QString(400, QLatin1Char('1'))}
+                                   << "loads[0].x: " + Messages::NumberTooLarge;
         QTest::newRow("off the beam")
             << Cell {false, 0, 1, "1000.5"} << "loads[0].x: " + Messages::OutsideBeam;
         QTest::newRow("end left of start")

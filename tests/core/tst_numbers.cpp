@@ -5,6 +5,8 @@
 
 #include <limits>
 
+Q_DECLARE_METATYPE(NumberText::Fault)
+
 // Rounding, the digits setting and the number-text conversions every box goes through.
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -17,6 +19,8 @@ private slots:
     void digitCountForText();
     void toNumber_data();
     void toNumber();
+    void faultOf_data();
+    void faultOf();
     void fromDouble_data();
     void fromDouble();
     void fromSingle_data();
@@ -125,6 +129,10 @@ void TestNumbers::toNumber_data()
     QTest::newRow("hex") << "0x10" << false << 0.0;
     QTest::newRow("infinity word") << "inf" << false << 0.0;
     QTest::newRow("beyond double") << "1e999" << false << 0.0;
+    QTest::newRow("zero, huge exponent") << "0e-999" << true << 0.0;
+    QTest::newRow("smallest subnormal") << "4.9e-324" << true << 4.9e-324;
+    // 9.99…9 with 400 nines rounds to 10
+    QTest::newRow("400 digits brought into range") << QString(400, QLatin1Char('9')) + "e-399" << true << 10.0;
     // clang-format on
 }
 
@@ -135,8 +143,43 @@ void TestNumbers::toNumber()
     QFETCH(double, value);
     const auto n = NumberText::toNumber(text);
     QCOMPARE(n.has_value(), isNumber);
+    QCOMPARE(!NumberText::faultOf(text), isNumber);
     if (n)
         QCOMPARE(*n, value);
+}
+
+// Double range: the largest finite value is 1.797…E+308, the smallest subnormal 4.94…E-324
+// (IEEE 754 binary64); a value below half of it rounds to zero.
+void TestNumbers::faultOf_data()
+{
+    using NumberText::Fault;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Fault>("fault");
+
+    const QString digits400 = QString(400, QLatin1Char('9'));
+    // clang-format off
+    QTest::newRow("letters") << "abc" << Fault::NotNumber;
+    QTest::newRow("empty") << "" << Fault::NotNumber;
+    QTest::newRow("exponent without digits") << "1e" << Fault::NotNumber;
+    QTest::newRow("below the smallest") << "1e-400" << Fault::TooSmall;
+    QTest::newRow("negative, below the smallest") << "-1e-400" << Fault::TooSmall;
+    QTest::newRow("rounds to zero") << "2e-324" << Fault::TooSmall;
+    QTest::newRow("400 decimals") << "0." + QString(399, QLatin1Char('0')) + "1" << Fault::TooSmall;
+    QTest::newRow("exponent beyond int") << "1e-99999999999999999999" << Fault::TooSmall;
+    QTest::newRow("full-width, below the smallest") << "１ｅ－４００" << Fault::TooSmall;
+    QTest::newRow("above the largest") << "1e999" << Fault::TooLarge;
+    QTest::newRow("negative, above the largest") << "-1.8e308" << Fault::TooLarge;
+    QTest::newRow("400 digits") << digits400 << Fault::TooLarge;
+    QTest::newRow("400 digits, small exponent") << digits400 + "e-50" << Fault::TooLarge;
+    QTest::newRow("full-width 400 digits") << QString(400, QChar(0xFF19)) << Fault::TooLarge;
+    // clang-format on
+}
+
+void TestNumbers::faultOf()
+{
+    QFETCH(QString, text);
+    QFETCH(NumberText::Fault, fault);
+    QCOMPARE(NumberText::faultOf(text), std::optional(fault));
 }
 
 void TestNumbers::fromDouble_data()

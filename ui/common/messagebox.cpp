@@ -10,13 +10,15 @@
 
 namespace {
 
-// Asks before an existing file at path is replaced; true for Yes.
-bool ConfirmReplace(QWidget *parent, const QString &path)
+// Asks before an existing file at path is replaced, with question (%1 the file); true for Yes.
+// A read-only file is kept unless the user chooses to replace it.
+bool ConfirmReplace(QWidget *parent, const QString &question, const QString &path, bool readOnly)
 {
-    QMessageBox question(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program),
-        Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Yes | QMessageBox::No, parent);
-    return question.exec() == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program),
+        question.arg(QDir::toNativeSeparators(path)), QMessageBox::Yes | QMessageBox::No, parent);
+    if (readOnly)
+        box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -29,11 +31,14 @@ void ShowMessage(QWidget *parent, const QString &text)
     box.exec();
 }
 
-bool MayWrite(QWidget *parent, const QString &path, const QString &failed)
+bool MayWrite(QWidget *parent, const QString &path, const QString &failed, Replacing replacing)
 {
     if (IsOtherThanRegularFile(QFileInfo(path))) {
         ShowMessage(parent, failed.arg(QDir::toNativeSeparators(path), Messages::NotRegularFile));
         return false;
     }
-    return !NameIsTaken(path) || ConfirmReplace(parent, path);
+    if (IsReadOnlyFile(path))
+        return ConfirmReplace(parent, Messages::ReplaceReadOnlyFile, path, true);
+    return replacing == Replacing::AskIfReadOnly || !NameIsTaken(path)
+        || ConfirmReplace(parent, Messages::ReplaceFile, path, false);
 }

@@ -105,7 +105,8 @@ void JisSectionForm::TextFilter_Change()
     QStringList listed;
     for (const Shapes::Size &size : Shapes::JisCatalogue().sizes) {
         const QString designation = size.designation();
-        if (size.family == m_families[std::size_t(family)] && designation.contains(typed))
+        if (size.family == m_families[std::size_t(family)]
+            && Shapes::NormalisedDesignation(designation).contains(typed))
             listed << designation;
     }
     {
