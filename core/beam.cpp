@@ -700,6 +700,15 @@ std::optional<BeamSolution> Solve(const Beam &beam)
     return solution;
 }
 
+std::span<const Piece> BeamSolution::piecesOn(double from, double to) const
+{
+    const auto first = std::lower_bound(m_pieces.begin(), m_pieces.end(), from,
+        [](const Piece &piece, double x) { return piece.to < x; });
+    const auto last = std::upper_bound(
+        first, m_pieces.end(), to, [](double x, const Piece &piece) { return x < piece.from; });
+    return {first, last};
+}
+
 BeamPoint BeamSolution::evaluate(const Piece &piece, double x) const
 {
     const double t = x - piece.from;
@@ -871,7 +880,7 @@ Extreme LargestDeflectionFrom(
             largest = {x, relative};
     };
     PieceZeros zeros;
-    for (const Piece &piece : solution.pieces()) {
+    for (const Piece &piece : solution.piecesOn(from, to)) {
         if (piece.to <= from || piece.from >= to)
             continue;
         // y − line turns where θ equals the line's slope

@@ -7,6 +7,7 @@
 #include <array>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -173,6 +174,9 @@ public:
         std::array<double, 6> deflectionEI {};
     };
     const std::vector<Piece> &pieces() const { return m_pieces; }
+    // The pieces that share a point with from ≤ x ≤ to, found by halving: a walk along a part of
+    // the beam costs its own pieces only.
+    std::span<const Piece> piecesOn(double from, double to) const;
     BeamPoint evaluate(const Piece &piece, double x) const;
 
 private:

@@ -674,9 +674,6 @@ public:
     void stretchRows(const BeamCheck &b, ShownTexts &shown, QList<SheetRow> &rows) const
     {
         const MemberCheck &c = b.check;
-        std::vector<Stretch> stretches;
-        for (const StretchResult &r : c.stretches)
-            stretches.push_back(r.demand.stretch);
         QList<CheckRow> checks;
         for (const CheckRow &r : c.rows) {
             if (r.key == CheckKey::Deflection || r.key == CheckKey::Article1459)
@@ -687,7 +684,7 @@ public:
         qsizetype next = 0;
         for (const StretchResult &r : c.stretches) {
             const Stretch &stretch = r.demand.stretch;
-            const QString part = StretchName(stretch, stretches);
+            const QString &part = r.name;
             Numbers n {{QStringLiteral("δ"), shown(std::hypot(r.inPlane, r.across))},
                 {QStringLiteral("l"), shown(stretch.length())},
                 {QStringLiteral("D"), shown(depth)}};

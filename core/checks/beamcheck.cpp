@@ -149,9 +149,7 @@ Extreme LargestMomentOn(
     };
     take(from, solution.at(from).moment);
     take(to, solution.fromLeft(to).moment);
-    for (const BeamSolution::Piece &piece : solution.pieces()) {
-        if (piece.to < from || piece.from > to)
-            continue;
+    for (const BeamSolution::Piece &piece : solution.piecesOn(from, to)) {
         take(piece.from, solution.moment(piece.from));
         take(piece.from, solution.fromLeft(piece.from).moment);
         const auto &[v0, v1, v2] = piece.shear; // V = v0 + v1·t + v2·t²

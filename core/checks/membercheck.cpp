@@ -72,20 +72,6 @@ bool Article1459Applies(double depth, double span, double n)
     return depth * n <= span; // D/l ≤ 1/n, exact at the boundary
 }
 
-QString StretchName(const Stretch &stretch, const std::vector<Stretch> &all)
-{
-    if (stretch.kind == StretchKind::Overhang)
-        return stretch.from == 0 ? Messages::LeftOverhang : Messages::RightOverhang;
-    int number = 0;
-    for (const Stretch &s : all) {
-        if (s.kind == StretchKind::Span)
-            ++number;
-        if (s.from == stretch.from && s.to == stretch.to)
-            break;
-    }
-    return Messages::SpanNumber.arg(number);
-}
-
 MemberCheck CheckMember(const MemberCheckInput &in)
 {
     const MemberSection &s = in.section;
@@ -169,14 +155,17 @@ MemberCheck CheckMember(const MemberCheckInput &in)
     if (c.allowableStress && c.shearStress)
         c.rows.append(row(CheckKey::Shear, Messages::CheckShear, *c.shearStress, c.fs));
 
-    std::vector<Stretch> all;
-    for (const DeflectionDemand &d : in.deflections)
-        all.push_back(d.stretch);
-    const qsizetype spans = std::ranges::count(all, StretchKind::Span, &Stretch::kind);
+    const auto spans = std::ranges::count(in.deflections, StretchKind::Span,
+        [](const DeflectionDemand &d) { return d.stretch.kind; });
     const double depth = DepthInPlane(s);
+    int spanNumber = 0;
     for (const DeflectionDemand &d : in.deflections) {
         StretchResult r;
         r.demand = d;
+        if (d.stretch.kind == StretchKind::Span)
+            r.name = Messages::SpanNumber.arg(++spanNumber);
+        else
+            r.name = d.stretch.from == 0 ? Messages::LeftOverhang : Messages::RightOverhang;
         const UnsymmetricBending plain {modulus, 1, 0};
         const UnsymmetricBending &u = s.unsymmetric ? *s.unsymmetric : plain;
         r.inPlane = d.deflection * u.inPlane;
@@ -187,12 +176,12 @@ MemberCheck CheckMember(const MemberCheckInput &in)
             && positive(depth)
             && Article1459Applies(depth, d.stretch.length(), *in.article1459Depth);
         c.stretches.push_back(r);
-        const QString part = StretchName(d.stretch, all);
         c.rows.append(row(CheckKey::Deflection,
-            named(Messages::CheckDeflection, part, all.size() > 1), r.ratio, r.limit));
+            named(Messages::CheckDeflection, r.name, in.deflections.size() > 1), r.ratio, r.limit));
         if (r.article1459Applies)
-            c.rows.append(row(CheckKey::Article1459,
-                named(Messages::CheckArticle1459, part, spans > 1), r.ratio, 1 / Article1459Limit));
+            c.rows.append(
+                row(CheckKey::Article1459, named(Messages::CheckArticle1459, r.name, spans > 1),
+                    r.ratio, 1 / Article1459Limit));
     }
 
     // the governing values, which one-line summaries show

@@ -79,6 +79,7 @@ struct BendingResult {
 // One span's or overhang's deflection.
 struct StretchResult {
     DeflectionDemand demand;
+    QString name; // as rows and sheets list it: "第1スパン", "左張出し", "右張出し"
     double inPlane = 0; // the deflection in the plane of the load, mm
     double across = 0; // across it: an angle free to move sideways
     double ratio = 0; // |δ|/l, |δ| the resultant of both parts
@@ -126,6 +127,3 @@ bool Article1459Applies(double depth, double span, double n = 15);
 // "OK" when every row passes; otherwise "NG（曲げ 1.23）", naming each failing row with its ratio
 // rounded to that many decimals.
 QString VerdictText(const QList<CheckRow> &rows, qint16 digits);
-
-// The name of a stretch as rows and sheets list it: "第1スパン", "左張出し", "右張出し".
-QString StretchName(const Stretch &stretch, const std::vector<Stretch> &all);

@@ -439,16 +439,13 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
                 {QStringLiteral("τ/fs"), shown(shear->ratio)}});
     m_stresses->keep(line);
 
-    std::vector<Stretch> stretches;
-    for (const StretchResult &s : c.stretches)
-        stretches.push_back(s.demand.stretch);
     qsizetype article = 0;
     line = 0;
     for (qsizetype i = 0; i < deflections.size() && i < qsizetype(c.stretches.size()); ++i) {
         const StretchResult &s = c.stretches[i];
         const CheckRow *notice
             = s.article1459Applies && article < articles.size() ? articles[article++] : nullptr;
-        m_deflections->show(line++, StretchName(s.demand.stretch, stretches),
+        m_deflections->show(line++, s.name,
             {{QStringLiteral("δ"), shown(std::hypot(s.inPlane, s.across))},
                 {QStringLiteral("δ/L = 1/"), shown(Reciprocal(s.ratio))},
                 {QStringLiteral("制限 1/"), shown(s.demand.limitRatio)},
