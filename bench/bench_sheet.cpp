@@ -1,5 +1,5 @@
 // Time to write the calculation sheet of the worked case as PDF, font embedding included.
-// Target: under 200 ms.
+// Target: under 200 ms, and a 件名 of any length adding time in proportion to it only.
 #include "io/calculationsheet.h"
 #include "tests/io/workedsheet.h"
 #include "tools/workedcalculation.h"
@@ -13,10 +13,22 @@ class BenchSheet : public QObject {
     Q_OBJECT
 
 private slots:
+    void writePdf_data()
+    {
+        QTest::addColumn<QString>("subject");
+
+        QTest::newRow("worked case") << WorkedSheet().titleBlock.subject;
+        // one word without a space, which a line lays out to its end
+        QTest::newRow("subject of 100 characters") << QString(100, u'a');
+        QTest::newRow("subject of 100,000 characters") << QString(100000, u'a');
+    }
+
     // The renderer alone, on a sheet of rows and two pictures.
     void writePdf()
     {
-        const CalculationSheet sheet = WorkedSheet();
+        QFETCH(QString, subject);
+        CalculationSheet sheet = WorkedSheet();
+        sheet.titleBlock.subject = subject;
         QTemporaryDir dir;
         const QString path = dir.filePath("beam1.pdf");
         QBENCHMARK

@@ -7,6 +7,7 @@
 #include "core/version.h"
 #include "io/beamfile.h"
 #include "io/calculationsheet.h"
+#include "io/wholefile.h"
 #include "ui/analysis/analysissheet.h"
 #include "ui/common/fonts.h"
 
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -232,13 +235,22 @@ int SheetFile(const QString &path, const QStringList &out)
         Write(stderr, Messages::SheetWithoutOutput.toUtf8() + '\n');
         return 2;
     }
+    if (out.first().isEmpty()) {
+        Write(stderr,
+            Messages::SheetSaveFailed.arg(out.first(), Messages::NoFileName).toUtf8() + '\n');
+        return 2;
+    }
     const std::optional<BeamFile> file = SolvableFile(path);
     if (!file)
         return 2;
     CalculationSheet sheet = AnalysedSheet(RecordOfBeamFile(*file, std::nullopt),
         SettingsOfBeamFile(*file), std::nullopt, QDateTime::currentDateTime(), {});
     sheet.titleBlock = file->titleBlock.value_or(TitleBlock {});
-    if (const QString reason = WriteCalculationSheetPdf(out.first(), sheet); !reason.isEmpty()) {
+    // no one is there to ask whether a read-only file may be replaced
+    if (const QString reason = IsReadOnlyFile(out.first())
+            ? Messages::ReadOnlyNotReplaced
+            : WriteCalculationSheetPdf(out.first(), sheet);
+        !reason.isEmpty()) {
         Write(stderr, Messages::SheetSaveFailed.arg(out.first(), reason).toUtf8() + '\n');
         return 2;
     }
@@ -304,8 +316,14 @@ int CommandLine(int argc, char **argv)
     // nor used. Every other command stays on QtCore.
     const bool sheet = std::any_of(
         argv + 1, argv + argc, [](const char *argument) { return IsOption(argument, "--sheet"); });
-    if (sheet)
+    // QStandardPaths wants a runtime folder of the user's own with mode 0700, which a shell with
+    // no session lacks; QTemporaryDir makes one so, and removes it after the application.
+    std::optional<QTemporaryDir> runtime;
+    if (sheet) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     const std::unique_ptr<QCoreApplication> app = sheet
         ? std::make_unique<QApplication>(argc, argv)
         : std::make_unique<QCoreApplication>(argc, argv);
@@ -358,10 +376,19 @@ int CommandLine(int argc, char **argv)
     return 1;
 }
 
+// The program writes its own messages; Qt's notes and warnings would only stand between a
+// command's answer and its reasons, so only what makes Qt give up reaches standard error.
+void QtFailuresOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Write(stderr, qFormatLogMessage(type, context, message).toUtf8() + '\n');
+}
+
 } // namespace
 
 int RunCommandLine(int argc, char **argv)
 {
+    qInstallMessageHandler(QtFailuresOnly);
     // a file too large for memory is refused, never an abort
     try {
         return CommandLine(argc, argv);

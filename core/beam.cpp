@@ -695,7 +695,11 @@ std::optional<BeamSolution> Solve(const Beam &beam)
     const bool finite = std::all_of(solution.m_pieces.begin(), solution.m_pieces.end(), IsFinite)
         && std::all_of(solution.m_reactions.begin(), solution.m_reactions.end(),
             [](const Reaction &r) { return std::isfinite(r.force) && std::isfinite(r.moment); });
-    if (!finite || !InEquilibrium(beam, solution.m_reactions))
+    // the right end of the last piece is where nothing starts again that was checked
+    const State end = Advance(solution.m_pieces.back(), beam.span);
+    const bool endFinite = std::isfinite(end.shear) && std::isfinite(end.moment)
+        && std::isfinite(end.slopeEI) && std::isfinite(end.deflectionEI);
+    if (!finite || !endFinite || !InEquilibrium(beam, solution.m_reactions))
         return std::nullopt;
     return solution;
 }

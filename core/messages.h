@@ -140,6 +140,20 @@ inline const QString UnclosedQuote
 inline const QString UnreadableBytes
     = QStringLiteral("ファイルの%1番目の項目に%2として読めないバイトがあります。");
 inline const QString SheetNotDrawn = QStringLiteral("計算書を描けませんでした。");
+// A sheet that would lose a part of its calculation is not made: %1 names the part (the
+// section's heading, or the title block).
+inline const QString SheetPartTooTall
+    = QStringLiteral("「%1」が1ページに収まらないため、計算書を作れません。");
+inline const QString SheetNoRoom
+    = QStringLiteral("用紙が小さく、本文を書く余白が残らないため、計算書を作れません。");
+inline const QString SheetTitleBlockPart = QStringLiteral("表題欄");
+// Under the title block: %1 the boxes whose text was cut to fit ("件名・設計条件").
+inline const QString SheetTitleShortened
+    = QStringLiteral("欄に収まらないため、%1の末尾を「…」で省略しています。");
+// The title block's dialog: %1 the field, %2 how many characters it holds.
+inline const QString TitleFieldFull = QStringLiteral("「%1」は%2文字までです。");
+inline const QString TitleFieldCut
+    = QStringLiteral("「%1」は%2文字までのため、その後ろを省きました。");
 // Why a file could not be written, from what the system said.
 inline const QString DiskFull = QStringLiteral("ディスクの空き容量が足りません。");
 inline const QString FileSizeLimitReached
@@ -148,6 +162,7 @@ inline const QString PermissionDenied = QStringLiteral("この場所に書き込
 inline const QString ReadOnlyFileSystem
     = QStringLiteral("読み取り専用のドライブ（ファイルシステム）には書き込めません。");
 inline const QString FolderMissing = QStringLiteral("保存先のフォルダーがありません。");
+inline const QString NoFileName = QStringLiteral("ファイル名がありません。");
 inline const QString NameTooLong = QStringLiteral("ファイル名又はフォルダー名が長すぎます。");
 inline const QString FileBusy = QStringLiteral("ファイルが他のプログラムで使用中です。");
 inline const QString TooManyOpenFiles = QStringLiteral("開いているファイルが多すぎます。");
@@ -315,6 +330,10 @@ inline const QString MemberIsSafe = QStringLiteral(
     "以上より、本部材は%1荷重に対して安全である。%1荷重時の検定比 %2 ≤ 1.0 のため OK");
 inline const QString MemberIsNotSafe = QStringLiteral(
     "以上より、本部材は%1荷重に対して安全でない。%1荷重時の検定比 %2 > 1.0 のため NG");
+// %1 the spans and overhangs listed, %2 all of them.
+inline const QString GoverningStretchesShown = QStringLiteral(
+    "スパンと張出し %2 のうち、検定比の大きい %1 を示しています（すべては計算書と --solve に）。");
+inline const QString Solving = QStringLiteral("計算しています…");
 inline const QString OutOfMemory = QStringLiteral("メモリが足りないため計算できません。");
 // %1 why a beam file's allowable-stress check is left out of --solve.
 inline const QString NoCheck = QStringLiteral("check: %1");

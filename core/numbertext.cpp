@@ -60,19 +60,19 @@ bool isPlainNumber(const std::string &s)
 
 // The power of ten of the first nonzero digit of a plain number that is not zero, the exponent
 // saturated: enough to tell which end of double range a refused number lies beyond.
-long long leadingPower(const std::string &s)
+qint64 leadingPower(const std::string &s)
 {
     const size_t ePos = s.find_first_of("eE");
     const std::string mantissa = s.substr(0, ePos);
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
     const size_t first = mantissa.find_first_of("123456789");
-    long long power = first < point ? (long long)(point - first - 1) : -(long long)(first - point);
+    const qint64 power = first < point ? qint64(point - first - 1) : -qint64(first - point);
     if (ePos == std::string::npos)
         return power;
-    long long exponent = 0;
+    qint64 exponent = 0;
     for (char c : s.substr(ePos + 1))
         if (c >= '0' && c <= '9')
-            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+            exponent = std::min(exponent * 10 + (c - '0'), qint64(1'000'000'000));
     return s[ePos + 1] == '-' ? power - exponent : power + exponent;
 }
 

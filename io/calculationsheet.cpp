@@ -7,6 +7,7 @@
 #include "assets/stretch.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -45,6 +46,18 @@ constexpr double SignatureMm = 28;
 constexpr double SignatureHeightMm = 12;
 constexpr double CellPaddingMm = 1.2;
 
+// The lines a text may fill in its box before the rest is cut with "…". 設計条件 holds 用途 on
+// its first line and the load term and the supports after it; the header and the footer hold a
+// line each.
+constexpr qsizetype SubjectLines = 2;
+constexpr qsizetype MemberMarkLines = 2;
+constexpr qsizetype ConditionLines = 3;
+constexpr qsizetype SignatureLines = 2;
+constexpr qsizetype ResultFileLines = 4;
+
+// A full-width character is one em, the type size, wide (JIS X 4051, 全角).
+constexpr double FullWidthMm = BodyPoints / 72 * 25.4;
+
 constexpr double FigureGapMm = 6;
 constexpr double FigureMaxHeightMm = 80; // a tall picture still leaves room on the page
 constexpr int FiguresPerLine = 2;
@@ -73,9 +86,28 @@ double FigureCellWidthMm(double textWidthMm)
     return (textWidthMm - IndentMm - (FiguresPerLine - 1) * FigureGapMm) / FiguresPerLine;
 }
 
+// The title block's boxes across a text width: 件名 takes what the two labels and the box of
+// 部材符号 leave, 設計条件 what its label leaves.
+double SubjectCellMm(double textWidthMm)
+{
+    return textWidthMm - 2 * CellLabelMm - MemberMarkMm;
+}
+
+double ConditionCellMm(double textWidthMm)
+{
+    return textWidthMm - CellLabelMm;
+}
+
+// A part of 設計条件 as it reads: "用途: 倉庫".
+QString Condition(const QString &name, const QString &value)
+{
+    return name + QStringLiteral(": ") + value;
+}
+
 struct Text {
     std::unique_ptr<QTextLayout> layout;
     QPointF at;
+    bool cut = false; // ends in "…" in place of what did not fit
 };
 
 struct Rule {
@@ -91,6 +123,7 @@ struct Figure {
 
 // What goes onto a page as one piece: a title, a heading, a row, a note or a line of figures.
 struct Block {
+    QString part; // its section's heading, or the title block: what a refusal names
     double spaceBefore = 0; // dropped at the top of a page
     double height = 0;
     bool keepWithNext = false;
@@ -115,8 +148,22 @@ public:
         , m_width(device.width())
         , m_family(JapaneseGothicFamily())
     {
+        // the header and the footer first: the body is what they leave of a page
+        m_continuationHeader = continuationHeader(sheet);
+        const QFont small = font(SmallPoints);
+        m_footer = text(running(sheet.titleBlock, small, m_width / 3), small, {}, m_width / 3,
+            Qt::AlignLeft, 1);
+        m_footerHeight = std::max(m_footer.layout->boundingRect().height(),
+                             pageNumber(0).layout->boundingRect().height())
+            + mm(3);
+        const double body = device.height() - m_footerHeight;
+        // more lines than the first page's body takes in the smallest type never fit on a page
+        m_pageLines = std::max(
+            qsizetype(1), qsizetype(body / QFontMetricsF(small, &m_device).lineSpacing()) + 1);
+
         m_blocks.push_back(titleBlock(sheet));
         for (const SheetSection &section : sheet.sections) {
+            const qsizetype first = qsizetype(m_blocks.size());
             m_blocks.push_back(headingBlock(section.heading));
             for (const SheetRow &row : section.rows)
                 m_blocks.push_back(rowBlock(row));
@@ -127,19 +174,18 @@ public:
                     = std::min<qsizetype>(FiguresPerLine, section.figures.size() - i);
                 m_blocks.push_back(figureLine(std::span(section.figures).subspan(i, count)));
             }
+            for (auto block = m_blocks.begin() + first; block != m_blocks.end(); ++block)
+                block->part = section.heading;
         }
-        m_running = QStringList {sheet.titleBlock.subject, sheet.titleBlock.memberMark}
-                        .filter(QRegularExpression(QStringLiteral("\\S")))
-                        .join(QStringLiteral("　"));
-        m_continuationHeader = continuationHeader(sheet.title);
-        m_footerHeight = text(QStringLiteral("0 / 0"), font(SmallPoints), {}, m_width)
-                             .layout->boundingRect()
-                             .height()
-            + mm(3);
-        paginate(device.height());
+        paginate(body);
+        m_refusal = refusal(body, rowBlock({QStringLiteral("0"), {}, {}, {}}).height);
     }
 
     qsizetype pageCount() const { return qsizetype(m_pages.size()); }
+
+    // Why the sheet cannot be painted without losing a part of its calculation; empty when it
+    // can.
+    const QString &refusal() const { return m_refusal; }
 
     void paintPage(QPainter &painter, qsizetype index) const
     {
@@ -150,15 +196,10 @@ public:
         painter.setPen(Qt::black);
         // 件名 and 部材符号 at the left, the page in the middle, each a third of the width; the
         // date stands once, in the title block
-        const double third = m_width / 3;
-        const Text footer[] {
-            text(m_running, font(SmallPoints), {0, 0}, third),
-            text(QStringLiteral("%1 / %2").arg(index + 1).arg(m_pages.size()), font(SmallPoints),
-                {third, 0}, third, Qt::AlignHCenter),
-        };
-        for (const Text &part : footer)
-            part.layout->draw(&painter,
-                part.at + QPointF(0, m_device.height() - part.layout->boundingRect().height()));
+        const Text number = pageNumber(index);
+        for (const Text *part : {&m_footer, &number})
+            part->layout->draw(&painter,
+                part->at + QPointF(0, m_device.height() - part->layout->boundingRect().height()));
     }
 
 private:
@@ -175,18 +216,49 @@ private:
     }
 
     // Wraps at spaces where it can and anywhere where it must, so no text is wider than width;
-    // never inside a word that reads as one (KeptTogether).
+    // never inside a word that reads as one (KeptTogether). A text that needs more than maxLines
+    // lines (0: as many as a page holds) ends its last in "…", and what follows is never laid
+    // out: each line of a word without spaces is laid out to the word's end, so laying out
+    // lines that no box shows takes time growing with the square of the text.
     Text text(const QString &content, const QFont &font, QPointF at, double width,
-        Qt::Alignment alignment = Qt::AlignLeft) const
+        Qt::Alignment alignment = Qt::AlignLeft, qsizetype maxLines = 0) const
     {
-        auto layout = std::make_unique<QTextLayout>(content, font, &m_device);
+        const qsizetype lines = maxLines > 0 ? maxLines : m_pageLines;
+        Wrapped wrapped = wrap(content, font, width, alignment, lines);
+        if (wrapped.end == content.size())
+            return {std::move(wrapped.layout), at};
+        // the last line's words with "…" after them, cut further where they do not leave it
+        // room
+        QString last = content.mid(wrapped.lastLine, wrapped.end - wrapped.lastLine);
+        while (!last.isEmpty() && last.back().isSpace())
+            last.chop(1);
+        const QString shortened = content.left(wrapped.lastLine)
+            + QFontMetricsF(font, &m_device)
+                  .elidedText(last + QStringLiteral("…"), Qt::ElideRight, width);
+        return {std::move(wrap(shortened, font, width, alignment, lines).layout), at, true};
+    }
+
+    struct Wrapped {
+        std::unique_ptr<QTextLayout> layout;
+        qsizetype lastLine = 0; // where the last line laid out begins
+        qsizetype end = 0; // and where it ends: the text's size when it holds the whole
+    };
+
+    Wrapped wrap(const QString &content, const QFont &font, double width, Qt::Alignment alignment,
+        qsizetype maxLines) const
+    {
+        Wrapped wrapped {std::make_unique<QTextLayout>(content, font, &m_device)};
+        QTextLayout &layout = *wrapped.layout;
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout->setTextOption(option);
+        layout.setTextOption(option);
         const QList<std::pair<qsizetype, qsizetype>> kept = KeptTogether(content);
-        layout->beginLayout();
+        layout.beginLayout();
         double y = 0;
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        for (qsizetype count = 0; count < maxLines; ++count) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
             line.setLineWidth(width);
             const qsizetype start = line.textStart();
             const qsizetype end = start + line.textLength();
@@ -198,9 +270,41 @@ private:
             }
             line.setPosition(QPointF(0, y));
             y += line.height();
+            wrapped.lastLine = start;
+            wrapped.end = start + line.textLength();
         }
-        layout->endLayout();
-        return {std::move(layout), at};
+        layout.endLayout();
+        return wrapped;
+    }
+
+    // 件名 and 部材符号 for one line of width: 件名 is cut first, so that 部材符号 stays whole
+    // while it can.
+    QString running(const TitleBlock &t, const QFont &font, double width) const
+    {
+        static const QRegularExpression visible(QStringLiteral("\\S"));
+        const QString separator = QStringLiteral("　");
+        const QString mark
+            = t.memberMark.contains(visible) ? line(t.memberMark, font, width) : QString();
+        const double markWidth = mark.isEmpty()
+            ? 0
+            : QFontMetricsF(font, &m_device).horizontalAdvance(separator + mark);
+        const double room = width - markWidth;
+        const QString subject
+            = room > 0 && t.subject.contains(visible) ? line(t.subject, font, room) : QString();
+        return QStringList {subject, mark}.filter(visible).join(separator);
+    }
+
+    // The text as it stands on one line of width, cut with "…" when it is wider.
+    QString line(const QString &content, const QFont &font, double width) const
+    {
+        return text(content, font, {}, width, Qt::AlignLeft, 1).layout->text();
+    }
+
+    Text pageNumber(qsizetype index) const
+    {
+        const double third = m_width / 3;
+        return text(QStringLiteral("%1 / %2").arg(index + 1).arg(m_pages.size()), font(SmallPoints),
+            {third, 0}, third, Qt::AlignHCenter, 1);
     }
 
     // Adds the text to the block and returns its bottom edge.
@@ -219,13 +323,15 @@ private:
     Block titleBlock(const CalculationSheet &sheet) const
     {
         Block block;
+        block.part = Messages::SheetTitleBlockPart;
+        QStringList cut; // the boxes whose text ends in "…"
         double y
             = add(block, text(sheet.title, font(TitlePoints, true), {}, m_width, Qt::AlignHCenter));
         if (!sheet.standards.isEmpty())
             y = add(block,
                 text(
                     sheet.standards, font(SmallPoints), {0, y + mm(1)}, m_width, Qt::AlignHCenter));
-        y = titleBoxes(block, sheet, y + mm(3));
+        y = titleBoxes(block, sheet, y + mm(3), cut);
         y += mm(3);
 
         QList<std::pair<QString, QString>> lines {
@@ -238,31 +344,46 @@ private:
         for (const auto &[label, value] : lines) {
             const double labelBottom
                 = add(block, text(label, font(BodyPoints), {left, y}, labelWidth));
-            const double valueBottom
-                = add(block, text(value, font(BodyPoints), {left + labelWidth, y}, valueWidth));
-            y = std::max(labelBottom, valueBottom);
+            Text valueText = text(value, font(BodyPoints), {left + labelWidth, y}, valueWidth,
+                Qt::AlignLeft, ResultFileLines);
+            if (valueText.cut)
+                cut.append(label);
+            y = std::max(labelBottom, add(block, std::move(valueText)));
         }
+        if (!cut.isEmpty())
+            y = add(block,
+                text(Messages::SheetTitleShortened.arg(cut.join(QStringLiteral("・"))),
+                    font(BodyPoints), {0, y + mm(1.5)}, m_width));
         y += mm(1.5);
         block.rules.push_back(rule(y, TitleRulePoints));
         block.height = y + points(TitleRulePoints);
         return block;
     }
 
-    // A line of framed cells from y, each its text and its width, as high as its tallest text
-    // and at least minimumHeight; returns the line's bottom edge.
-    double cellLine(Block &block, double y, double left,
-        std::span<const std::pair<QString, double>> cells, double minimumHeight = 0) const
+    // A framed box of the title block: its text, its width, the lines the text may fill (0: as
+    // many as it takes) and the name a cut text is reported by.
+    struct Cell {
+        QString content;
+        double width;
+        qsizetype lines = 0;
+        QString name;
+    };
+
+    // A line of framed cells from y, as high as its tallest text and at least minimumHeight;
+    // notes in cut the cells whose text had to be cut. Returns the line's bottom edge.
+    double cellLine(Block &block, double y, double left, std::span<const Cell> cells,
+        QStringList &cut, double minimumHeight = 0) const
     {
         const double padding = mm(CellPaddingMm);
         double bottom = y + minimumHeight;
         double x = left;
-        for (const auto &[content, width] : cells) {
-            bottom = std::max(bottom,
-                add(block,
-                    text(
-                        content, font(BodyPoints), {x + padding, y + padding}, width - 2 * padding))
-                    + padding);
-            x += width;
+        for (const Cell &cell : cells) {
+            Text item = text(cell.content, font(BodyPoints), {x + padding, y + padding},
+                cell.width - 2 * padding, Qt::AlignLeft, cell.lines);
+            if (item.cut)
+                cut.append(cell.name);
+            bottom = std::max(bottom, add(block, std::move(item)) + padding);
+            x += cell.width;
         }
         const auto line = [&](QPointF from, QPointF to) {
             block.rules.push_back({QLineF(from, to), points(ThinRulePoints), Qt::black});
@@ -271,8 +392,8 @@ private:
         line({left, bottom}, {x, bottom});
         double edge = left;
         line({edge, y}, {edge, bottom});
-        for (const auto &cell : cells) {
-            edge += cell.second;
+        for (const Cell &cell : cells) {
+            edge += cell.width;
             line({edge, y}, {edge, bottom});
         }
         return bottom;
@@ -280,46 +401,58 @@ private:
 
     // 件名 and 部材符号, 設計条件, then the boxes the designer, the checker and the approver
     // sign, with 作成日, at the right.
-    double titleBoxes(Block &block, const CalculationSheet &sheet, double y) const
+    double titleBoxes(Block &block, const CalculationSheet &sheet, double y, QStringList &cut) const
     {
         const TitleBlock &t = sheet.titleBlock;
         const double label = mm(CellLabelMm);
         const double mark = mm(MemberMarkMm);
-        const std::pair<QString, double> subjectLine[] {{QStringLiteral("件名"), label},
-            {t.subject, m_width - 2 * label - mark}, {QStringLiteral("部材符号"), label},
-            {t.memberMark, mark}};
-        y = cellLine(block, y, 0, subjectLine);
+        const auto caption = [](const QString &name, double width) -> Cell {
+            return {name, width, 0, {}};
+        };
+        const Cell subjectLine[] {caption(QStringLiteral("件名"), label),
+            {t.subject, mm(SubjectCellMm(m_width / mm(1))), SubjectLines, QStringLiteral("件名")},
+            caption(QStringLiteral("部材符号"), label),
+            {t.memberMark, mark, MemberMarkLines, QStringLiteral("部材符号")}};
+        y = cellLine(block, y, 0, subjectLine, cut);
         QStringList conditions;
         const std::pair<QString, QString> parts[] {{QStringLiteral("用途"), t.use},
             {QStringLiteral("荷重の区分"), sheet.loadTerm},
             {QStringLiteral("支持条件"), sheet.supports}};
         for (const auto &[name, value] : parts) {
             if (!value.trimmed().isEmpty())
-                conditions.append(name + QStringLiteral(": ") + value);
+                conditions.append(Condition(name, value));
         }
-        const std::pair<QString, double> conditionLine[] {{QStringLiteral("設計条件"), label},
-            {conditions.join(QStringLiteral("　")), m_width - label}};
-        y = cellLine(block, y, 0, conditionLine);
+        const Cell conditionLine[] {caption(QStringLiteral("設計条件"), label),
+            {conditions.join(QStringLiteral("　")), mm(ConditionCellMm(m_width / mm(1))),
+                ConditionLines, QStringLiteral("設計条件")}};
+        y = cellLine(block, y, 0, conditionLine, cut);
 
         const double box = mm(SignatureMm);
         const double left = m_width - 4 * box;
-        const std::pair<QString, double> names[] {{QStringLiteral("作成日"), box},
-            {QStringLiteral("設計者"), box}, {QStringLiteral("照査者"), box},
-            {QStringLiteral("承認者"), box}};
         const QString date = t.date.trimmed().isEmpty() ? sheet.dateTime : t.date;
-        const std::pair<QString, double> signed_[] {
-            {date, box}, {t.designer, box}, {t.checker, box}, {t.approver, box}};
-        y = cellLine(block, y + mm(2), left, names);
-        return cellLine(block, y, left, signed_, mm(SignatureHeightMm));
+        const std::pair<QString, QString> signatures[] {{QStringLiteral("作成日"), date},
+            {QStringLiteral("設計者"), t.designer}, {QStringLiteral("照査者"), t.checker},
+            {QStringLiteral("承認者"), t.approver}};
+        std::vector<Cell> names, signed_;
+        for (const auto &[name, content] : signatures) {
+            names.push_back(caption(name, box));
+            signed_.push_back({content, box, SignatureLines, name});
+        }
+        y = cellLine(block, y + mm(2), left, names, cut);
+        return cellLine(block, y, left, signed_, cut, mm(SignatureHeightMm));
     }
 
-    Block continuationHeader(const QString &title) const
+    // The title at the left and 件名 with 部材符号 at the right, a line each.
+    Block continuationHeader(const CalculationSheet &sheet) const
     {
+        const QFont small = font(SmallPoints);
+        const double half = m_width / 2;
         Block block;
-        double y = add(block, text(title, font(SmallPoints), {}, m_width / 2));
+        double y = add(block, text(sheet.title, small, {}, half, Qt::AlignLeft, 1));
         y = std::max(y,
             add(block,
-                text(m_running, font(SmallPoints), {m_width / 2, 0}, m_width / 2, Qt::AlignRight)));
+                text(running(sheet.titleBlock, small, half), small, {half, 0}, half, Qt::AlignRight,
+                    1)));
         y += mm(1);
         block.rules.push_back(rule(y, ThinRulePoints));
         block.height = y + mm(4);
@@ -409,11 +542,10 @@ private:
         return block;
     }
 
-    // A block that does not fit below the last one starts a new page, taking along the blocks
-    // it is kept with, so a heading never ends a page.
-    void paginate(double pageHeight)
+    // A block that does not fit below the last one above bottom starts a new page, taking along
+    // the blocks it is kept with, so a heading never ends a page.
+    void paginate(double bottom)
     {
-        const double bottom = pageHeight - m_footerHeight;
         m_pages.emplace_back();
         double y = 0;
         for (std::size_t i = 0; i < m_blocks.size(); ++i) {
@@ -428,6 +560,21 @@ private:
             m_pages.back().push_back({&m_blocks[i], top});
             y = top + m_blocks[i].height;
         }
+    }
+
+    // A page whose body, between the header and bottom, is lower than a row of rowHeight, or a
+    // block that starts a page and still reaches below bottom, would lose a part of the sheet.
+    QString refusal(double bottom, double rowHeight) const
+    {
+        if (bottom - m_continuationHeader.height < rowHeight)
+            return Messages::SheetNoRoom;
+        for (const Page &page : m_pages) {
+            for (const Placed &placed : page) {
+                if (placed.top + placed.block->height > bottom)
+                    return Messages::SheetPartTooTall.arg(placed.block->part);
+            }
+        }
+        return {};
     }
 
     void paintBlock(QPainter &painter, const Block &block, double top) const
@@ -452,11 +599,13 @@ private:
     double m_dotsPerInch;
     double m_width;
     QString m_family;
-    QString m_running; // 件名 and 部材符号, atop and at the foot of the pages
-    std::vector<Block> m_blocks;
     Block m_continuationHeader;
+    Text m_footer; // 件名 and 部材符号 at the foot of each page
     double m_footerHeight = 0;
+    qsizetype m_pageLines = 1;
+    std::vector<Block> m_blocks;
     std::vector<Page> m_pages;
+    QString m_refusal;
 };
 
 } // namespace
@@ -489,21 +638,38 @@ double SheetFigureWidthMm()
     return FigureCellWidthMm(CalculationSheetLayout().paintRect(QPageLayout::Millimeter).width());
 }
 
-bool PaintCalculationSheet(
+qsizetype TitleBlockFieldLength(QString TitleBlock::*field)
+{
+    // the width a PDF writer paints on: the layout in whole points
+    const double width = CalculationSheetLayout().paintRectPoints().width() / 72.0 * 25.4;
+    const auto perLine
+        = [](double boxMm) { return qsizetype((boxMm - 2 * CellPaddingMm) / FullWidthMm); };
+    if (field == &TitleBlock::subject)
+        return perLine(SubjectCellMm(width)) * SubjectLines;
+    if (field == &TitleBlock::memberMark)
+        return perLine(MemberMarkMm) * MemberMarkLines;
+    if (field == &TitleBlock::use)
+        return perLine(ConditionCellMm(width)) - Condition(QStringLiteral("用途"), {}).size();
+    return perLine(SignatureMm) * SignatureLines;
+}
+
+QString PaintCalculationSheet(
     QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet)
 {
     // A printer that refuses these margins keeps its own; the layout reads the device's.
     device.setPageLayout(layout);
     const Composer composer(device, sheet);
+    if (!composer.refusal().isEmpty())
+        return composer.refusal();
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return Messages::SheetNotDrawn;
     for (qsizetype page = 0; page < composer.pageCount(); ++page) {
         if (page > 0 && !device.newPage())
-            return false;
+            return Messages::SheetNotDrawn;
         composer.paintPage(painter, page);
     }
-    return painter.end();
+    return painter.end() ? QString() : Messages::SheetNotDrawn;
 }
 
 QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet)
@@ -512,8 +678,6 @@ QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sh
         QPdfWriter writer(&file);
         writer.setTitle(sheet.title);
         writer.setCreator(sheet.program + u' ' + sheet.version);
-        return PaintCalculationSheet(writer, CalculationSheetLayout(), sheet)
-            ? QString()
-            : Messages::SheetNotDrawn;
+        return PaintCalculationSheet(writer, CalculationSheetLayout(), sheet);
     });
 }

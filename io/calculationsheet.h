@@ -68,11 +68,19 @@ QPageLayout CalculationSheetLayout(const QPageSize &size = QPageSize(QPageSize::
 // figure's text must be sized by to stay legible.
 double SheetFigureWidthMm();
 
+// How many characters the field of the title block may hold: as many full-width characters as
+// its box on an A4 sheet takes in the lines the sheet gives it. 用途 has the first line of
+// 設計条件 after its name, the load term and the supports the lines after.
+qsizetype TitleBlockFieldLength(QString TitleBlock::*field);
+
 // Gives the device the layout, lays the sheet out on its pages and paints them: the title block
 // on the first page, the title with 件名 and 部材符号 atop the others, and on every page a footer
 // of 件名 and 部材符号 and the page as "1 / 2"; the same drawing for a printer and for a PDF.
-// False when the device cannot be painted on.
-bool PaintCalculationSheet(
+// The header and the footer are a line each, the title block's texts a few lines in their boxes:
+// a longer text ends in "…", and the title block says which it cut. Returns why nothing was
+// painted, or an empty text: the device cannot be painted on, or a part of the calculation
+// would not fit on a page (its body left smaller than a row, or a block taller than the body).
+QString PaintCalculationSheet(
     QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet);
 
 // Writes the sheet as an A4 PDF through a temporary file beside path, so a failed write leaves

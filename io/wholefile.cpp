@@ -4,14 +4,19 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#else
+#include <QSaveFile>
 #endif
 
 namespace {
@@ -22,7 +27,7 @@ namespace {
 // and the file would be committed cut short. The reason of the first failure is kept.
 class WholeFileDevice final : public QIODevice {
 public:
-    explicit WholeFileDevice(QSaveFile &file)
+    explicit WholeFileDevice(QFileDevice &file)
         : m_file(file)
     {
         open(QIODevice::WriteOnly);
@@ -59,24 +64,117 @@ protected:
     }
 
 private:
-    QSaveFile &m_file;
+    QFileDevice &m_file;
     QString m_failure;
 };
 
 #ifdef Q_OS_UNIX
-// Gives the new file at fd the mode of the file at path, which it replaces, and as root its owner
-// and group. QSaveFile copies the permissions as Qt sees them: without the set-id bits, and as
-// root with the owner's write bit, which root's access adds. chown clears the set-id bits, so
-// the mode is set after it. Returns the system's error number, 0 also when no file is there.
-int KeepStatus(const QString &path, int fd)
+// The file a save through path replaces: where its links lead, also where that is nowhere (the
+// save creates the file the link names). A loop is refused before; the bound is the number of
+// links Linux follows in one name (MAXSYMLINKS), for a loop made in between.
+QString LinkedFile(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// Gives the new file at fd the mode of the file at target, which it replaces, and as root its
+// owner and group; chown clears the set-id bits, so the mode is set after it. False with errno
+// set on failure; true also when no file is there.
+bool KeepStatus(const QByteArray &target, int fd)
 {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0; // a new file, also where a link leads nowhere
+    if (::stat(target.constData(), &status) != 0)
+        return true; // a new file
     if (::geteuid() == 0 && ::fchown(fd, status.st_uid, status.st_gid) != 0)
-        return errno;
-    return ::fchmod(fd, status.st_mode & 07777) == 0 ? 0 : errno;
+        return false;
+    return ::fchmod(fd, status.st_mode & 07777) == 0;
 }
+
+// Writes a new file beside the one it replaces and renames it over that one at commit, as
+// QSaveFile does. QSaveFile refuses a file its user may not write, though the rename needs only
+// the folder and the user may have chosen to replace it; and it copies the permissions as Qt
+// sees them: without the set-id bits, and as root with the owner's write bit, which root's
+// access adds. This one keeps the mode, and as root the owner and group. A failed call leaves
+// errno set.
+class SaveFile final : public QFile {
+public:
+    explicit SaveFile(const QString &path)
+        : m_target(QFile::encodeName(LinkedFile(path)))
+    {
+    }
+    ~SaveFile() override { cancelWriting(); }
+    SaveFile(const SaveFile &) = delete;
+    SaveFile &operator=(const SaveFile &) = delete;
+
+    // In the target's folder, under a short name no file holds, so that a target's name of the
+    // longest length leaves room. Until commit only its owner may read it, if it replaces a
+    // file; a new file gets the mode of any new file, 0666 less the umask.
+    bool open(OpenMode mode) override
+    {
+        struct stat status;
+        const mode_t created = ::stat(m_target.constData(), &status) == 0 ? 0600 : 0666;
+        const QByteArray folder = m_target.left(m_target.lastIndexOf('/') + 1);
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_name = folder + ".sorvek-"
+                + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0) {
+            m_name.clear();
+            return false;
+        }
+        if (QFile::open(m_fd, mode, DontCloseHandle))
+            return true;
+        cancelWriting();
+        return false;
+    }
+
+    // The earlier file gives way only once the new one has its mode and is on the disk. The
+    // mode comes after the last write, which would clear the set-id bits.
+    bool commit()
+    {
+        bool done = flush() && KeepStatus(m_target, m_fd) && ::fsync(m_fd) == 0;
+        int error = errno;
+        close();
+        if (::close(std::exchange(m_fd, -1)) != 0 && done) {
+            done = false;
+            error = errno;
+        }
+        if (done && ::rename(m_name.constData(), m_target.constData()) != 0) {
+            done = false;
+            error = errno;
+        }
+        if (done)
+            m_name.clear();
+        errno = error;
+        cancelWriting();
+        return done;
+    }
+
+    // Removes the new file; errno stays as the failure left it.
+    void cancelWriting()
+    {
+        const int error = errno;
+        close();
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+        if (!m_name.isEmpty())
+            ::unlink(std::exchange(m_name, {}).constData());
+        errno = error;
+    }
+
+private:
+    QByteArray m_target;
+    QByteArray m_name; // of the new file, until it is renamed or removed
+    int m_fd = -1;
+};
+#else
+using SaveFile = QSaveFile;
 #endif
 
 } // namespace
@@ -194,7 +292,7 @@ QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODev
 {
     if (IsOtherThanRegularFile(QFileInfo(path)))
         return Messages::NotRegularFile;
-    QSaveFile file(path);
+    SaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return WriteFailureReason(errno);
@@ -206,12 +304,6 @@ QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODev
         file.cancelWriting();
         return device.failure().isEmpty() ? notWritten : device.failure();
     }
-#ifdef Q_OS_UNIX
-    if (const int error = KeepStatus(path, file.handle()); error != 0) {
-        file.cancelWriting();
-        return WriteFailureReason(error);
-    }
-#endif
     errno = 0;
     if (!file.commit())
         return WriteFailureReason(errno);

@@ -20,7 +20,7 @@ echo "== Windows registry backend and resource script"
 bash scripts/check-windows.sh build/default
 echo "== result file in LibreOffice Calc"
 bash tests/io/check-libreoffice.sh build/default
-echo "== result file reader fuzzing"
+echo "== result file and beam file reader fuzzing"
 bash scripts/check-fuzz.sh 30
 
 echo "== test: default"

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/sections.h"
 #include "io/beamfile.h"
+#include "tests/common/bytes.h"
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/filesizelimit.h"
@@ -656,6 +657,58 @@ private slots:
             QVERIFY2(readout.contains(QString::fromUtf8(symbol)), qPrintable(readout));
     }
 
+    // 梁を保存 writes over the window's own file without a question, unless the file is
+    // read-only: that is asked about in words of its own, No by default, and stays read-only.
+    void saveOwnBeamFile_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("answer"); // none where nothing is asked
+
+        QTest::newRow("writable") << false << int(QMessageBox::NoButton);
+        QTest::newRow("read-only, replaced") << true << int(QMessageBox::Yes);
+        QTest::newRow("read-only, kept") << true << int(QMessageBox::No);
+    }
+
+    void saveOwnBeamFile()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, answer);
+
+        openBeamFile(TwoSpanH());
+        const QString path = file(QStringLiteral("beam.sorvek"));
+        WriteAll(path, "earlier");
+        const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, read));
+        QString question;
+        bool noByDefault = false;
+        QList<Modal::Answer> answers;
+        if (answer != QMessageBox::NoButton)
+            answers << [&](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+                Modal::read(question, QMessageBox::StandardButton(answer))(w);
+            };
+        frmAnalysis *analysis = analysisWindow();
+        analysis->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), analysis);
+        QCOMPARE(Modal::answer(
+                     [&] { QTest::keyClick(analysis, Qt::Key_S, Qt::ControlModifier); }, answers),
+            QString());
+
+        if (readOnly) {
+            QCOMPARE(question, Messages::ReplaceReadOnlyFile.arg(QDir::toNativeSeparators(path)));
+            QVERIFY(noByDefault);
+            QCOMPARE(QFile::permissions(path)
+                    & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                QFile::Permissions());
+        }
+        if (answer == QMessageBox::No)
+            QCOMPARE(ReadAll(path), QByteArray("earlier"));
+        else
+            QCOMPARE(LoadBeamFile(path).error, QString());
+    }
+
     void saveFigures_data()
     {
         QTest::addColumn<QString>("figure");
@@ -810,6 +863,31 @@ private slots:
 
     // The window keeps the program's input rules: Enter presses the focused button, a wheel
     // over its closed list changes nothing.
+    // A beam of 3,000 spans is solved off the window's thread: the window answers at once,
+    // says it is solving, and shows the newest beam's answer once it is ready, never an earlier
+    // one that finished later.
+    void largeBeamSolvedOffTheWindowsThread()
+    {
+        const auto spans = [](double w) {
+            BeamFile f = TwoSpanH();
+            f.beam.span = 3000 * 1000.0;
+            f.beam.supports.clear();
+            for (int i = 0; i <= 3000; ++i)
+                f.beam.supports.push_back(Pin(i * 1000.0));
+            f.beam.loads = {DistributedLoad {0, f.beam.span, w, w}};
+            return f;
+        };
+        openBeamFile(spans(1));
+        QCOMPARE(message(), Messages::Solving);
+        const BeamFile newest = spans(2);
+        openBeamFile(newest);
+        QTRY_VERIFY_WITH_TIMEOUT(message() != Messages::Solving, 20000);
+        const BeamAnalysis expected
+            = AnalyseBeam(RecordOfBeamFile(newest, std::nullopt), SettingsOfBeamFile(newest));
+        QCOMPARE(Control<QLineEdit>(analysisWindow(), "TextMoment")->text(), expected.texts.moment);
+        QCOMPARE(verdict(), VerdictText(expected.member.check.rows, expected.digits));
+    }
+
     void inputRules()
     {
         runWorkedCase();

@@ -4,6 +4,8 @@
 #include "tests/common/poppler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +38,8 @@ private slots:
     void sheet();
     void sheetRefused_data();
     void sheetRefused();
+    void sheetKeepsWhatItMayNotReplace_data();
+    void sheetKeepsWhatItMayNotReplace();
 };
 
 namespace {
@@ -49,9 +53,10 @@ struct Run {
 Run Sorvek(const QStringList &arguments)
 {
     QProcess process;
-    // No display of any kind: the command line must not need one.
+    // No display of any kind, nor a session's runtime folder: the command line needs neither,
+    // and says nothing of their lack.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SORVEK_PROGRAM), arguments);
@@ -433,6 +438,7 @@ void TestCommandLine::sheet()
     const Run run = Sorvek({"--sheet", path, pdf});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
     const QStringList lines = Poppler::lines(pdf);
     const auto has = [&lines](const QString &start, const QString &end) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
@@ -454,7 +460,7 @@ void TestCommandLine::sheet()
 void TestCommandLine::sheetRefused_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
-    QTest::addColumn<QStringList>("outputs"); // in the folder
+    QTest::addColumn<QStringList>("outputs"); // in the folder; an empty name stays empty
     QTest::addColumn<QString>("error");
 
     const QByteArray beam
@@ -470,6 +476,7 @@ void TestCommandLine::sheetRefused_data()
                                  << Messages::SheetWithoutOutput;
     QTest::newRow("output in no folder")
         << beam << QStringList {"none/sheet.pdf"} << Messages::SheetSaveFailed.section('\n', 0, 0);
+    QTest::newRow("empty output name") << beam << QStringList {""} << Messages::NoFileName;
 }
 
 // Refused: exit code 2, the reason on standard error, nothing on standard output and no PDF.
@@ -483,12 +490,60 @@ void TestCommandLine::sheetRefused()
         = file.isEmpty() ? folder.filePath(QStringLiteral("none.sorvek")) : Written(folder, file);
     QStringList arguments {"--sheet", path};
     for (const QString &output : outputs)
-        arguments << folder.filePath(output);
+        arguments << (output.isEmpty() ? output : folder.filePath(output));
     const Run run = Sorvek(arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
     QVERIFY(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+void TestCommandLine::sheetKeepsWhatItMayNotReplace_data()
+{
+    QTest::addColumn<bool>("loop"); // of two links; otherwise a read-only file
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("read-only file") << false << Messages::ReadOnlyNotReplaced;
+    QTest::newRow("loop of links") << true << Messages::NotRegularFile;
+}
+
+// Refused, as a window would refuse the loop: exit code 2, the file and the reason on standard
+// error, and what was there stays. No one is there to ask about the read-only file.
+void TestCommandLine::sheetKeepsWhatItMayNotReplace()
+{
+    QFETCH(bool, loop);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = Written(
+        folder, BeamFileText(R"([{"x": 0, "vertical": "fixed", "rotation": "fixed"}])", "[]"));
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    const QString other = folder.filePath(QStringLiteral("other.pdf"));
+    if (loop) {
+        QVERIFY(QFile::link(other, pdf));
+        QVERIFY(QFile::link(pdf, other));
+    } else {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("earlier"), 7);
+        file.close();
+        QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const Run run = Sorvek({"--sheet", path, pdf});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), Messages::SheetSaveFailed.arg(pdf, reason) + u'\n');
+    QCOMPARE(QFileInfo(pdf).isSymLink(), loop);
+    const QStringList entries
+        = QDir(folder.path())
+              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QCOMPARE(entries,
+        loop ? QStringList({"beam.sorvek", "other.pdf", "sheet.pdf"})
+             : QStringList({"beam.sorvek", "sheet.pdf"}));
+    if (!loop) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

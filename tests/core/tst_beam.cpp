@@ -230,6 +230,7 @@ private slots:
     void refusals();
     void overflowIsRefused();
     void closeClamps();
+    void zeroByStatics();
     void manySupports();
     void sampleSpansTheBeam();
 };
@@ -828,6 +829,26 @@ void TestBeam::closeClamps()
 // 20,000 spans of 1000 mm on pins under q: far from the ends each support carries q·l and the
 // moment over it is −q·l²/12, that of a span with both ends fixed (the end spans' influence dies
 // away by the factor 2 − √3 a span: Timoshenko, Strength of Materials, continuous beams).
+// Couples alone: on two pins bending the beam in one curve, C at x = 0 and −C at L, each pin's
+// reaction is (C − C)/L = 0; on a cantilever nothing but the wall's couple balances them. Either
+// way V = 0 all along, exactly, not as rounding (statics), since V and M are the solve's own
+// unknowns rather than differences of the movements.
+void TestBeam::zeroByStatics()
+{
+    const double C = 1.23e6;
+    const Beam pins = beamOn({Pin(0), Pin(L)}, {MomentLoad {C, 0}, MomentLoad {-C, L}});
+    const Beam cantilever = beamOn({FixedEnd(L)},
+        {MomentLoad {C, 0}, MomentLoad {-0.7 * C, 0.41 * L}, MomentLoad {2 * C, 0.74 * L}});
+    for (const Beam &beam : {pins, cantilever}) {
+        const BeamSolution solution = solved(beam);
+        for (const Reaction &r : solution.reactions())
+            QCOMPARE(r.force, 0.0);
+        for (const double x : {0.0, L / 3, L / 2, L})
+            QCOMPARE(solution.shear(x), 0.0);
+    }
+    QVERIFY(std::abs(solved(pins).moment(L / 2) - C) <= 1e-12 * C);
+}
+
 void TestBeam::manySupports()
 {
     constexpr int spans = 20000;
@@ -850,6 +871,10 @@ void TestBeam::overflowIsRefused()
     const Beam beam = beamOn({Pin(0), Pin(L)}, {PointLoad {1e305, L / 2}});
     QVERIFY(!FaultOf(beam));
     QVERIFY(!Solve(beam));
+    // finite in every piece's start, but P·L³/3 = 3·10³⁰⁹ at the free end of a cantilever
+    const Beam tip {1e70, 1, 1, {FixedEnd(0)}, {PointLoad {1e100, 1e70}}};
+    QVERIFY(!FaultOf(tip));
+    QVERIFY(!Solve(tip));
 }
 
 void TestBeam::sampleSpansTheBeam()

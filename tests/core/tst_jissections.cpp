@@ -76,6 +76,11 @@ void TestJisSections::publishedValues_data()
                                 << "A=3.345 Ix=8.99 Zx=3.70";
     QTest::newRow("C-100×50×20×2.3") << "C-100×50×20×2.3"
                                      << "A=5.172 Ix=80.7 Iy=19.0";
+    // The same sizes typed in small letters, or full-width as an input method gives them.
+    QTest::newRow("h-200x100x5.5x8") << "h-200x100x5.5x8"
+                                     << "A=26.67 mass=20.9 Ix=1810 Iy=134 Zx=181 ix=8.23";
+    QTest::newRow("full-width C") << "Ｃ－１００ｘ５０Ｘ２０×２．３"
+                                  << "A=5.172 Ix=80.7 Iy=19.0";
 
     // H: mecha-basic.com/hkou (JIS G 3192), and Yamato Steel's catalogue for 300×300 and
     // 400×400.
@@ -342,6 +347,7 @@ void TestJisSections::bundledTables()
         families.insert(size.family);
         QCOMPARE(FindJisSize(size.designation()), &size);
         QCOMPARE(FindJisSize(size.designation().replace(QChar(u'×'), 'x')), &size);
+        QCOMPARE(FindJisSize(size.designation().toLower()), &size);
     }
     QCOMPARE(families.size(), 7);
     QCOMPARE(FindJisSize(" H-200X100x5.5×8 "), FindJisSize("H-200×100×5.5×8"));

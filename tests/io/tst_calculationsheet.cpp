@@ -10,6 +10,7 @@
 #include "tests/io/workedsheet.h"
 #include "tools/workedcalculation.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,38 @@ QList<Poppler::Word> FooterWords(const Poppler::PageWords &page)
     std::sort(footer.begin(), footer.end(),
         [](const Poppler::Word &a, const Poppler::Word &b) { return a.box.left() < b.box.left(); });
     return footer;
+}
+
+// The words of the page's highest line: the header from page 2 on.
+QList<Poppler::Word> HeaderWords(const Poppler::PageWords &page)
+{
+    double top = page.size.height();
+    for (const Poppler::Word &word : page.words)
+        top = std::min(top, word.box.top());
+    QList<Poppler::Word> header;
+    for (const Poppler::Word &word : page.words) {
+        if (word.box.top() < top + 1)
+            header.append(word);
+    }
+    return header;
+}
+
+// The lines of the first page above the program's name: the title and the title block.
+QStringList TitleBlockLines(const QString &pdf)
+{
+    const QList<QStringList> pages = Poppler::pageLines(pdf);
+    if (pages.isEmpty())
+        return {};
+    const QStringList &first = pages.first();
+    const auto program = std::find_if(first.begin(), first.end(),
+        [](const QString &line) { return line.startsWith(QStringLiteral("プログラム")); });
+    return QStringList(first.begin(), program);
+}
+
+// How the note under the title block on cut boxes begins.
+QString ShortenedNote()
+{
+    return Poppler::squeezed(Messages::SheetTitleShortened.section(u'%', 0, 0));
 }
 
 QString Joined(const QList<Poppler::Word> &words)
@@ -189,6 +222,7 @@ QByteArray BeamFileWith(const QByteArray &fields)
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(CalculationRecord)
+Q_DECLARE_METATYPE(CalculationSheet)
 
 class TestCalculationSheet : public QObject {
     Q_OBJECT
@@ -459,13 +493,194 @@ private slots:
             const CalculationSheet sheet = LongSheet(extraRows);
             {
                 QPdfWriter writer(path);
-                QVERIFY(PaintCalculationSheet(writer, layout, sheet));
+                QCOMPARE(PaintCalculationSheet(writer, layout, sheet), QString());
             }
             VerifyPages(path, layout, sheet);
             if (QTest::currentTestFailed()) {
                 qWarning("with %d more rows", extraRows);
                 return;
             }
+        }
+    }
+
+    void keepsTheCalculationUnderALongTitle_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<bool>("cut"); // whether the title block cannot hold it
+
+        QTest::newRow("60 characters, a real project's name")
+            << QStringLiteral("○○市立第三中学校校舎改築工事（第Ⅱ期）に伴う屋上設備架台設置工事"
+                              "のうち北棟渡り廊下上部鉄骨小梁の構造検討書その２追補版")
+            << false;
+        QTest::newRow("3,000 characters")
+            << QStringLiteral("第三工区 屋上架台 ").repeated(300) << true;
+        QTest::newRow("100,000 characters without a space") << QString(100000, u'a') << true;
+    }
+
+    // However long 件名 is, the sheet holds every section and row on about the pages of a short
+    // one; the header and the footer keep to their line, clear of the body, 部材符号 whole; the
+    // title block shows 件名 whole in its two lines, or cut with "…" and says so.
+    void keepsTheCalculationUnderALongTitle()
+    {
+        QFETCH(QString, subject);
+        QFETCH(bool, cut);
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        QTemporaryDir dir;
+        const QString shortTitle = dir.filePath("short.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(shortTitle, WorkedSheet()), QString());
+        CalculationSheet sheet = WorkedSheet();
+        sheet.titleBlock.subject = subject;
+        const QString path = dir.filePath("long.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+
+        const QList<Poppler::PageWords> pages = Poppler::words(path);
+        QVERIFY2(std::abs(pages.size() - Poppler::words(shortTitle).size()) <= 1,
+            qPrintable(QString::number(pages.size())));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const Poppler::PageWords &page = pages[i];
+            const QString overlapping = Poppler::overlappingWords(page);
+            QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping));
+            const QList<Poppler::Word> footer = FooterWords(page);
+            const QString pageNumber = QStringLiteral("B1%1/%2").arg(i + 1).arg(pages.size());
+            QVERIFY2(
+                Poppler::squeezed(Joined(footer)).endsWith(pageNumber), qPrintable(Joined(footer)));
+            const QList<Poppler::Word> header = i > 0 ? HeaderWords(page) : QList<Poppler::Word>();
+            if (i > 0) {
+                const QString running = Poppler::squeezed(Joined(header));
+                QVERIFY2(running.startsWith(sheet.title) && running.endsWith(QStringLiteral("B1")),
+                    qPrintable(running));
+            }
+            for (const Poppler::Word &word : page.words) {
+                if (footer.contains(word) || header.contains(word))
+                    continue;
+                QVERIFY2(word.box.bottom() < footer[0].box.top(), qPrintable(word.text));
+                if (!header.isEmpty())
+                    QVERIFY2(word.box.top() > header[0].box.bottom(), qPrintable(word.text));
+            }
+        }
+
+        const QStringList lines = Poppler::lines(path);
+        for (const SheetSection &section : sheet.sections) {
+            QVERIFY2(
+                lines.contains(Poppler::squeezed(section.heading)), qPrintable(section.heading));
+            for (const SheetRow &row : section.rows)
+                QVERIFY2(RowLine(lines, row) >= 0, qPrintable(row.label));
+        }
+
+        // 件名 in its box beside 部材符号, on a second line when it needs one
+        const QStringList block = TitleBlockLines(path);
+        const qsizetype box = std::find_if(block.begin(), block.end(), [](const QString &line) {
+            return line.startsWith("件名");
+        }) - block.begin();
+        QVERIFY(box + 1 < block.size());
+        QVERIFY2(block[box].endsWith("部材符号B1"), qPrintable(block[box]));
+        const QString shown = block[box].mid(2).chopped(6)
+            + (block[box + 1].startsWith("設計条件") ? QString() : block[box + 1]);
+        if (cut) {
+            QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+            QVERIFY2(Poppler::squeezed(subject).startsWith(shown.chopped(1)), qPrintable(shown));
+            QVERIFY2(lines.contains(Poppler::squeezed(Messages::SheetTitleShortened.arg("件名"))),
+                qPrintable(block.join(u'\n')));
+        } else {
+            QCOMPARE(shown, subject);
+            QVERIFY(!Poppler::hasLineStarting(lines, ShortenedNote()));
+        }
+    }
+
+    // A4 is 595 pt wide; less its margins of 20 and 15 mm in whole points, 57 and 43, its text
+    // is 495 pt = 174.625 mm wide. A full-width character of 9 pt is 9 / 72 × 25.4 = 3.175 mm,
+    // and a box loses 2 × 1.2 mm to its padding. 件名: 174.625 − 2 × 22 − 30 − 2.4 = 98.225 mm,
+    // / 3.175 = 30.9, so 30 to a line, 60 in two. 部材符号: 27.6 / 3.175 = 8.7, 16 in two lines
+    // of 8. 用途: 174.625 − 22 − 2.4 = 150.225 mm, / 3.175 = 47.3, a line of 47 less "用途: ",
+    // 43. The signature boxes and 作成日: 25.6 / 3.175 = 8.06, 16 in two lines of 8.
+    void fieldsOfTheirLengthFitTheirBoxes_data()
+    {
+        QTest::addColumn<int>("extra"); // characters over each field's length
+        QTest::addColumn<QString>("cut"); // the boxes the note names
+
+        QTest::newRow("each as long as it may be") << 0 << QString();
+        // 用途's second line is still inside 設計条件's three
+        QTest::newRow("each a character longer")
+            << 1 << QStringLiteral("件名・部材符号・作成日・設計者・照査者・承認者");
+    }
+
+    void fieldsOfTheirLengthFitTheirBoxes()
+    {
+        QFETCH(int, extra);
+        QFETCH(QString, cut);
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        const std::pair<QString TitleBlock::*, qsizetype> lengths[] {{&TitleBlock::subject, 60},
+            {&TitleBlock::memberMark, 16}, {&TitleBlock::use, 43}, {&TitleBlock::designer, 16},
+            {&TitleBlock::checker, 16}, {&TitleBlock::approver, 16}, {&TitleBlock::date, 16}};
+        CalculationSheet sheet = WorkedSheet();
+        qsizetype typed = 0;
+        for (const auto &[field, length] : lengths) {
+            QCOMPARE(TitleBlockFieldLength(field), length);
+            sheet.titleBlock.*field = QString(length + extra, u'漢');
+            typed += length + extra;
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("full.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+
+        const QString block = TitleBlockLines(path).join(QString());
+        const QStringList lines = Poppler::lines(path);
+        if (cut.isEmpty()) {
+            QCOMPARE(block.count(u'漢'), typed);
+            QVERIFY2(!block.contains(QStringLiteral("…")), qPrintable(block));
+            QVERIFY(!Poppler::hasLineStarting(lines, ShortenedNote()));
+        } else {
+            QVERIFY(block.count(u'漢') < typed);
+            QVERIFY2(lines.contains(Poppler::squeezed(Messages::SheetTitleShortened.arg(cut))),
+                qPrintable(block));
+        }
+    }
+
+    void refusesASheetThatLosesItsCalculation_data()
+    {
+        QTest::addColumn<CalculationSheet>("sheet");
+        QTest::addColumn<QPageSize>("size");
+        QTest::addColumn<QString>("reason");
+
+        // 20000 / 53 = 378 lines of 53 full-width characters across 170.6 mm, where the
+        // 297 − 27 − 6 = 264 mm of an A4 page's body hold 264 / 3.4 = 77 lines of 9 pt
+        CalculationSheet tall = WorkedSheet();
+        tall.sections[1].notes = {QString(20000, u'長')};
+        QTest::newRow("a note taller than a page")
+            << tall << QPageSize(QPageSize::A4) << Messages::SheetPartTooTall.arg("2 断面");
+        // a formula of one word without spaces, which every line lays out to its end
+        CalculationSheet wide = WorkedSheet();
+        wide.sections[2].rows[0].formula = QString(100000, u'9');
+        QTest::newRow("a formula of 100,000 digits")
+            << wide << QPageSize(QPageSize::A4) << Messages::SheetPartTooTall.arg("3 たわみ");
+        // 45 − 15 − 12 = 18 mm between the margins; the header takes a line of 8 pt (3.0 mm)
+        // and 5 mm, the footer a line and 3 mm, leaving 18 − 14 = 4 mm, less than a row's line
+        // of 9 pt (3.4 mm) and 2 mm
+        QTest::newRow("a page lower than a row")
+            << WorkedSheet() << QPageSize(QSizeF(100, 45), QPageSize::Millimeter)
+            << Messages::SheetNoRoom;
+    }
+
+    // A sheet that would lose a part of its calculation paints nothing and says why.
+    void refusesASheetThatLosesItsCalculation()
+    {
+        QFETCH(CalculationSheet, sheet);
+        QFETCH(QPageSize, size);
+        QFETCH(QString, reason);
+        QBuffer pdf;
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        {
+            QPdfWriter writer(&pdf);
+            QCOMPARE(PaintCalculationSheet(writer, CalculationSheetLayout(size), sheet), reason);
+        }
+        QCOMPARE(pdf.size(), 0);
+        if (size == QPageSize(QPageSize::A4)) {
+            // nor is it written, and an earlier sheet stays
+            QTemporaryDir dir;
+            const QString path = dir.filePath("beam1.pdf");
+            WriteAll(path, "%PDF-1.4 earlier sheet");
+            QCOMPARE(WriteCalculationSheetPdf(path, sheet), reason);
+            QCOMPARE(ReadAll(path), "%PDF-1.4 earlier sheet");
         }
     }
 

@@ -103,6 +103,13 @@ void MakeFolder(const QString &path)
     QVERIFY(QDir().mkdir(path));
 }
 
+// Two links that lead to each other, so that neither leads to a file.
+void MakeLinkLoop(const QString &path)
+{
+    LinkTo(path + ".other")(path);
+    LinkTo(path)(path + ".other");
+}
+
 QStringList Entries(const QTemporaryDir &dir)
 {
     return QDir(dir.path())
@@ -613,6 +620,7 @@ private slots:
         QTest::newRow("FIFO") << Setup(MakeFifo);
         QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo);
         QTest::newRow("folder") << Setup(MakeFolder);
+        QTest::newRow("loop of links") << Setup(MakeLinkLoop);
     }
 
     void refusesSavingOverOtherThanFiles()
@@ -634,32 +642,47 @@ private slots:
         QCOMPARE(Entries(dir), entries);
     }
 
-    // A replaced file keeps who may read it; through a link the file linked to is replaced.
+    // A replaced file keeps its mode, the set-id bits included, and when root saves also its
+    // owner and group; through a link the file linked to is replaced. QSaveFile alone copies the
+    // permissions as Qt sees them: 0444 gets root's write bit and 4755 loses its set-user-id bit.
     void replacesFilesInPlace_data()
     {
         QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<uint>("mode");
 
-        QTest::newRow("file") << false;
-        QTest::newRow("link to a file") << true;
+        for (const auto &[name, mode] :
+            {std::pair {"0640", 0640u}, {"0444", 0444u}, {"4755", 04755u}}) {
+            QTest::addRow("file %s", name) << false << mode;
+            QTest::addRow("link to a file %s", name) << true << mode;
+        }
     }
 
     void replacesFilesInPlace()
     {
         QFETCH(bool, throughLink);
+        QFETCH(uint, mode);
 
         QTemporaryDir dir;
         const QString file = dir.filePath("beam1.csv");
         WriteAll(file, "earlier");
-        const QFile::Permissions ownerAndGroupRead = QFile::ReadOwner | QFile::ReadUser
-            | QFile::WriteOwner | QFile::WriteUser | QFile::ReadGroup;
-        QVERIFY(QFile::setPermissions(file, ownerAndGroupRead));
+        const QByteArray name = QFile::encodeName(file);
+        // as root the file is nobody's, so that a file of root's in its place shows
+        if (geteuid() == 0)
+            QCOMPARE(chown(name.constData(), Unprivileged::Nobody, Unprivileged::NoGroup), 0);
+        QCOMPARE(chmod(name.constData(), mode), 0); // after chown, which clears the set-id bits
+        struct stat before;
+        QCOMPARE(stat(name.constData(), &before), 0);
         const QString path = throughLink ? dir.filePath("latest.csv") : file;
         if (throughLink)
             QVERIFY(QFile::link(file, path));
 
         QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime), QString());
         QCOMPARE(ReadAll(file), EncodeResultFile(WorkedExample(), "kg", WorkedExampleTime).bytes);
-        QCOMPARE(QFile::permissions(file), ownerAndGroupRead);
+        struct stat after;
+        QCOMPARE(stat(name.constData(), &after), 0);
+        QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
         QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
         QCOMPARE(Entries(dir).size(), throughLink ? 2 : 1);
     }

@@ -382,6 +382,44 @@ private slots:
         QCOMPARE(ReadAll(elsewhere).contains("\"1000\""), answer == QMessageBox::Yes);
     }
 
+    // A read-only file is asked about in words of its own, No by default, and once replaced it
+    // is read-only still.
+    void readOnlyFileAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+
+        QTest::newRow("replaced") << int(QMessageBox::Yes);
+        QTest::newRow("kept") << int(QMessageBox::No);
+    }
+
+    void readOnlyFileAskedAbout()
+    {
+        QFETCH(int, answer);
+
+        const QString path = file(QStringLiteral("beam1.csv"));
+        const QByteArray earlier = HandWrittenFile(9);
+        WriteAll(path, earlier);
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        fill(WorkedExample);
+        QString question;
+        bool noByDefault = false;
+        const Answer ask = [&](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+            Modal::read(question, QMessageBox::StandardButton(answer))(w);
+        };
+        QCOMPARE(Modal::answer(save(), {Modal::choose(path), ask}), QString());
+
+        QCOMPARE(question, Messages::ReplaceReadOnlyFile.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(noByDefault);
+        QCOMPARE(ReadAll(path).contains("\"1000\""), answer == QMessageBox::Yes);
+        QCOMPARE(
+            QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
+        QCOMPARE(files(), QStringList {"beam1.csv"});
+    }
+
     void failedLoad_data()
     {
         QTest::addColumn<QByteArray>("bytes");

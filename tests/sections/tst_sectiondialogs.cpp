@@ -522,6 +522,11 @@ void SectionDialogs::jisSizeNarrowsAsTyped()
             [](const QString &d) { return d.contains("200×100"); }));
         Drive::typeCommitted(filter, "200×100");
         QCOMPARE(Listed(sizes), narrowed);
+        // as an input method gives it, full-width; a designation in small letters
+        Drive::typeCommitted(filter, "２００ｘ１００");
+        QCOMPARE(Listed(sizes), narrowed);
+        Drive::type(filter, "h-200X100");
+        QCOMPARE(Listed(sizes), narrowed);
 
         // Another family keeps the typed text; a size no longer listed is no longer chosen.
         ChooseFamily(dialog, "鋼管");

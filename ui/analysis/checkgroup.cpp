@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -60,6 +61,9 @@ void FitText(QLineEdit *box, const QString &least)
         std::max(metrics.horizontalAdvance(least), metrics.horizontalAdvance(box->text()))
         + TextMargins);
 }
+
+// The spans and overhangs listed at most, the worst of them.
+constexpr qsizetype MostStretchLines = 12;
 
 QString SignName(MomentSign sign)
 {
@@ -439,12 +443,32 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
                 {QStringLiteral("τ/fs"), shown(shear->ratio)}});
     m_stresses->keep(line);
 
-    qsizetype article = 0;
+    // Each stretch's 告示1459 row, where it has one.
+    const qsizetype stretches = std::min(deflections.size(), qsizetype(c.stretches.size()));
+    std::vector<const CheckRow *> notices(std::size_t(stretches), nullptr);
+    for (qsizetype i = 0, article = 0; i < stretches; ++i) {
+        if (c.stretches[std::size_t(i)].article1459Applies && article < articles.size())
+            notices[std::size_t(i)] = articles[article++];
+    }
+    // A beam of many spans shows its governing ones, in their order along the beam: a line a
+    // span would make the group as long as the beam, and lay it out in time growing with its
+    // square. The sheet and the command line list them all.
+    std::vector<qsizetype> listed(static_cast<std::size_t>(stretches));
+    std::iota(listed.begin(), listed.end(), 0);
+    if (stretches > MostStretchLines) {
+        const auto share = [&](qsizetype i) {
+            const double own = deflections[i]->ratio;
+            return notices[std::size_t(i)] ? std::max(own, notices[std::size_t(i)]->ratio) : own;
+        };
+        std::stable_sort(listed.begin(), listed.end(),
+            [&](qsizetype a, qsizetype b) { return share(a) > share(b); });
+        listed.resize(MostStretchLines);
+        std::sort(listed.begin(), listed.end());
+    }
     line = 0;
-    for (qsizetype i = 0; i < deflections.size() && i < qsizetype(c.stretches.size()); ++i) {
-        const StretchResult &s = c.stretches[i];
-        const CheckRow *notice
-            = s.article1459Applies && article < articles.size() ? articles[article++] : nullptr;
+    for (const qsizetype i : listed) {
+        const StretchResult &s = c.stretches[std::size_t(i)];
+        const CheckRow *notice = notices[std::size_t(i)];
         m_deflections->show(line++, s.name,
             {{QStringLiteral("δ"), shown(std::hypot(s.inPlane, s.across))},
                 {QStringLiteral("δ/L = 1/"), shown(Reciprocal(s.ratio))},
@@ -456,6 +480,8 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
     m_deflections->keep(line);
 
     QStringList notes = m_solved ? member.notes : QStringList();
+    if (stretches > MostStretchLines)
+        notes.prepend(Messages::GoverningStretchesShown.arg(MostStretchLines).arg(stretches));
     showSettings(member, shown);
     showWorkings(analysis, shown, notes);
     if (checked && !allowable)

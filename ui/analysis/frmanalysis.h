@@ -4,6 +4,7 @@
 #include "core/record.h"
 #include "io/calculationsheet.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <array>
@@ -60,6 +61,7 @@ private:
     QString valuesText() const;
     QFileDialog *figureDialog();
 
+    void showAnalysis(BeamAnalysis analysis);
     void TextSectionModulus_Change(const QString &text);
     void TextStrength_Change(const QString &text);
     void TextLimitRatio_Change(const QString &text);
@@ -99,6 +101,10 @@ private:
     // The boxes typed into for the beam shown, the check's included; each new beam starts anew.
     AnalysisSettings m_settings;
     BeamAnalysis m_analysis;
+    // A beam too large to solve within a frame is solved on a worker; only the newest edit's
+    // answer is shown.
+    QFutureWatcher<BeamAnalysis> *m_solving = nullptr;
+    quint64 m_solveNumber = 0;
     QString m_pointMessage;
     std::array<CurveView *, 4> m_views {};
     std::array<QLineSeries *, 4> m_crosshairs {};

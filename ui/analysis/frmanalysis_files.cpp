@@ -135,7 +135,9 @@ void frmAnalysis::saveBeam(const QString &path, bool confirm)
         ShowMessage(this, Messages::BeamNotSavable.arg(BeamFaultText(*read.fault, read.beam)));
         return;
     }
-    if (confirm && !MayWrite(this, path, Messages::SaveFailed))
+    // the window's own file is asked about only when it is read-only
+    if (!MayWrite(
+            this, path, Messages::SaveFailed, confirm ? Replacing::Ask : Replacing::AskIfReadOnly))
         return;
     BeamFile file = BeamFileOf(read.beam, *m_record);
     file.sectionModulus = m_analysis.sectionModulus;

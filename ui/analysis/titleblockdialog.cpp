@@ -1,11 +1,13 @@
 #include "ui/analysis/titleblockdialog.h"
 
+#include "core/messages.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/plaindialog.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,21 +26,17 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
     TitleBlock typed = current;
     if (typed.date.isEmpty())
         typed.date = QDate::currentDate().toString(Qt::ISODate);
-    const std::array<std::pair<QString, QString *>, 7> fields {{
-        {QStringLiteral("件名"), &typed.subject},
-        {QStringLiteral("部材符号"), &typed.memberMark},
-        {QStringLiteral("用途"), &typed.use},
-        {QStringLiteral("設計者"), &typed.designer},
-        {QStringLiteral("照査者"), &typed.checker},
-        {QStringLiteral("承認者"), &typed.approver},
-        {QStringLiteral("作成日"), &typed.date},
-    }};
-    std::array<QLineEdit *, fields.size()> boxes {};
-    for (size_t i = 0; i < fields.size(); ++i) {
-        boxes[i] = new QLineEdit(*fields[i].second, &dialog);
-        boxes[i]->setAccessibleName(fields[i].first);
-        form->addRow(fields[i].first, boxes[i]);
+    std::array<QLineEdit *, TitleBlockFields.size()> boxes {};
+    for (size_t i = 0; i < TitleBlockFields.size(); ++i) {
+        boxes[i] = new QLineEdit(&dialog);
+        boxes[i]->setAccessibleName(TitleBlockFields[i].first);
+        form->addRow(TitleBlockFields[i].first, boxes[i]);
     }
+    // why a box takes no more: shown while one is full
+    auto *note = new QLabel(&dialog);
+    note->setObjectName(QStringLiteral("LengthNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
 
     auto *buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
@@ -50,9 +48,36 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     ApplyInputRules(&dialog);
 
+    // After the input rules, which let a box hold any length: these are no numbers, and a text
+    // longer than its box on the sheet would print cut. A longer one given is cut here, and says
+    // so, rather than on paper.
+    std::array<bool, TitleBlockFields.size()> givenLonger {};
+    for (size_t i = 0; i < TitleBlockFields.size(); ++i) {
+        const QString &text = typed.*TitleBlockFields[i].second;
+        const qsizetype length = TitleBlockFieldLength(TitleBlockFields[i].second);
+        boxes[i]->setMaxLength(int(length));
+        givenLonger[i] = text.size() > length;
+        boxes[i]->setText(text);
+    }
+    const auto showNote = [&boxes, &givenLonger, note] {
+        QStringList lines;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i]->text().size() < boxes[i]->maxLength())
+                continue;
+            lines.append((givenLonger[i] ? Messages::TitleFieldCut : Messages::TitleFieldFull)
+                             .arg(TitleBlockFields[i].first)
+                             .arg(boxes[i]->maxLength()));
+        }
+        note->setText(lines.join(u'\n'));
+        note->setVisible(!lines.isEmpty());
+    };
+    for (QLineEdit *box : boxes)
+        QObject::connect(box, &QLineEdit::textChanged, &dialog, showNote);
+    showNote();
+
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    for (size_t i = 0; i < fields.size(); ++i)
-        *fields[i].second = boxes[i]->text();
+    for (size_t i = 0; i < TitleBlockFields.size(); ++i)
+        typed.*TitleBlockFields[i].second = boxes[i]->text();
     return typed;
 }

@@ -7,5 +7,7 @@
 class QWidget;
 
 // "計算書の表題": edits the title block of the sheet, offering today as 作成日 while it has
-// none. The block as typed on OK; nothing when cancelled.
+// none. Each box takes as many characters as the sheet prints whole (TitleBlockFieldLength),
+// cuts a longer text given to it, and says so beneath while a box is full. The block as typed
+// on OK; nothing when cancelled.
 std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &current);

@@ -10,15 +10,17 @@
 
 namespace {
 
-// Asks before an existing file at path is replaced, with question (%1 the file); true for Yes.
-// A read-only file is kept unless the user chooses to replace it.
-bool ConfirmReplace(QWidget *parent, const QString &question, const QString &path, bool readOnly)
+// Asks before an existing file at path is replaced; true for Yes. A read-only file is asked
+// about in words of its own and kept unless the user chooses otherwise.
+bool ConfirmReplace(QWidget *parent, const QString &path, bool readOnly)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program),
-        question.arg(QDir::toNativeSeparators(path)), QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox question(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program),
+        (readOnly ? Messages::ReplaceReadOnlyFile : Messages::ReplaceFile)
+            .arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, parent);
     if (readOnly)
-        box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+        question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -38,7 +40,7 @@ bool MayWrite(QWidget *parent, const QString &path, const QString &failed, Repla
         return false;
     }
     if (IsReadOnlyFile(path))
-        return ConfirmReplace(parent, Messages::ReplaceReadOnlyFile, path, true);
+        return ConfirmReplace(parent, path, true);
     return replacing == Replacing::AskIfReadOnly || !NameIsTaken(path)
-        || ConfirmReplace(parent, Messages::ReplaceFile, path, false);
+        || ConfirmReplace(parent, path, false);
 }

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPrintPreviewWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -174,17 +175,23 @@ void Form1::メニュー計算書印刷_Click()
     QPrintPreviewDialog *preview = sheetPreview();
     m_printer->setDocName(sheet.title);
     m_printer->setPageLayout(CalculationSheetLayout());
-    // on the paper chosen in the preview or the print dialog
-    const QMetaObject::Connection painting
-        = connect(preview, &QPrintPreviewDialog::paintRequested, this, [&sheet](QPrinter *device) {
-              PaintCalculationSheet(
-                  *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
-          });
+    // on the paper chosen in the preview or the print dialog; a sheet that cannot hold its
+    // calculation closes the preview and says why, rather than show blank pages
+    QString refused;
+    const QMetaObject::Connection painting = connect(preview, &QPrintPreviewDialog::paintRequested,
+        this, [&sheet, &refused, preview](QPrinter *device) {
+            refused = PaintCalculationSheet(
+                *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
+            if (!refused.isEmpty())
+                QTimer::singleShot(0, preview, &QDialog::reject);
+        });
     // A preview lays its pages out by itself only when it is first shown.
     if (shownBefore)
         preview->findChild<QPrintPreviewWidget *>()->updatePreview();
     preview->exec();
     disconnect(painting);
+    if (!refused.isEmpty())
+        ShowMessage(this, refused);
 }
 
 QString Form1::chooseSheetFile()
