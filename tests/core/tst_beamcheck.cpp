@@ -1,6 +1,7 @@
 #include "core/checks/beamcheck.h"
 #include "core/choices.h"
 #include "core/messages.h"
+#include "tests/common/membersections.h"
 
 #include <QTest>
 
@@ -36,20 +37,6 @@ private slots:
 namespace {
 
 constexpr double Span = 3000;
-
-// H-200×100×5.5×8 with A and Zx as the JIS table lists them (26.67 cm², 181 cm³), Ix 1810 cm⁴.
-MemberSection H200()
-{
-    MemberSection s;
-    s.shape = CheckShape::HShape;
-    s.depth = 200;
-    s.width = 100;
-    s.webThickness = 5.5;
-    s.flangeThickness = 8;
-    s.area = 2667;
-    s.sectionModulus = 181000;
-    return s;
-}
 
 const Material &SS400()
 {

@@ -6,6 +6,7 @@
 #include "core/choices.h"
 #include "core/materials.h"
 #include "core/messages.h"
+#include "tests/common/membersections.h"
 
 #include <QTest>
 
@@ -62,27 +63,6 @@ bool near(double actual, double expected)
 const Material &MaterialNamed(const char *text)
 {
     return *FindByText(Materials(), QString::fromUtf8(text));
-}
-
-MemberSection Plates(CheckShape shape, BendingAxis axis, double depth, double width, double t1,
-    double t2, double A, double Z)
-{
-    MemberSection s;
-    s.shape = shape;
-    s.axis = axis;
-    s.depth = depth;
-    s.width = width;
-    s.webThickness = t1;
-    s.flangeThickness = t2;
-    s.area = A;
-    s.sectionModulus = Z;
-    return s;
-}
-
-// H-200×100×5.5×8, fillets left out; A and Zx as the JIS table lists them (26.67 cm², 181 cm³).
-MemberSection H200(BendingAxis axis = BendingAxis::Strong)
-{
-    return Plates(CheckShape::HShape, axis, 200, 100, 5.5, 8, 2667, 181000);
 }
 
 // [-150×75×6.5×10; Zx 115 cm³.
