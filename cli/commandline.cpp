@@ -270,6 +270,10 @@ bool IsOption(const char *argument, const char *option)
 bool WantsCommandLine(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
+        // Qt's own options for the window take one dash; any long option is the command line's,
+        // known or not, so that a wrong one is refused without a display.
+        if (std::strncmp(argv[i], "--", 2) == 0)
+            return true;
         for (const char *option : {"--section", "--sections", "--solve", "--at", "--sheet",
                  "--help", "-h", "-?", "--help-all", "--version", "-v"}) {
             if (IsOption(argv[i], option))
@@ -341,7 +345,19 @@ int CommandLine(int argc, char **argv)
     parser.addOption({At, Messages::AtOption, Messages::PositionsValue});
     parser.addOption({SheetName, Messages::SheetOption, Messages::FileValue});
     parser.addPositionalArgument(Messages::SheetOutputValue, Messages::SheetOption);
-    parser.process(*app);
+    // A wrong option is refused with exit 2, as every other refusal; process() would exit 1.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        Write(stderr,
+            (unknown.isEmpty() ? parser.errorText() : Messages::UnknownOption.arg(unknown.first()))
+                    .toUtf8()
+                + '\n');
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     if (parser.isSet(SheetName))
         return SheetFile(parser.value(SheetName), parser.positionalArguments());

@@ -333,6 +333,8 @@ inline const QString MemberIsNotSafe = QStringLiteral(
 // %1 the spans and overhangs listed, %2 all of them.
 inline const QString GoverningStretchesShown = QStringLiteral(
     "スパンと張出し %2 のうち、検定比の大きい %1 を示しています（すべては計算書と --solve に）。");
+// %1 the option as typed, without its dashes.
+inline const QString UnknownOption = QStringLiteral("知らないオプションです: --%1");
 inline const QString Solving = QStringLiteral("計算しています…");
 inline const QString OutOfMemory = QStringLiteral("メモリが足りないため計算できません。");
 // %1 why a beam file's allowable-stress check is left out of --solve.

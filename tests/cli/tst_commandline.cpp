@@ -30,6 +30,7 @@ private slots:
     void unknownDesignation();
     void helpAndVersion_data();
     void helpAndVersion();
+    void unknownOption();
     void solve();
     void solveChecks();
     void solveSpansAndSigns();
@@ -238,6 +239,20 @@ void TestCommandLine::helpAndVersion()
 // y = P·L³/(48·E·I) = 1e12/9.6e12 = 0.1041666… mm there; θ = P·L²/(16·E·I) = 3.125e-4 rad at the
 // ends, +θ at x = 0 where y grows downward and −θ at L; V = +500 from the left end, −500 right of
 // the load.
+// A wrong long option starts no window, which would need a display: it is refused with its
+// name, and so is an option without its value.
+void TestCommandLine::unknownOption()
+{
+    const Run unknown = Sorvek({"--no-such-option"});
+    QCOMPARE(unknown.exitCode, 2);
+    QCOMPARE(unknown.out, QByteArray());
+    QCOMPARE(
+        QString::fromUtf8(unknown.err).trimmed(), Messages::UnknownOption.arg("no-such-option"));
+    const Run valueless = Sorvek({"--solve"});
+    QCOMPARE(valueless.exitCode, 2);
+    QVERIFY(valueless.err.contains("solve"));
+}
+
 void TestCommandLine::solve()
 {
     QTemporaryDir folder;
