@@ -18,13 +18,19 @@ struct TitleBlock {
     friend bool operator==(const TitleBlock &, const TitleBlock &) = default;
 };
 
-// Each field with its caption, as the dialog and the sheet name it.
-inline const std::array<std::pair<QString, QString TitleBlock::*>, 7> TitleBlockFields {{
-    {QStringLiteral("件名"), &TitleBlock::subject},
-    {QStringLiteral("部材符号"), &TitleBlock::memberMark},
-    {QStringLiteral("用途"), &TitleBlock::use},
-    {QStringLiteral("設計者"), &TitleBlock::designer},
-    {QStringLiteral("照査者"), &TitleBlock::checker},
-    {QStringLiteral("承認者"), &TitleBlock::approver},
-    {QStringLiteral("作成日"), &TitleBlock::date},
+// Each field with its caption, as the dialog and the sheet name it, and its key in a beam file
+// (the keys are the file's format, never translated).
+struct TitleBlockField {
+    QString caption;
+    QString key;
+    QString TitleBlock::*member;
+};
+inline const std::array<TitleBlockField, 7> TitleBlockFields {{
+    {QStringLiteral("件名"), QStringLiteral("subject"), &TitleBlock::subject},
+    {QStringLiteral("部材符号"), QStringLiteral("memberMark"), &TitleBlock::memberMark},
+    {QStringLiteral("用途"), QStringLiteral("use"), &TitleBlock::use},
+    {QStringLiteral("設計者"), QStringLiteral("designer"), &TitleBlock::designer},
+    {QStringLiteral("照査者"), QStringLiteral("checker"), &TitleBlock::checker},
+    {QStringLiteral("承認者"), QStringLiteral("approver"), &TitleBlock::approver},
+    {QStringLiteral("作成日"), QStringLiteral("date"), &TitleBlock::date},
 }};

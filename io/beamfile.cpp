@@ -224,28 +224,13 @@ std::optional<CheckSettings> CheckOf(const QJsonObject &root)
     return s;
 }
 
-// The title block's texts by their keys, in the order the sheet prints them.
-const std::array<std::pair<QString, QString TitleBlock::*>, 7> &TitleBlockKeys()
-{
-    static const std::array<std::pair<QString, QString TitleBlock::*>, 7> keys {{
-        {QStringLiteral("subject"), &TitleBlock::subject},
-        {QStringLiteral("memberMark"), &TitleBlock::memberMark},
-        {QStringLiteral("use"), &TitleBlock::use},
-        {QStringLiteral("designer"), &TitleBlock::designer},
-        {QStringLiteral("checker"), &TitleBlock::checker},
-        {QStringLiteral("approver"), &TitleBlock::approver},
-        {QStringLiteral("date"), &TitleBlock::date},
-    }};
-    return keys;
-}
-
 std::optional<TitleBlock> TitleBlockOf(const QJsonObject &root)
 {
     const std::optional<QJsonObject> block = OptionalObject(root, Key::TitleBlock);
     if (!block)
         return std::nullopt;
     TitleBlock t;
-    for (const auto &[key, member] : TitleBlockKeys())
+    for (const auto &[caption, key, member] : TitleBlockFields)
         t.*member = OptionalText(*block, key, Within(Key::TitleBlock, key)).value_or(QString());
     return t;
 }
@@ -522,7 +507,7 @@ QByteArray EncodeBeamFile(const BeamFile &file)
     }
     if (file.titleBlock) {
         QJsonObject block;
-        for (const auto &[key, member] : TitleBlockKeys())
+        for (const auto &[caption, key, member] : TitleBlockFields)
             block.insert(key, (*file.titleBlock).*member);
         root.insert(Key::TitleBlock, block);
     }

@@ -29,8 +29,8 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
     std::array<QLineEdit *, TitleBlockFields.size()> boxes {};
     for (size_t i = 0; i < TitleBlockFields.size(); ++i) {
         boxes[i] = new QLineEdit(&dialog);
-        boxes[i]->setAccessibleName(TitleBlockFields[i].first);
-        form->addRow(TitleBlockFields[i].first, boxes[i]);
+        boxes[i]->setAccessibleName(TitleBlockFields[i].caption);
+        form->addRow(TitleBlockFields[i].caption, boxes[i]);
     }
     // why a box takes no more: shown while one is full
     auto *note = new QLabel(&dialog);
@@ -53,8 +53,8 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
     // so, rather than on paper.
     std::array<bool, TitleBlockFields.size()> givenLonger {};
     for (size_t i = 0; i < TitleBlockFields.size(); ++i) {
-        const QString &text = typed.*TitleBlockFields[i].second;
-        const qsizetype length = TitleBlockFieldLength(TitleBlockFields[i].second);
+        const QString &text = typed.*TitleBlockFields[i].member;
+        const qsizetype length = TitleBlockFieldLength(TitleBlockFields[i].member);
         boxes[i]->setMaxLength(int(length));
         givenLonger[i] = text.size() > length;
         boxes[i]->setText(text);
@@ -65,7 +65,7 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
             if (boxes[i]->text().size() < boxes[i]->maxLength())
                 continue;
             lines.append((givenLonger[i] ? Messages::TitleFieldCut : Messages::TitleFieldFull)
-                             .arg(TitleBlockFields[i].first)
+                             .arg(TitleBlockFields[i].caption)
                              .arg(boxes[i]->maxLength()));
         }
         note->setText(lines.join(u'\n'));
@@ -78,6 +78,6 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     for (size_t i = 0; i < TitleBlockFields.size(); ++i)
-        typed.*TitleBlockFields[i].second = boxes[i]->text();
+        typed.*TitleBlockFields[i].member = boxes[i]->text();
     return typed;
 }
