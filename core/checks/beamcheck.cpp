@@ -222,8 +222,6 @@ MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &setti
 std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const CheckSettings &settings)
 {
     std::vector<MomentDemand> demands;
-    // a sign reached by rounding alone, as the hogging 10⁻¹⁵ of a simple beam, is no demand
-    const double noise = RoundingMoment * std::abs(FindExtremes(solution).moment.value);
     for (const MomentSign sign : {MomentSign::Positive, MomentSign::Negative}) {
         const bool positive = sign == MomentSign::Positive;
         const std::optional<double> spacing
@@ -231,7 +229,7 @@ std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const Chec
         for (const BracedLength &length : BracedLengths(solution.beam(), spacing)) {
             const Extreme peak
                 = LargestMomentOn(solution, length.from, length.to, positive ? 1 : -1);
-            if (std::abs(peak.value) <= noise)
+            if (peak.value == 0)
                 continue;
             double C = settings.C;
             if (settings.momentGradient) {
@@ -245,6 +243,13 @@ std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const Chec
             demands.push_back({sign, std::abs(peak.value), peak.x, length, C});
         }
     }
+    // A sign reached by rounding alone, as the hogging 10⁻¹⁵ of a simple beam, is no demand. The
+    // lengths of either sign cover the beam, so the largest peak is the beam's largest |M|.
+    const auto largest = std::ranges::max_element(demands, {}, &MomentDemand::moment);
+    if (largest != demands.end())
+        std::erase_if(demands, [noise = RoundingMoment * largest->moment](const MomentDemand &d) {
+            return d.moment <= noise;
+        });
     return demands;
 }
 

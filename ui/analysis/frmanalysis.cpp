@@ -252,11 +252,11 @@ void frmAnalysis::solveDraft()
     if (!m_solving) {
         m_solving = new QFutureWatcher<BeamAnalysis>(this);
         connect(m_solving, &QFutureWatcher<BeamAnalysis>::finished, this, [this] {
-            if (m_solving->property("number").toULongLong() == m_solveNumber)
+            if (m_solvingFor == m_solveNumber)
                 showAnalysis(m_solving->result());
         });
     }
-    m_solving->setProperty("number", number);
+    m_solvingFor = number;
     m_solving->setFuture(QtConcurrent::run(Analysed, *m_record, m_settings));
 }
 

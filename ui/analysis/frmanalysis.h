@@ -104,7 +104,8 @@ private:
     // A beam too large to solve within a frame is solved on a worker; only the newest edit's
     // answer is shown.
     QFutureWatcher<BeamAnalysis> *m_solving = nullptr;
-    quint64 m_solveNumber = 0;
+    quint64 m_solveNumber = 0; // of the newest edit
+    quint64 m_solvingFor = 0; // of the edit m_solving works on
     QString m_pointMessage;
     std::array<CurveView *, 4> m_views {};
     std::array<QLineSeries *, 4> m_crosshairs {};
