@@ -117,7 +117,7 @@ QByteArray CheckJson(const CalculationRecord &record, const BeamAnalysis &analys
         {"ratio_bending", ratio(CheckKey::Bending)}, {"ratio_shear", ratio(CheckKey::Shear)},
         {"deflection_ratio", c.deflectionRatio}, {"limit_ratio", 1 / c.limitRatio},
         {"article1459_applies", c.article1459Applies},
-        {"verdict", VerdictText(c.rows, VerdictDigits)}, {"verdict_ok", c.passes()},
+        {"verdict", VerdictText(c.rows, VerdictDigits, b.combination)}, {"verdict_ok", c.passes()},
         {"spans", spans}, {"bending", bending}};
     // QJsonDocument writes each double in the shortest form that reads back to the same bits
     return QJsonDocument(check).toJson(QJsonDocument::Compact);

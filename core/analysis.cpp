@@ -1,10 +1,12 @@
 #include "core/analysis.h"
 
 #include "core/checks/beamcheck.h"
+#include "core/checks/spans.h"
 #include "core/constants.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,18 +100,206 @@ QString PlacesText(const std::vector<Extreme> &places, const Extreme &first, Sho
     return texts.join(Messages::PlacesSeparator);
 }
 
+namespace {
+
+// The stretch a load at x is on: the last that starts at or before it.
+std::size_t StretchAt(const std::vector<Stretch> &stretches, double x)
+{
+    std::size_t i = 0;
+    while (i + 1 < stretches.size() && stretches[i + 1].from <= x)
+        ++i;
+    return i;
+}
+
+// The line loads of each stretch, a distributed load across a support cut there, one part on
+// each side.
+std::vector<std::vector<Load>> ByStretch(
+    const std::vector<Load> &loads, const std::vector<Stretch> &stretches)
+{
+    std::vector<std::vector<Load>> parts(stretches.size());
+    for (const Load &load : loads) {
+        const auto *d = std::get_if<DistributedLoad>(&load);
+        if (!d) {
+            const double x = std::holds_alternative<PointLoad>(load)
+                ? std::get<PointLoad>(load).position
+                : std::get<MomentLoad>(load).position;
+            parts[StretchAt(stretches, x)].push_back(load);
+            continue;
+        }
+        const auto intensity = [d](double x) {
+            return d->start + (d->end - d->start) * (x - d->from) / (d->to - d->from);
+        };
+        for (std::size_t i = StretchAt(stretches, d->from); i < stretches.size(); ++i) {
+            const double from = std::max(d->from, stretches[i].from);
+            const double to = i + 1 < stretches.size() ? std::min(d->to, stretches[i].to) : d->to;
+            if (to > from)
+                parts[i].push_back(DistributedLoad {from, to, intensity(from), intensity(to)});
+            if (to >= d->to)
+                break;
+        }
+    }
+    return parts;
+}
+
+// Each case solved alone, its live loads stretch by stretch where the patterns ask for it; a
+// beam with no load at all is its bare frame, solved to nothing.
+bool SolveParts(BeamAnalysis &a, const Beam &frame)
+{
+    const CaseLoads &loading = a.loading;
+    const std::vector<Stretch> stretches = StretchesOf(frame);
+    std::vector<std::pair<QString, std::vector<std::vector<Load>>>> live;
+    std::vector<std::pair<QString, std::vector<Load>>> whole;
+    std::vector<bool> liveStretch(stretches.size());
+    for (const LoadCase &c : loading.cases) {
+        std::vector<Load> lines;
+        for (const DesignLoad &load : loading.loads) {
+            if (load.loadCase == c.name) {
+                const std::vector<Load> more = LineLoadsOf(load);
+                lines.insert(lines.end(), more.begin(), more.end());
+            }
+        }
+        if (lines.empty())
+            continue;
+        if (loading.pattern && c.kind == CaseKind::Live && stretches.size() > 1) {
+            live.emplace_back(c.name, ByStretch(lines, stretches));
+            for (std::size_t i = 0; i < stretches.size(); ++i)
+                liveStretch[i] = liveStretch[i] || !live.back().second[i].empty();
+        } else {
+            whole.emplace_back(c.name, std::move(lines));
+        }
+    }
+    const auto loadedStretches = std::ranges::count(liveStretch, true);
+    if (loadedStretches > MostPatternStretches) {
+        a.patternMessage = Messages::TooManyPatterns.arg(loadedStretches).arg(MostPatternStretches);
+        for (auto &[name, byStretch] : live) {
+            std::vector<Load> lines;
+            for (const std::vector<Load> &part : byStretch)
+                lines.insert(lines.end(), part.begin(), part.end());
+            whole.emplace_back(name, std::move(lines));
+        }
+        live.clear();
+    }
+    const auto solve = [&frame](const std::vector<Load> &loads) {
+        Beam beam = frame;
+        beam.loads = loads;
+        return Solve(beam);
+    };
+    for (const auto &[name, lines] : whole)
+        a.parts.push_back({name, -1, solve(lines)});
+    for (const auto &[name, byStretch] : live) {
+        for (std::size_t i = 0; i < byStretch.size(); ++i) {
+            if (!byStretch[i].empty())
+                a.parts.push_back({name, int(i), solve(byStretch[i])});
+        }
+    }
+    if (a.parts.empty())
+        a.parts.push_back({DeadCaseName, -1, solve({})});
+    return std::ranges::all_of(a.parts, [](const CasePart &p) { return p.solution.has_value(); });
+}
+
+// The stretches whose live loads a combination can put on or off.
+unsigned PatternStretches(const BeamAnalysis &a, const Combination &combination)
+{
+    unsigned stretches = 0;
+    for (const CasePart &part : a.parts) {
+        if (part.stretch >= 0 && combination.factorOf(part.loadCase) != 0)
+            stretches |= 1u << unsigned(part.stretch);
+    }
+    return stretches;
+}
+
+// The one of larger magnitude, the first where they tie.
+void TakeLarger(Extreme &extreme, std::vector<Extreme> &places, const Extreme &other,
+    const std::vector<Extreme> &otherPlaces)
+{
+    if (std::abs(other.value) > std::abs(extreme.value)) {
+        extreme = other;
+        places = otherPlaces;
+    }
+}
+
+void TakeLarger(BeamExtremes &e, const BeamExtremes &other)
+{
+    TakeLarger(e.deflection, e.places.deflection, other.deflection, other.places.deflection);
+    TakeLarger(e.slope, e.places.slope, other.slope, other.places.slope);
+    TakeLarger(e.shear, e.places.shear, other.shear, other.places.shear);
+    TakeLarger(e.moment, e.places.moment, other.moment, other.places.moment);
+}
+
+void Widen(CurveEnvelope &envelope, const BeamSolution &solution)
+{
+    const std::vector<BeamPoint> samples = Sample(solution, CurvePoints);
+    if (envelope.x.empty()) {
+        for (const BeamPoint &p : samples)
+            envelope.x.push_back(p.x);
+        envelope.upper = envelope.lower = samples;
+        return;
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        BeamPoint &u = envelope.upper[i], &l = envelope.lower[i];
+        const BeamPoint &p = samples[i];
+        u = {p.x, std::max(u.deflection, p.deflection), std::max(u.slope, p.slope),
+            std::max(u.shear, p.shear), std::max(u.moment, p.moment)};
+        l = {p.x, std::min(l.deflection, p.deflection), std::min(l.slope, p.slope),
+            std::min(l.shear, p.shear), std::min(l.moment, p.moment)};
+    }
+}
+
+double LargestRatio(const QList<CheckRow> &rows, QString *name = nullptr)
+{
+    double largest = 0;
+    for (const CheckRow &row : rows) {
+        if (row.ratio > largest) {
+            largest = row.ratio;
+            if (name)
+                *name = row.name;
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+std::optional<BeamSolution> CombinationSolution(
+    const BeamAnalysis &analysis, const Combination &combination, unsigned pattern)
+{
+    if (analysis.parts.empty() || !analysis.parts.front().solution)
+        return std::nullopt;
+    std::vector<std::pair<double, const BeamSolution *>> terms;
+    for (const CasePart &part : analysis.parts) {
+        const double factor = combination.factorOf(part.loadCase);
+        const bool on = part.stretch < 0 || (pattern >> unsigned(part.stretch) & 1u);
+        if (factor != 0 && on && part.solution)
+            terms.emplace_back(factor, &*part.solution);
+    }
+    if (terms.empty()) // nothing of it loads the beam
+        terms.emplace_back(0, &*analysis.parts.front().solution);
+    return Superpose(terms);
+}
+
+std::vector<BeamPoint> CaseCurve(const BeamAnalysis &analysis, const QString &loadCase)
+{
+    const bool loaded = std::ranges::any_of(
+        analysis.parts, [&](const CasePart &part) { return part.loadCase == loadCase; });
+    if (!loaded)
+        return {};
+    const std::optional<BeamSolution> solution
+        = CombinationSolution(analysis, Combination {{}, LoadTerm::Long, {{loadCase, 1}}});
+    return solution ? Sample(*solution, CurvePoints) : std::vector<BeamPoint> {};
+}
+
 BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings &settings)
 {
     BeamAnalysis a;
     a.digits = record.input.digits;
-    a.solution = Solve(record.beam);
-    if (!a.solution) {
+    a.loading = LoadingOfRecord(record);
+    Beam frame = record.beam;
+    frame.loads.clear();
+    if (!SolveParts(a, frame)) {
+        a.parts.clear();
         a.message = Messages::OutOfRange;
         return a;
     }
-    a.curve = Sample(*a.solution, CurvePoints);
-    a.extremes = FindExtremes(*a.solution);
-    a.slopeDegrees = std::abs(Degrees(a.extremes.slope.value));
     CheckBeam(a, record, settings);
     return a;
 }
@@ -122,6 +312,95 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
     a.sectionModulus = a.stress = a.strength = a.safety = a.limitRatio = a.allowableDeflection
         = std::nullopt;
     a.deflectionPasses = a.stressPasses = std::nullopt;
+    a.combinations.clear();
+    a.envelope = {};
+    if (a.parts.empty()) {
+        a.message = Messages::OutOfRange;
+        a.member = {};
+        a.member.check.message = Messages::SheetNotSolved;
+        return;
+    }
+
+    const std::optional<double> shapeModulus
+        = record.section ? SectionModulus(*record.section) : std::nullopt;
+    const Setting z = shapeModulus ? Setting {shapeModulus, {}}
+                                   : SettingOf(settings.sectionModulus, std::nullopt);
+    const Setting ratio = SettingOf(settings.limitRatio, DefaultLimitRatio(record.beam));
+    // The deflection limit typed for the beam as a whole holds for the check too, unless the
+    // check has its own.
+    CheckSettings check = settings.check;
+    if (!check.limitRatio && ratio.value && !ratio.typed.isEmpty())
+        check.limitRatio = ratio.value;
+    const MemberSection section
+        = record.section ? MemberSectionOf(*record.section, check) : MemberSectionOf({}, check);
+
+    const std::vector<Combination> combinations = CombinationsOf(a.loading, check.term);
+    const bool several = combinations.size() > 1;
+    for (const Combination &combination : combinations) {
+        CombinationResult r;
+        r.combination = combination;
+        r.judgesDeflection = JudgesDeflection(combination, a.loading.cases);
+        CheckSettings termed = check;
+        termed.term = combination.term;
+        const unsigned stretches = PatternStretches(a, combination);
+        r.patterns = 0;
+        double worst = -1;
+        // every subset of the stretches, the full one first
+        for (unsigned pattern = stretches;; pattern = (pattern - 1) & stretches) {
+            const std::optional<BeamSolution> solution
+                = CombinationSolution(a, combination, pattern | ~stretches);
+            const BeamExtremes extremes = FindExtremes(*solution);
+            BeamCheck member = MemberCheckOf(*solution, extremes.shear.value, z.value, section,
+                record.material, termed, r.judgesDeflection);
+            const double largest = member.check.ok() ? LargestRatio(member.check.rows) : 0;
+            if (r.patterns++ == 0) {
+                r.extremes = extremes;
+                r.rows = member.check.rows;
+            } else {
+                TakeLarger(r.extremes, extremes);
+                for (const CheckRow &row : member.check.rows) {
+                    const auto same = std::ranges::find(r.rows, row.name, &CheckRow::name);
+                    if (same == r.rows.end())
+                        r.rows.append(row);
+                    else if (row.ratio > same->ratio)
+                        *same = row;
+                }
+            }
+            if (several || stretches)
+                Widen(a.envelope, *solution);
+            if (largest > worst) {
+                worst = largest;
+                r.pattern = pattern | ~stretches;
+                r.reactions = solution->reactions();
+                r.member = std::move(member);
+            }
+            if (pattern == 0)
+                break;
+        }
+        r.ratio = r.member.check.ok() ? LargestRatio(r.rows, &r.governingRow) : 0;
+        r.member.check.rows = r.rows;
+        if (several)
+            r.member.combination = combination.name;
+        a.combinations.push_back(std::move(r));
+    }
+    a.governing = 0;
+    for (int i = 1; i < int(a.combinations.size()); ++i) {
+        if (a.combinations[std::size_t(i)].ratio > a.combinations[std::size_t(a.governing)].ratio)
+            a.governing = i;
+    }
+    a.shown = a.governing;
+    if (settings.combination) {
+        const auto named = std::ranges::find(a.combinations, *settings.combination,
+            [](const CombinationResult &r) { return r.combination.name; });
+        if (named != a.combinations.end())
+            a.shown = int(named - a.combinations.begin());
+    }
+    const CombinationResult &shownResult = a.combinations[std::size_t(a.shown)];
+    a.solution = CombinationSolution(a, shownResult.combination, shownResult.pattern);
+    a.curve = Sample(*a.solution, CurvePoints);
+    a.extremes = shownResult.extremes;
+    a.slopeDegrees = std::abs(Degrees(a.extremes.slope.value));
+    a.member = shownResult.member;
 
     ShownTexts shown(a.digits);
     AnalysisTexts &t = a.texts;
@@ -130,13 +409,8 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
         shown(a.slopeDegrees), PlacesText(e.places.slope, e.slope, shown), {}, {}, {}, {}, {}, {},
         {}};
 
-    const std::optional<double> shapeModulus
-        = record.section ? SectionModulus(*record.section) : std::nullopt;
-    const Setting z = shapeModulus ? Setting {shapeModulus, {}}
-                                   : SettingOf(settings.sectionModulus, std::nullopt);
     const Setting strength = SettingOf(settings.strength,
         record.material ? std::optional(record.material->guaranteedStrength) : std::nullopt);
-    const Setting ratio = SettingOf(settings.limitRatio, DefaultLimitRatio(record.beam));
     // A typed entry stands as typed; the others are shown rounded.
     const auto text = [&shown](const Setting &setting) {
         return setting.typed.isEmpty() ? shown(setting.value) : setting.typed;
@@ -179,14 +453,6 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
     else if (!a.limitRatio)
         a.message = Messages::LimitRatioMissing;
 
-    // The deflection limit typed for the beam as a whole holds for the check too, unless the
-    // check has its own.
-    CheckSettings check = settings.check;
-    if (!check.limitRatio && ratio.value && !ratio.typed.isEmpty())
-        check.limitRatio = ratio.value;
-    a.member = MemberCheckOf(a,
-        record.section ? MemberSectionOf(*record.section, check) : MemberSectionOf({}, check),
-        record.material, check);
     // a name the list does not hold gives no material: the check says so rather than vanish
     if (!record.material && !record.materialText.trimmed().isEmpty() && !check.F)
         a.member.check.message = Messages::UnknownMaterial.arg(

@@ -31,6 +31,9 @@ struct AnalysisSettings {
     std::optional<QString> strength;
     std::optional<QString> limitRatio;
     CheckSettings check; // the allowable-stress check's, as typed into its group
+    // The combination the analysis shows, by name; nothing or a name not among them: the
+    // governing one.
+    std::optional<QString> combination;
 };
 
 // Values as boxes show them: each rounded to digits (FiniteText) or, when it cannot be shown,
@@ -94,6 +97,35 @@ struct AnalysisTexts {
     QString verdict;
 };
 
+// One case solved alone, or for pattern loading the live loads of one case on one stretch.
+struct CasePart {
+    QString loadCase;
+    int stretch = -1; // the stretch of a pattern's part, -1 for the whole case
+    std::optional<BeamSolution> solution;
+};
+
+// One combination as checked: with pattern loading, every pattern of its live loads, the worst
+// one's check.
+struct CombinationResult {
+    Combination combination;
+    bool judgesDeflection = false; // long-term G+P: the deflection limits and 告示1459 apply
+    unsigned pattern = ~0u; // the stretches whose live loads the governing pattern puts on
+    int patterns = 1; // how many were checked
+    std::vector<Reaction> reactions; // of the governing pattern
+    BeamExtremes extremes; // the largest of every pattern
+    BeamCheck member; // of the governing pattern
+    // Each row's worst over the patterns, in the order of the governing pattern's rows.
+    QList<CheckRow> rows;
+    double ratio = 0; // the largest ratio of rows; 0 without a check
+    QString governingRow; // its name
+};
+
+// The largest and smallest of every combination and pattern at each sample point.
+struct CurveEnvelope {
+    std::vector<double> x;
+    std::vector<BeamPoint> upper, lower;
+};
+
 struct BeamAnalysis {
     QString message; // why a value is missing (the first reason); empty when all are there
     std::optional<BeamSolution> solution; // nothing: the beam could not be solved
@@ -116,7 +148,25 @@ struct BeamAnalysis {
     // its message says why there is none.
     BeamCheck member;
     AnalysisTexts texts;
+
+    CaseLoads loading; // the beam's cases and loads
+    std::vector<CasePart> parts; // solved once per edit
+    std::vector<CombinationResult> combinations;
+    int governing = -1; // the combination of the largest ratio
+    int shown = -1; // the combination the top-level values are of
+    CurveEnvelope envelope; // of every combination; empty for one alone
+    QString patternMessage; // why pattern loading was not applied; empty otherwise
 };
+
+// The solution of one combination with the live loads of the pattern's stretches on.
+std::optional<BeamSolution> CombinationSolution(
+    const BeamAnalysis &analysis, const Combination &combination, unsigned pattern = ~0u);
+
+// The sample curve of one case alone, for drawing; empty when it has no load.
+std::vector<BeamPoint> CaseCurve(const BeamAnalysis &analysis, const QString &loadCase);
+
+// At most this many stretches with live loads take pattern loading: 2⁸ patterns per combination.
+inline constexpr int MostPatternStretches = 8;
 
 // The samples drawn along the span.
 inline constexpr int CurvePoints = 401;

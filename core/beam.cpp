@@ -704,6 +704,72 @@ std::optional<BeamSolution> Solve(const Beam &beam)
     return solution;
 }
 
+namespace {
+
+Load Scaled(const Load &load, double factor)
+{
+    if (const auto *p = std::get_if<PointLoad>(&load))
+        return PointLoad {p->force * factor, p->position};
+    if (const auto *m = std::get_if<MomentLoad>(&load))
+        return MomentLoad {m->moment * factor, m->position};
+    const auto &d = std::get<DistributedLoad>(load);
+    return DistributedLoad {d.from, d.to, d.start * factor, d.end * factor};
+}
+
+} // namespace
+
+BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts)
+{
+    if (parts.size() == 1 && parts.front().first == 1)
+        return *parts.front().second;
+    BeamSolution sum;
+    sum.m_beam = parts.front().second->m_beam;
+    sum.m_beam.loads.clear();
+    sum.m_reactions = parts.front().second->m_reactions;
+    for (Reaction &r : sum.m_reactions)
+        r.force = r.moment = 0;
+    std::vector<double> breaks {sum.m_beam.span};
+    for (const auto &[factor, part] : parts) {
+        for (const Load &load : part->m_beam.loads)
+            sum.m_beam.loads.push_back(Scaled(load, factor));
+        for (std::size_t i = 0; i < sum.m_reactions.size(); ++i) {
+            sum.m_reactions[i].force += factor * part->m_reactions[i].force;
+            sum.m_reactions[i].moment += factor * part->m_reactions[i].moment;
+        }
+        for (const Piece &piece : part->m_pieces)
+            breaks.push_back(piece.from);
+    }
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    // Each new piece starts from the sum of the parts' states there, which PieceOf carries on:
+    // every part is one polynomial over it, as every part's breaks are among its ends.
+    std::vector<std::size_t> at(parts.size(), 0);
+    sum.m_pieces.reserve(breaks.size() - 1);
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const double x = breaks[k];
+        State s;
+        for (std::size_t j = 0; j < parts.size(); ++j) {
+            const std::vector<Piece> &pieces = parts[j].second->m_pieces;
+            while (at[j] + 1 < pieces.size() && pieces[at[j]].to <= x)
+                ++at[j];
+            const Piece &piece = pieces[at[j]];
+            const State here = piece.from == x
+                ? State {piece.shear[0], piece.moment[0], piece.slopeEI[0], piece.deflectionEI[0],
+                    piece.intensity, piece.gradient}
+                : Advance(piece, x);
+            const double f = parts[j].first;
+            s.shear += f * here.shear;
+            s.moment += f * here.moment;
+            s.slopeEI += f * here.slopeEI;
+            s.deflectionEI += f * here.deflectionEI;
+            s.intensity += f * here.intensity;
+            s.gradient += f * here.gradient;
+        }
+        sum.m_pieces.push_back(PieceOf(s, x, breaks[k + 1]));
+    }
+    return sum;
+}
+
 std::span<const Piece> BeamSolution::piecesOn(double from, double to) const
 {
     const auto first = std::lower_bound(m_pieces.begin(), m_pieces.end(), from,

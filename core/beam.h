@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -181,6 +182,7 @@ public:
 
 private:
     friend std::optional<BeamSolution> Solve(const Beam &beam);
+    friend BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts);
     BeamSolution() = default;
 
     Beam m_beam;
@@ -190,6 +192,11 @@ private:
 
 // Nothing when FaultOf finds a fault or the solution is not finite.
 std::optional<BeamSolution> Solve(const Beam &beam);
+
+// The sum of solutions of one frame (span, E, I and supports), each times its factor: since the
+// beam is linear, every value, reaction and piece is the sum of theirs, exact to rounding, and
+// the loads are theirs scaled. At least one part; a single part of factor 1 is itself.
+BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts);
 
 // `points` values evenly spaced from x = 0 to x = L, both ends included; fewer than two give
 // nothing.

@@ -350,4 +350,43 @@ inline const QString ColumnStainless = QStringLiteral(
     "許容軸力 Na は求めていません。");
 inline const QString LimitFromFracture = QStringLiteral("λp = π√(E/σB)（破壊まで線形弾性）");
 
+// Load cases and the combinations of 建築基準法施行令第82条.
+inline const QString CombinationLong = QStringLiteral("長期");
+inline const QString CombinationShort = QStringLiteral("短期");
+inline const QString CombinationLongSnow = QStringLiteral("長期（積雪）");
+inline const QString CombinationShortSnow = QStringLiteral("短期（積雪）");
+inline const QString CombinationShortWind = QStringLiteral("短期（暴風）");
+inline const QString CombinationShortWindSnow = QStringLiteral("短期（暴風・積雪）");
+inline const QString CombinationShortSeismic = QStringLiteral("短期（地震）");
+// An area load's working: %1 where its pressure comes from, ending where the pressure follows;
+// %2 the pressure in N/m², %3 the width in m, %4 the line load in kN/m.
+inline const QString AreaWorking = QStringLiteral("%1%2 N/m² × 負担幅 %3 m = %4 kN/m");
+// %1 the room's use, %2 the member of the table's column.
+inline const QString LiveLoadUse = QStringLiteral("%1（%2）");
+// %1 ρ, %2 the depth d in cm, %3 μb.
+inline const QString SnowWorking = QStringLiteral("%1 N/m²/cm × %2 cm × μb %3 = ");
+// %1 the rise in mm.
+inline const QString TrapezoidWorking = QStringLiteral("（亀甲、立上り %1 mm）");
+// %1 the case's name.
+inline const QString UnknownCase = QStringLiteral("荷重ケース「%1」がありません");
+inline const QString CaseNameTaken = QStringLiteral("荷重ケース「%1」が二つあります");
+inline const QString BadSnow = QStringLiteral(
+    "積雪の単位荷重は0より大きく、深さは0以上、屋根勾配は0°から90°までの数値にして下さい");
+inline const QString BadRise = QStringLiteral("立上りは0から荷重の長さの半分までです");
+inline const QString NotCaseKind = QStringLiteral(
+    "\"dead\"、\"live\"、\"snow\"、\"wind\"、\"seismic\"、\"other\" のどれでもありません");
+inline const QString NotRegion = QStringLiteral("\"general\" でも \"heavySnow\" でもありません");
+inline const QString NotRoomUse = QStringLiteral("令第85条の表の室の種類ではありません");
+inline const QString NotLoadedMember
+    = QStringLiteral("\"floor\"、\"girder\"、\"seismic\" のどれでもありません");
+inline const QString NotDistribution
+    = QStringLiteral("\"uniform\" でも \"trapezoid\" でもありません");
+// %1 the combination's name as given.
+inline const QString UnknownCombination = QStringLiteral("荷重の組合せ「%1」がありません");
+// %1 how many span parts carry live loads, %2 the most that pattern loading takes.
+inline const QString TooManyPatterns
+    = QStringLiteral("交互荷重は積載荷重のある区間が%2までの梁に限ります（この梁は%1区間）");
+// A verdict of several combinations: %1 the governing combination, %2 its failing checks.
+inline const QString CombinationVerdict = QStringLiteral("%1%2");
+
 } // namespace Messages

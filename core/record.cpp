@@ -14,7 +14,7 @@ std::optional<CalculationRecord> RecordOf(const DeflectionInput &input,
         = [](const QString &text) { return NumberText::toNumber(text).value_or(0.0); };
     CalculationRecord record {input, output, *loadCase, number(input.load), number(input.span),
         number(input.modulus), output.selfWeightValue, output.selfWeightMode == SelfWeightAdded,
-        materialText, std::nullopt, section, {}};
+        materialText, std::nullopt, section, {}, std::nullopt};
     if (const Material *material = FindByText(Materials(), materialText))
         record.material = *material;
     record.beam = CalculatedBeam(record);
@@ -31,4 +31,9 @@ Beam CalculatedBeam(const CalculationRecord &record)
 bool SelfWeightLoaded(const CalculationRecord &record)
 {
     return record.selfWeightIncluded && record.selfWeight != 0;
+}
+
+CaseLoads LoadingOfRecord(const CalculationRecord &record)
+{
+    return record.loading ? *record.loading : LoadingOf(record.beam.loads);
 }

@@ -3,6 +3,7 @@
 #include "core/beam.h"
 #include "core/deflection.h"
 #include "core/loadcase.h"
+#include "core/loading.h"
 #include "core/materials.h"
 #include "core/sections.h"
 
@@ -26,7 +27,13 @@ struct CalculationRecord {
     // The beam solved: CalculatedBeam of the numbers above. The analysis, the sheet and the beam
     // file read it rather than building it again.
     Beam beam;
+    // The beam's loads by case, as a beam file or the analysis window gives them; beam.loads is
+    // then their line loads. Nothing: every load of beam is in G, as "実行" makes them.
+    std::optional<CaseLoads> loading;
 };
+
+// The loads of the record by case: its loading, or every load of its beam in G.
+CaseLoads LoadingOfRecord(const CalculationRecord &record);
 
 // DesignBeam of the record's numbers: the self weight as a uniform load, the last one, only while
 // it was added, E and the stored I the calculation used.

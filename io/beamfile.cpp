@@ -68,6 +68,24 @@ const QString FlangeArea = QStringLiteral("flangeArea");
 const QString TeeRadius = QStringLiteral("teeRadius");
 const QString Thickness = QStringLiteral("thickness");
 const QString TitleBlock = QStringLiteral("titleBlock");
+const QString Case = QStringLiteral("case");
+const QString Cases = QStringLiteral("cases");
+const QString Name = QStringLiteral("name");
+const QString Kind = QStringLiteral("kind");
+const QString Region = QStringLiteral("region");
+const QString Combinations = QStringLiteral("combinations");
+const QString Factors = QStringLiteral("factors");
+const QString Pattern = QStringLiteral("pattern");
+const QString Width = QStringLiteral("width");
+const QString Pressure = QStringLiteral("pressure");
+const QString Use = QStringLiteral("use");
+const QString Member = QStringLiteral("member");
+const QString Snow = QStringLiteral("snow");
+const QString SnowDepth = QStringLiteral("depth_cm");
+const QString Density = QStringLiteral("density");
+const QString Slope = QStringLiteral("slope_deg");
+const QString Distribution = QStringLiteral("distribution");
+const QString Rise = QStringLiteral("rise");
 } // namespace Key
 
 const QString Fixed = QStringLiteral("fixed");
@@ -75,6 +93,9 @@ const QString Free = QStringLiteral("free");
 const QString Point = QStringLiteral("point");
 const QString Moment = QStringLiteral("moment");
 const QString Distributed = QStringLiteral("distributed");
+const QString Area = QStringLiteral("area");
+const QString Uniform = QStringLiteral("uniform");
+const QString Trapezoid = QStringLiteral("trapezoid");
 
 QString ItemPath(const QString &list, int index)
 {
@@ -284,20 +305,233 @@ BeamSupport SupportOf(const QJsonObject &item, int i)
         RestraintOf(item, Key::Rotation, field(Key::Rotation))};
 }
 
-Load LoadOf(const QJsonObject &item, int i)
+// One of a table's entries by its key, or a refusal naming the field.
+template<class Table, class Key>
+const typename Table::value_type &Choice(
+    const Table &table, Key key, const QString &text, const QString &field, const QString &reason)
+{
+    const auto found = std::ranges::find(table, text, key);
+    if (found == table.end())
+        Refuse(field, reason);
+    return *found;
+}
+
+AreaLoad AreaLoadOf(const QJsonObject &item, int i)
+{
+    const auto field = [i](const QString &key) { return FieldPath(Key::Loads, i, key); };
+    const auto number
+        = [&item, &field](const QString &key) { return RequiredNumber(item, key, field(key)); };
+    AreaLoad area;
+    area.from = number(Key::From);
+    area.to = number(Key::To);
+    area.width = number(Key::Width);
+    if (const std::optional<QString> use = OptionalText(item, Key::Use, field(Key::Use))) {
+        const RoomUse room = Choice(
+            RoomUseChoices(), &RoomUseChoice::text, *use, field(Key::Use), Messages::NotRoomUse)
+                                 .use;
+        const QString member = Required(item, Key::Member, field(Key::Member)).toString();
+        area.use = {room,
+            Choice(LoadedMemberChoices(), &LoadedMemberChoice::key, member, field(Key::Member),
+                Messages::NotLoadedMember)
+                .member};
+    } else if (item.contains(Key::Snow)) {
+        const QJsonValue value = item.value(Key::Snow);
+        if (!value.isObject())
+            Refuse(field(Key::Snow), Messages::NotObject);
+        const QJsonObject snow = value.toObject();
+        const auto within = [&field](const QString &key) { return Within(field(Key::Snow), key); };
+        SnowInput input;
+        input.depth = RequiredNumber(snow, Key::SnowDepth, within(Key::SnowDepth));
+        if (snow.contains(Key::Density))
+            input.density = NumberOf(snow.value(Key::Density), within(Key::Density));
+        if (snow.contains(Key::Slope))
+            input.slope = NumberOf(snow.value(Key::Slope), within(Key::Slope));
+        area.snow = input;
+    } else {
+        area.pressure = number(Key::Pressure);
+    }
+    if (const std::optional<QString> distribution
+        = OptionalText(item, Key::Distribution, field(Key::Distribution))) {
+        if (*distribution != Uniform && *distribution != Trapezoid)
+            Refuse(field(Key::Distribution), Messages::NotDistribution);
+        area.distribution
+            = *distribution == Trapezoid ? AreaDistribution::Trapezoid : AreaDistribution::Uniform;
+    }
+    if (area.distribution == AreaDistribution::Trapezoid)
+        area.rise = number(Key::Rise);
+    return area;
+}
+
+DesignLoad LoadOf(const QJsonObject &item, int i)
 {
     const auto number = [&item, i](const QString &key) {
         return RequiredNumber(item, key, FieldPath(Key::Loads, i, key));
     };
+    DesignLoad load;
+    load.loadCase
+        = OptionalText(item, Key::Case, FieldPath(Key::Loads, i, Key::Case)).value_or(DeadCaseName);
     const QString type = Required(item, Key::Type, FieldPath(Key::Loads, i, Key::Type)).toString();
     if (type == Point)
-        return PointLoad {number(Key::Force), number(Key::X)};
-    if (type == Moment)
-        return MomentLoad {number(Key::Moment), number(Key::X)};
-    if (type == Distributed)
-        return DistributedLoad {
+        load.value = PointLoad {number(Key::Force), number(Key::X)};
+    else if (type == Moment)
+        load.value = MomentLoad {number(Key::Moment), number(Key::X)};
+    else if (type == Distributed)
+        load.value = DistributedLoad {
             number(Key::From), number(Key::To), number(Key::Start), number(Key::End)};
-    Refuse(FieldPath(Key::Loads, i, Key::Type), Messages::NotLoadType);
+    else if (type == Area)
+        load.value = AreaLoadOf(item, i);
+    else
+        Refuse(FieldPath(Key::Loads, i, Key::Type), Messages::NotLoadType);
+    return load;
+}
+
+std::optional<QJsonArray> OptionalArray(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return std::nullopt;
+    if (!value.isArray())
+        Refuse(key, Messages::NotList);
+    return value.toArray();
+}
+
+std::vector<LoadCase> CasesOf(const QJsonArray &list)
+{
+    std::vector<LoadCase> cases;
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject item = ItemOf(list, i, Key::Cases);
+        const auto field = [i](const QString &key) { return FieldPath(Key::Cases, i, key); };
+        LoadCase c;
+        c.name = Required(item, Key::Name, field(Key::Name)).toString();
+        const QString kind = Required(item, Key::Kind, field(Key::Kind)).toString();
+        const CaseKindChoice &choice = Choice(
+            CaseKindChoices(), &CaseKindChoice::key, kind, field(Key::Kind), Messages::NotCaseKind);
+        c.kind = choice.kind;
+        c.title = OptionalText(item, Key::Title, field(Key::Title)).value_or(choice.title);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+std::vector<Combination> CombinationsOfList(const QJsonArray &list)
+{
+    std::vector<Combination> combinations;
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject item = ItemOf(list, i, Key::Combinations);
+        const auto field = [i](const QString &key) { return FieldPath(Key::Combinations, i, key); };
+        Combination c;
+        c.name = Required(item, Key::Name, field(Key::Name)).toString();
+        const QString term = Required(item, Key::Term, field(Key::Term)).toString();
+        c.term = Choice(
+            LoadTermChoices(), &LoadTermChoice::key, term, field(Key::Term), Messages::NotLoadTerm)
+                     .term;
+        const QJsonValue factors = Required(item, Key::Factors, field(Key::Factors));
+        if (!factors.isObject())
+            Refuse(field(Key::Factors), Messages::NotObject);
+        const QJsonObject object = factors.toObject();
+        for (auto f = object.begin(); f != object.end(); ++f)
+            c.factors.emplace_back(
+                f.key(), NumberOf(f.value(), Within(field(Key::Factors), f.key())));
+        combinations.push_back(std::move(c));
+    }
+    return combinations;
+}
+
+// The loading's own fields; nothing for a file of bare forces, so that it is written as it was.
+std::optional<CaseLoads> LoadingOfFile(const QJsonObject &root, std::vector<DesignLoad> loads)
+{
+    const bool cased = std::ranges::any_of(loads, [](const DesignLoad &load) {
+        return load.loadCase != DeadCaseName || std::holds_alternative<AreaLoad>(load.value);
+    });
+    const std::optional<QJsonArray> cases = OptionalArray(root, Key::Cases);
+    const std::optional<QJsonArray> combinations = OptionalArray(root, Key::Combinations);
+    const std::optional<QString> region = OptionalText(root, Key::Region);
+    const bool hasPattern = root.contains(Key::Pattern);
+    if (!cased && !cases && !combinations && !region && !hasPattern)
+        return std::nullopt;
+    CaseLoads loading;
+    loading.loads = std::move(loads);
+    if (cases)
+        loading.cases = CasesOf(*cases);
+    if (region)
+        loading.region = Choice(
+            SnowRegionChoices(), &SnowRegionChoice::key, *region, Key::Region, Messages::NotRegion)
+                             .region;
+    if (combinations)
+        loading.combinations = CombinationsOfList(*combinations);
+    loading.pattern = OptionalSwitch(root, Key::Pattern, Key::Pattern);
+    return loading;
+}
+
+// Where a fault of the loading lies in the file.
+QString LoadingFieldName(const LoadingFault &fault, const CaseLoads &loading)
+{
+    using Part = LoadingFault::Part;
+    const int i = fault.index;
+    switch (fault.part) {
+    case Part::Case:
+        return FieldPath(Key::Cases, i, Key::Name);
+    case Part::LoadCase:
+        return FieldPath(Key::Loads, i, Key::Case);
+    case Part::Width:
+        return FieldPath(Key::Loads, i, Key::Width);
+    case Part::Pressure:
+        return FieldPath(Key::Loads, i, Key::Pressure);
+    case Part::Rise:
+        return FieldPath(Key::Loads, i, Key::Rise);
+    case Part::Snow:
+        return FieldPath(Key::Loads, i, Key::Snow);
+    case Part::Combination:
+        return FieldPath(Key::Combinations, i, Key::Name);
+    case Part::Factor:
+        break;
+    }
+    // the factor named in the reason: the first of a case not listed
+    const Combination &c = (*loading.combinations)[std::size_t(i)];
+    for (const auto &[name, factor] : c.factors) {
+        if (std::ranges::find(loading.cases, name, &LoadCase::name) == loading.cases.end()
+            || !std::isfinite(factor))
+            return Within(FieldPath(Key::Combinations, i, Key::Factors), name);
+    }
+    return FieldPath(Key::Combinations, i, Key::Factors);
+}
+
+// The beam the file's loads stand on, one line load for each: an area load by its full
+// intensity over its length, so that a fault names the file's own load.
+Beam ItemBeam(const Beam &frame, const std::vector<DesignLoad> &loads)
+{
+    Beam beam = frame;
+    beam.loads.clear();
+    for (const DesignLoad &load : loads) {
+        if (const auto *area = std::get_if<AreaLoad>(&load.value)) {
+            const double w = LineIntensity(*area);
+            beam.loads.push_back(DistributedLoad {area->from, area->to, w, w});
+        } else {
+            beam.loads.push_back(LineLoadsOf(load).front());
+        }
+    }
+    return beam;
+}
+
+QJsonObject AreaObject(const AreaLoad &area)
+{
+    QJsonObject object {
+        {Key::Type, Area}, {Key::From, area.from}, {Key::To, area.to}, {Key::Width, area.width}};
+    if (area.use) {
+        object.insert(Key::Use, RoomUseChoices()[std::size_t(area.use->first)].text);
+        object.insert(Key::Member, LoadedMemberChoices()[std::size_t(area.use->second)].key);
+    } else if (area.snow) {
+        object.insert(Key::Snow,
+            QJsonObject {{Key::SnowDepth, area.snow->depth}, {Key::Density, area.snow->density},
+                {Key::Slope, area.snow->slope}});
+    } else {
+        object.insert(Key::Pressure, area.pressure);
+    }
+    if (area.distribution == AreaDistribution::Trapezoid) {
+        object.insert(Key::Distribution, Trapezoid);
+        object.insert(Key::Rise, area.rise);
+    }
+    return object;
 }
 
 // A typed I of a JIS size is taken within 0.1 % of the section's: an I from a table, to its four
@@ -361,6 +595,15 @@ QJsonObject LoadObject(const Load &load)
         {Key::End, d.end}};
 }
 
+QJsonObject DesignLoadObject(const DesignLoad &load)
+{
+    QJsonObject object = std::holds_alternative<AreaLoad>(load.value)
+        ? AreaObject(std::get<AreaLoad>(load.value))
+        : LoadObject(LineLoadsOf(load).front());
+    object.insert(Key::Case, load.loadCase);
+    return object;
+}
+
 BeamFile Read(const QJsonObject &root)
 {
     if (root.value(Key::Format).toString() != Format)
@@ -380,8 +623,11 @@ BeamFile Read(const QJsonObject &root)
     for (int i = 0; i < supports.size(); ++i)
         beam.supports.push_back(SupportOf(ItemOf(supports, i, Key::Supports), i));
     const QJsonArray loads = RequiredArray(root, Key::Loads);
+    std::vector<DesignLoad> items;
     for (int i = 0; i < loads.size(); ++i)
-        beam.loads.push_back(LoadOf(ItemOf(loads, i, Key::Loads), i));
+        items.push_back(LoadOf(ItemOf(loads, i, Key::Loads), i));
+    file.loading = LoadingOfFile(root, items);
+    beam.loads = ItemBeam(beam, items).loads;
 
     file.title = OptionalText(root, Key::Title);
     QString designationField = Key::Section;
@@ -468,8 +714,13 @@ QByteArray EncodeBeamFile(const BeamFile &file)
         supports.append(QJsonObject {{Key::X, s.x}, {Key::Vertical, RestraintValue(s.vertical)},
             {Key::Rotation, RestraintValue(s.rotation)}});
     QJsonArray loads;
-    for (const Load &load : beam.loads)
-        loads.append(LoadObject(load));
+    if (file.loading) {
+        for (const DesignLoad &load : file.loading->loads)
+            loads.append(DesignLoadObject(load));
+    } else {
+        for (const Load &load : beam.loads)
+            loads.append(LoadObject(load));
+    }
     QJsonObject root {{Key::Format, Format}, {Key::Version, Version}, {Key::Length, beam.span},
         {Key::E, beam.E}, {Key::I, beam.I}, {Key::Supports, supports}, {Key::Loads, loads}};
     const auto put = [&root](const QString &key, const auto &value) {
@@ -505,6 +756,27 @@ QByteArray EncodeBeamFile(const BeamFile &file)
         }
         root.insert(Key::Check, check);
     }
+    if (const std::optional<CaseLoads> &loading = file.loading) {
+        QJsonArray cases;
+        for (const LoadCase &c : loading->cases)
+            cases.append(QJsonObject {
+                {Key::Name, c.name}, {Key::Kind, ChoiceOf(c.kind).key}, {Key::Title, c.title}});
+        root.insert(Key::Cases, cases);
+        root.insert(Key::Region, SnowRegionChoices()[std::size_t(loading->region)].key);
+        if (loading->combinations) {
+            QJsonArray combinations;
+            for (const Combination &c : *loading->combinations) {
+                QJsonObject factors;
+                for (const auto &[name, factor] : c.factors)
+                    factors.insert(name, factor);
+                combinations.append(QJsonObject {{Key::Name, c.name},
+                    {Key::Term, LoadTermChoices()[std::size_t(c.term)].key},
+                    {Key::Factors, factors}});
+            }
+            root.insert(Key::Combinations, combinations);
+        }
+        root.insert(Key::Pattern, loading->pattern);
+    }
     if (file.titleBlock) {
         QJsonObject block;
         for (const auto &[caption, key, member] : TitleBlockFields)
@@ -524,8 +796,14 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
         return {{}, Messages::NotJsonObject};
     try {
         BeamFile file = Read(document.object());
-        if (const std::optional<BeamFault> fault = InvalidPart(file.beam))
-            return {{}, BeamFaultText(*fault, file.beam)};
+        const CaseLoads items = file.loading.value_or(LoadingOf(file.beam.loads));
+        const Beam itemBeam = ItemBeam(file.beam, items.loads);
+        if (const std::optional<BeamFault> fault = InvalidPart(itemBeam))
+            return {{}, BeamFaultText(*fault, itemBeam)};
+        if (const std::optional<LoadingFault> fault = LoadingFaultOf(items, file.beam.span))
+            return {{}, Messages::FieldFault.arg(LoadingFieldName(*fault, items), fault->message)};
+        if (file.loading)
+            file.beam = LoadedBeam(file.beam, *file.loading);
         return {std::move(file), {}};
     } catch (const Refusal &refusal) {
         return {{}, refusal.text};
@@ -572,6 +850,7 @@ CalculationRecord RecordOfBeamFile(
     const Material *material = FindByText(Materials(), record.materialText);
     record.material = material ? std::optional(*material) : std::nullopt;
     record.beam = file.beam;
+    record.loading = file.loading;
     return record;
 }
 
@@ -602,5 +881,5 @@ AnalysisSettings SettingsOfBeamFile(const BeamFile &file)
         return value ? std::optional(NumberText::fromDouble(*value)) : std::nullopt;
     };
     return {text(file.sectionModulus), text(file.strength), text(file.limitRatio),
-        file.check.value_or(CheckSettings {})};
+        file.check.value_or(CheckSettings {}), std::nullopt};
 }

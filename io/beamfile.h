@@ -28,7 +28,14 @@
 // "flangeArea", "teeRadius", "thickness", "restrained", "flangeBraced", "momentGradient"}, each
 // optional, the allowable-stress check's settings (the last three true or false); "titleBlock":
 // {"subject", "memberMark", "use", "designer", "checker", "approver", "date"}, texts, the sheet's
-// title block. Other fields are ignored. A file naming a JIS size takes I from it: "I" may be
+// title block. Loads by case (all optional): a load's "case" (a case's name, "G" when absent);
+// "cases": [{"name", "kind": "dead" | "live" | "snow" | "wind" | "seismic" | "other", "title"}];
+// "region": "general" | "heavySnow"; "combinations": [{"name", "term": "long" | "short",
+// "factors": {"G": 1, ...}}], the region's defaults when absent; "pattern": true or false; and an
+// area load, {"type": "area", "from", "to", "width", "pressure"} with "use" (a room of 令第85条,
+// e.g. "事務室") and "member" ("floor" | "girder" | "seismic") or "snow": {"depth_cm", "density",
+// "slope_deg"} in place of the pressure, and "distribution": "uniform" | "trapezoid" with "rise"
+// (mm). Other fields are ignored. A file naming a JIS size takes I from it: "I" may be
 // left out, and one given must be the section's within 0.1 %.
 
 struct BeamFile {
@@ -44,6 +51,9 @@ struct BeamFile {
     // The axis a JIS section is bent about, when the file says: "section" is then an object,
     // {"designation": "H-200×100×5.5×8", "axis": "strong" | "weak"}.
     std::optional<BendingAxis> axis;
+    // The loads by case with the combinations, when the file gives any of them; beam.loads is
+    // then their line loads. Nothing: a file of bare forces, every load in G.
+    std::optional<CaseLoads> loading;
 
     friend bool operator==(const BeamFile &, const BeamFile &) = default;
 };

@@ -792,7 +792,7 @@ public:
                 RoundedText(shear->ratio, SheetRatioDecimals), {}});
         }
         stretchRows(b, shown, rows);
-        const QString verdict = VerdictText(c.rows, SheetRatioDecimals);
+        const QString verdict = VerdictText(c.rows, SheetRatioDecimals, b.combination);
         rows.append({QStringLiteral("判定"), {}, verdict, {}});
         const auto worst = std::ranges::max_element(c.rows, {}, &CheckRow::ratio);
         const QString ratio = worst == c.rows.end() ? QStringLiteral("0")

@@ -256,23 +256,31 @@ std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const Chec
 BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings)
 {
-    BeamCheck b;
     if (!analysis.solution) {
+        BeamCheck b;
         b.check.message = Messages::SheetNotSolved;
         return b;
     }
+    return MemberCheckOf(*analysis.solution, analysis.extremes.shear.value, analysis.sectionModulus,
+        section, material, settings);
+}
+
+BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
+    std::optional<double> sectionModulus, const MemberSection &section,
+    const std::optional<Material> &material, const CheckSettings &settings, bool judgesDeflection)
+{
+    BeamCheck b;
     if (!material && !settings.F) {
         b.check.message = Messages::CheckNeedsMaterial;
         return b;
     }
-    const BeamSolution &solution = *analysis.solution;
     const Beam &beam = solution.beam();
     // A typed F makes a steel of a beam with no material, never of aluminium or stainless.
     const CheckRules rules = material ? material->checkRules : CheckRules::CarbonSteel;
     MemberCheckInput &in = b.input;
     in.section = section;
     if (!(in.section.sectionModulus > 0)) // a typed section's Z is the analysis's box
-        in.section.sectionModulus = analysis.sectionModulus.value_or(0);
+        in.section.sectionModulus = sectionModulus.value_or(0);
     b.typedF = settings.F.has_value() && rules == CheckRules::CarbonSteel;
     if (rules == CheckRules::CarbonSteel) {
         std::optional<double> thickness = GoverningThickness(section);
@@ -304,7 +312,8 @@ BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &secti
         return b;
     }
     in.moments = MomentDemands(solution, settings);
-    in.shear = analysis.extremes.shear.value;
+    in.shear = shear;
+    in.judgesDeflection = judgesDeflection;
     for (const StretchDeflection &d : StretchDeflections(solution))
         in.deflections.push_back({d.stretch, d.deflection.value, d.deflection.x,
             settings.limitRatio.value_or(DefaultLimitRatio(d.stretch.kind))});

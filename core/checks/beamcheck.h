@@ -29,3 +29,10 @@ std::vector<MomentDemand> MomentDemands(
 // there is only the message.
 BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings);
+
+// The check of one solution, its largest |V| and, for a typed section, the Z typed for it. The
+// deflection is judged only where judgesDeflection: a short-term combination's is not.
+BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
+    std::optional<double> sectionModulus, const MemberSection &section,
+    const std::optional<Material> &material, const CheckSettings &settings,
+    bool judgesDeflection = true);

@@ -172,10 +172,12 @@ MemberCheck CheckMember(const MemberCheckInput &in)
         r.across = d.deflection * u.across;
         r.ratio = std::hypot(r.inPlane, r.across) / d.stretch.length();
         r.limit = 1 / d.limitRatio;
-        r.article1459Applies = d.stretch.kind == StretchKind::Span && in.article1459Depth
-            && positive(depth)
+        r.article1459Applies = in.judgesDeflection && d.stretch.kind == StretchKind::Span
+            && in.article1459Depth && positive(depth)
             && Article1459Applies(depth, d.stretch.length(), *in.article1459Depth);
         c.stretches.push_back(r);
+        if (!in.judgesDeflection)
+            continue;
         c.rows.append(row(CheckKey::Deflection,
             named(Messages::CheckDeflection, r.name, in.deflections.size() > 1), r.ratio, r.limit));
         if (r.article1459Applies)
@@ -205,14 +207,16 @@ MemberCheck CheckMember(const MemberCheckInput &in)
     return c;
 }
 
-QString VerdictText(const QList<CheckRow> &rows, qint16 digits)
+QString VerdictText(const QList<CheckRow> &rows, qint16 digits, const QString &combination)
 {
     QStringList failing;
     for (const CheckRow &r : rows) {
         if (!r.passes())
             failing.append(Messages::FailingCheck.arg(r.name, RoundedText(r.ratio, digits)));
     }
-    return failing.isEmpty()
-        ? Messages::VerdictPasses
-        : Messages::VerdictFails.arg(failing.join(Messages::FailingCheckSeparator));
+    if (failing.isEmpty())
+        return Messages::VerdictPasses;
+    const QString checks = failing.join(Messages::FailingCheckSeparator);
+    return Messages::VerdictFails.arg(
+        combination.isEmpty() ? checks : Messages::CombinationVerdict.arg(combination, checks));
 }

@@ -63,6 +63,9 @@ struct MemberCheckInput {
     std::vector<MomentDemand> moments;
     double shear = 0; // |V|max, N
     std::vector<DeflectionDemand> deflections;
+    // Whether the deflection is judged: in a long-term combination of dead and live loads only.
+    // The stretches are worked out either way.
+    bool judgesDeflection = true;
     // The n of D/l ≤ 1/n under which 平成12年建設省告示第1459号 requires its check; nothing where
     // the notice has no row for the material.
     std::optional<double> article1459Depth;
@@ -118,6 +121,8 @@ struct BeamCheck {
     MemberCheck check;
     // What the check assumed or left to the designer, for the window and the sheet to state.
     QStringList notes;
+    // The combination checked, named where the beam has more than one; empty otherwise.
+    QString combination;
 };
 
 // 平成12年建設省告示第1459号: the deflection of a beam whose depth is at most 1/n of its span must
@@ -125,5 +130,6 @@ struct BeamCheck {
 bool Article1459Applies(double depth, double span, double n = 15);
 
 // "OK" when every row passes; otherwise "NG（曲げ 1.23）", naming each failing row with its ratio
-// rounded to that many decimals.
-QString VerdictText(const QList<CheckRow> &rows, qint16 digits);
+// rounded to that many decimals, after the combination where one is given:
+// "NG（短期（積雪） 曲げ 1.12）".
+QString VerdictText(const QList<CheckRow> &rows, qint16 digits, const QString &combination = {});

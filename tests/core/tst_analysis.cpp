@@ -206,7 +206,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, message);
 
-        const AnalysisSettings settings {Typed(z), Typed(strength), Typed(ratio), {}};
+        const AnalysisSettings settings {Typed(z), Typed(strength), Typed(ratio), {}, {}};
         const BeamAnalysis a = AnalyseBeam(record, settings);
         const AnalysisTexts &t = a.texts;
         QCOMPARE((QStringList {t.stress, t.safety, t.allowableDeflection, t.verdict}), texts);
@@ -214,7 +214,7 @@ private slots:
 
         // Checked again after other boxes were typed, nothing of those stays.
         BeamAnalysis again = AnalyseBeam(
-            record, {QStringLiteral("1"), QStringLiteral(""), QStringLiteral("1e-310"), {}});
+            record, {QStringLiteral("1"), QStringLiteral(""), QStringLiteral("1e-310"), {}, {}});
         CheckBeam(again, record, settings);
         const AnalysisTexts &u = again.texts;
         QCOMPARE((QStringList {u.stress, u.safety, u.allowableDeflection, u.verdict}), texts);

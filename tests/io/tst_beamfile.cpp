@@ -148,7 +148,7 @@ void TestBeamFile::readsTheExample()
     const QByteArray extra = Edited([](QJsonObject &root) {
         root.insert("colour", "red");
         ItemField("supports", 1, "note", QJsonArray {1, 2})(root);
-        ItemField("loads", 0, "case", "snow")(root);
+        ItemField("loads", 0, "colour", "snow")(root);
     });
     QVERIFY(DecodeBeamFile(extra).file.beam == ExampleBeam());
 }
@@ -157,7 +157,8 @@ void TestBeamFile::roundTrip_data()
 {
     QTest::addColumn<BeamFile>("file");
 
-    QTest::newRow("the example") << BeamFile {ExampleBeam(), {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    QTest::newRow("the example") << BeamFile {
+        ExampleBeam(), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     // Every optional field, texts beyond ASCII, and numbers that only the shortest exact
     // form gives back: a third, a tenth, the extremes of double range.
     QTest::newRow("every field, awkward numbers") << BeamFile {
@@ -185,20 +186,20 @@ void TestBeamFile::roundTrip_data()
         TitleBlock {QStringLiteral("倉庫棟"), QStringLiteral("G1"), QStringLiteral("倉庫"),
             QStringLiteral("設計 太郎"), {}, QStringLiteral("承認 花子"),
             QStringLiteral("2026/12/20")},
-        BendingAxis::Weak};
+        BendingAxis::Weak, {}};
     // the check's settings left to their defaults but the term
     QTest::newRow("check with its defaults")
-        << BeamFile {ExampleBeam(), {}, {}, {}, {}, {}, {}, CheckSettings {}, {}, {}};
+        << BeamFile {ExampleBeam(), {}, {}, {}, {}, {}, {}, CheckSettings {}, {}, {}, {}};
     // each switch alone, so that one written under another's key is caught
     for (const auto &[key, member] : {std::pair {"restrained", &CheckSettings::restrained},
              std::pair {"flangeBraced", &CheckSettings::flangeBraced},
              std::pair {"momentGradient", &CheckSettings::momentGradient}}) {
-        BeamFile file {ExampleBeam(), {}, {}, {}, {}, {}, {}, CheckSettings {}, {}, {}};
+        BeamFile file {ExampleBeam(), {}, {}, {}, {}, {}, {}, CheckSettings {}, {}, {}, {}};
         (*file.check).*member = true;
         QTest::addRow("check %s alone", key) << file;
     }
     QTest::newRow("no loads") << BeamFile {
-        {2000, 1, 1, {Pin(0), Pin(2000)}, {}}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+        {2000, 1, 1, {Pin(0), Pin(2000)}, {}}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 }
 
 void TestBeamFile::roundTrip()
@@ -521,7 +522,7 @@ void TestBeamFile::savesAndLoads()
     QCOMPARE(BeamFilePath(dir.filePath("beam.SORVEK")), dir.filePath("beam.SORVEK"));
 
     const BeamFile file {
-        ExampleBeam(), QStringLiteral("片持ち梁"), {}, 1000, {}, {}, 250, {}, {}, {}};
+        ExampleBeam(), QStringLiteral("片持ち梁"), {}, 1000, {}, {}, 250, {}, {}, {}, {}};
     WriteAll(path, "earlier contents");
     QCOMPARE(SaveBeamFile(path, file), QString());
     const DecodedBeamFile loaded = LoadBeamFile(path);

@@ -379,7 +379,7 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
     const bool allowable = checked && c.allowableStress;
     ShownTexts shown(analysis.digits);
 
-    QString verdict = checked ? VerdictText(c.rows, analysis.digits) : QString();
+    QString verdict = checked ? VerdictText(c.rows, analysis.digits, member.combination) : QString();
     if (checked && c.passes() && analysis.largeDeflection) // a pass by formulas that no longer hold
         verdict = Messages::VerdictBeyondSmallDeflection;
     m_verdict.box->setText(verdict);
