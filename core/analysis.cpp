@@ -229,9 +229,7 @@ void TakeLarger(BeamExtremes &e, const BeamExtremes &other)
 void Widen(CurveEnvelope &envelope, const BeamSolution &solution)
 {
     const std::vector<BeamPoint> samples = Sample(solution, CurvePoints);
-    if (envelope.x.empty()) {
-        for (const BeamPoint &p : samples)
-            envelope.x.push_back(p.x);
+    if (envelope.upper.empty()) {
         envelope.upper = envelope.lower = samples;
         return;
     }
@@ -277,15 +275,27 @@ std::optional<BeamSolution> CombinationSolution(
     return Superpose(terms);
 }
 
-std::vector<BeamPoint> CaseCurve(const BeamAnalysis &analysis, const QString &loadCase)
+BeamAnalysis CurvesOf(const BeamAnalysis &analysis, const CurveChoice &choice)
 {
-    const bool loaded = std::ranges::any_of(
-        analysis.parts, [&](const CasePart &part) { return part.loadCase == loadCase; });
-    if (!loaded)
-        return {};
-    const std::optional<BeamSolution> solution
-        = CombinationSolution(analysis, Combination {{}, LoadTerm::Long, {{loadCase, 1}}});
-    return solution ? Sample(*solution, CurvePoints) : std::vector<BeamPoint> {};
+    BeamAnalysis drawn;
+    drawn.digits = analysis.digits;
+    drawn.solution = analysis.solution;
+    drawn.curve = analysis.curve;
+    drawn.extremes = analysis.extremes;
+    if (!analysis.solution)
+        return drawn;
+    if (choice.kind == CurveChoice::Kind::Case) {
+        // every part of the case, each stretch of a pattern's live loads among them
+        drawn.solution = CombinationSolution(
+            analysis, Combination {{}, LoadTerm::Long, {{choice.loadCase, 1}}});
+        drawn.curve = Sample(*drawn.solution, CurvePoints);
+        drawn.extremes = FindExtremes(*drawn.solution);
+    } else if (choice.kind == CurveChoice::Kind::Envelope && !analysis.envelope.upper.empty()) {
+        drawn.curve = analysis.envelope.upper;
+        drawn.lowerCurve = analysis.envelope.lower;
+        drawn.extremes = analysis.envelope.extremes;
+    }
+    return drawn;
 }
 
 BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings &settings)
@@ -366,8 +376,7 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
                         *same = row;
                 }
             }
-            if (several || stretches)
-                Widen(a.envelope, *solution);
+            Widen(a.envelope, *solution);
             if (largest > worst) {
                 worst = largest;
                 r.pattern = pattern | ~stretches;
@@ -377,6 +386,10 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             if (pattern == 0)
                 break;
         }
+        if (a.combinations.empty())
+            a.envelope.extremes = r.extremes;
+        else
+            TakeLarger(a.envelope.extremes, r.extremes);
         r.ratio = r.member.check.ok() ? LargestRatio(r.rows, &r.governingRow) : 0;
         r.member.check.rows = r.rows;
         if (several)

@@ -122,14 +122,17 @@ struct CombinationResult {
 
 // The largest and smallest of every combination and pattern at each sample point.
 struct CurveEnvelope {
-    std::vector<double> x;
     std::vector<BeamPoint> upper, lower;
+    BeamExtremes extremes; // the largest magnitudes of every combination
 };
 
 struct BeamAnalysis {
     QString message; // why a value is missing (the first reason); empty when all are there
     std::optional<BeamSolution> solution; // nothing: the beam could not be solved
     std::vector<BeamPoint> curve; // samples from x = 0 to L, for drawing
+    // Drawn beside curve where not empty: the smallest values of an envelope, whose largest are
+    // curve (CurvesOf).
+    std::vector<BeamPoint> lowerCurve;
     BeamExtremes extremes;
     double slopeDegrees = 0; // the largest |θ| of the tangent, °
     std::optional<double> sectionModulus;
@@ -162,8 +165,17 @@ struct BeamAnalysis {
 std::optional<BeamSolution> CombinationSolution(
     const BeamAnalysis &analysis, const Combination &combination, unsigned pattern = ~0u);
 
-// The sample curve of one case alone, for drawing; empty when it has no load.
-std::vector<BeamPoint> CaseCurve(const BeamAnalysis &analysis, const QString &loadCase);
+// What the curves draw: the combination shown, one case alone, or the envelope of every
+// combination.
+struct CurveChoice {
+    enum class Kind { Combination, Case, Envelope } kind = Kind::Combination;
+    QString loadCase; // of Case
+};
+
+// The analysis as its curves draw it: the solution, the curves, the extremes and the digits, for
+// a case its own curve and extremes, for the envelope its largest values as curve and its
+// smallest as lowerCurve. The envelope of a beam of one combination is that combination.
+BeamAnalysis CurvesOf(const BeamAnalysis &analysis, const CurveChoice &choice);
 
 // At most this many stretches with live loads take pattern loading: 2⁸ patterns per combination.
 inline constexpr int MostPatternStretches = 8;

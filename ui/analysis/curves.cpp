@@ -228,8 +228,9 @@ bool CurveShown(Curve curve, const BeamAnalysis &analysis)
     // the axis spans at most 2.4 times the largest magnitude, with room for its label
     if (!analysis.solution || !FiniteText(extreme, analysis.digits) || !std::isfinite(3 * extreme))
         return false;
-    return std::all_of(analysis.curve.begin(), analysis.curve.end(),
-        [curve](const BeamPoint &p) { return std::isfinite(CurveValue(curve, p)); });
+    const auto finite = [curve](const BeamPoint &p) { return std::isfinite(CurveValue(curve, p)); };
+    return std::ranges::all_of(analysis.curve, finite)
+        && std::ranges::all_of(analysis.lowerCurve, finite);
 }
 
 QChart *MakeCurveChart(
@@ -246,8 +247,11 @@ QChart *MakeCurveChart(
     auto *line = new QLineSeries;
     auto *mark = new QScatterSeries;
     mark->setMarkerSize(8);
+    auto *lower = new QLineSeries; // an envelope's smallest values
     chart->addSeries(line);
     chart->addSeries(mark);
+    chart->addSeries(lower);
+    lower->setColor(line->color());
     auto *label = new QGraphicsSimpleTextItem(chart);
     label->setData(LabelKey, LabelMark);
     label->setZValue(10); // over the curve
@@ -281,12 +285,17 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bo
     const int yPower = shown ? AxisPower(std::abs(extreme.value * unitScale)) : 0;
     const double xScale = std::pow(10.0, -xPower);
     const double yScale = unitScale * std::pow(10.0, -yPower);
-    QList<QPointF> points;
-    if (shown) {
-        points.reserve(qsizetype(analysis.curve.size()));
-        for (const BeamPoint &p : analysis.curve)
-            points.append({p.x * xScale, CurveValue(curve, p) * yScale});
-    }
+    const auto pointsOf = [&](const std::vector<BeamPoint> &samples) {
+        QList<QPointF> points;
+        if (shown) {
+            points.reserve(qsizetype(samples.size()));
+            for (const BeamPoint &p : samples)
+                points.append({p.x * xScale, CurveValue(curve, p) * yScale});
+        }
+        return points;
+    };
+    const QList<QPointF> points = pointsOf(analysis.curve);
+    const QList<QPointF> lowerPoints = pointsOf(analysis.lowerCurve);
     chart->axes(Qt::Horizontal)
         .at(0)
         ->setTitleText(AxisTitle(QStringLiteral("x"), QStringLiteral("mm"), xPower));
@@ -305,8 +314,10 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bo
     // The old points go first: every change of range places all of a line's points again and
     // outlines them for the mouse, which costs more than the rest of the refill.
     auto *line = static_cast<QLineSeries *>(chart->series().at(0));
+    auto *lower = static_cast<QLineSeries *>(chart->series().at(2));
     line->clear();
-    const AxisRange range = RangeOf(points);
+    lower->clear();
+    const AxisRange range = RangeOf(points + lowerPoints);
     chart->axes(Qt::Horizontal).at(0)->setRange(0, span * xScale);
     auto *y = static_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(0));
     y->setTickCount(range.ticks);
@@ -326,6 +337,7 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bo
     chart->setMargins(margins);
     // The points last, placed once in the new ranges.
     line->replace(points);
+    lower->replace(lowerPoints);
     PlaceLabel(chart); // a plot area that keeps its place says nothing
 }
 
