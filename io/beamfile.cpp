@@ -872,6 +872,7 @@ BeamFile BeamFileOf(const Beam &beam, const CalculationRecord &record)
     }
     if (!record.materialText.isEmpty())
         file.material = record.materialText;
+    file.loading = record.loading;
     return file;
 }
 

@@ -97,8 +97,8 @@ CalculationRecord RecordOfBeamFile(
 bool SectionGivesI(const SectionResult &section, double I);
 
 // The file of a beam solved from record (the record's own or the edited one): its JIS section
-// named while the section gives the beam's I, and the record's material text. The rest is the
-// caller's.
+// named while the section gives the beam's I, the record's material text and its loads by case
+// (whose line loads the beam must be). The rest is the caller's.
 BeamFile BeamFileOf(const Beam &beam, const CalculationRecord &record);
 
 // The file's Z, strength and L/n as the analysis window's boxes take them.
