@@ -205,6 +205,14 @@ inline const QString PositionsValue = QStringLiteral("位置");
 inline const QString BadPosition
     = QStringLiteral("--at: 「%1」は 0〜%2 mm の半角数値ではありません。");
 inline const QString AtWithoutSolve = QStringLiteral("--at は --solve とともに指定して下さい。");
+inline const QString CombinationOption = QStringLiteral(
+    "--solve で最上位に出力する荷重の組合せの名前（既定: 検定比の最も大きい組合せ）。");
+inline const QString CombinationValue = QStringLiteral("組合せ");
+inline const QString CombinationWithoutSolve
+    = QStringLiteral("--combination は --solve とともに指定して下さい。");
+// %1 the name given, %2 the beam's combinations.
+inline const QString NoSuchCombination
+    = QStringLiteral("--combination: 荷重の組合せ「%1」はありません（あるのは %2）。");
 inline const QString NothingAsked
     = QStringLiteral("--section、--sections、--solve か --sheet を指定して下さい。");
 
