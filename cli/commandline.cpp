@@ -36,6 +36,7 @@ const QString Sections = QStringLiteral("sections");
 const QString SolveName = QStringLiteral("solve");
 const QString At = QStringLiteral("at");
 const QString SheetName = QStringLiteral("sheet");
+const QString CombinationName = QStringLiteral("combination");
 
 void Write(FILE *stream, const QByteArray &bytes)
 {
@@ -66,22 +67,21 @@ QByteArray List(const QByteArrayList &items)
 // The ratios in a verdict to two decimals, as calculation sheets print them.
 constexpr qint16 VerdictDigits = 2;
 
-// The allowable-stress check of a file that names its section and material, in full precision;
-// empty when it has no such check. The old names carry the governing values: the worse sign's
-// bending, the worst span's or overhang's deflection.
-QByteArray CheckJson(const CalculationRecord &record, const BeamAnalysis &analysis)
+// Whether a file asks for the allowable-stress check: it names both its section and its
+// material.
+bool AsksForCheck(const CalculationRecord &record)
 {
-    const BeamCheck &b = analysis.member;
+    return record.section && !record.materialText.isEmpty();
+}
+
+// The allowable-stress check of one combination, in full precision, or {"error": why}. The old
+// names carry the governing values: the worse sign's bending, the worst span's or overhang's
+// deflection.
+QJsonObject CheckObject(const BeamCheck &b)
+{
     const MemberCheck &c = b.check;
-    // a file names both its section and its material to ask for the check
-    if (!record.section || record.materialText.isEmpty())
-        return {};
-    // one that gets none says why, in the output and on stderr
-    if (!c.ok() || !c.allowableStress || !b.input.F) {
-        const QString why = c.ok() ? Messages::StrengthCheck : c.message;
-        Write(stderr, Messages::NoCheck.arg(why).toUtf8() + '\n');
-        return QJsonDocument(QJsonObject {{"error", why}}).toJson(QJsonDocument::Compact);
-    }
+    if (!c.ok() || !c.allowableStress || !b.input.F)
+        return {{"error", c.ok() ? Messages::StrengthCheck : c.message}};
     const auto ratio = [&c](CheckKey key) -> QJsonValue {
         std::optional<double> largest;
         for (const CheckRow &row : c.rows) {
@@ -119,8 +119,59 @@ QByteArray CheckJson(const CalculationRecord &record, const BeamAnalysis &analys
         {"article1459_applies", c.article1459Applies},
         {"verdict", VerdictText(c.rows, VerdictDigits, b.combination)}, {"verdict_ok", c.passes()},
         {"spans", spans}, {"bending", bending}};
+    return check;
+}
+
+// The check of the combination the answer shows; one that gets none says why on stderr too.
+QByteArray CheckJson(const BeamCheck &b)
+{
+    const QJsonObject check = CheckObject(b);
+    if (check.contains("error"))
+        Write(stderr, Messages::NoCheck.arg(check.value("error").toString()).toUtf8() + '\n');
     // QJsonDocument writes each double in the shortest form that reads back to the same bits
     return QJsonDocument(check).toJson(QJsonDocument::Compact);
+}
+
+QJsonArray ReactionsArray(const std::vector<Reaction> &reactions)
+{
+    QJsonArray list;
+    for (const Reaction &r : reactions)
+        list.append(QJsonObject {{"x", r.x}, {"force_N", r.force}, {"moment_Nmm", r.moment}});
+    return list;
+}
+
+QJsonObject ExtremesObject(const BeamExtremes &e)
+{
+    const auto place = [](const char *value, double x, double v) {
+        return QJsonObject {{"x_mm", x}, {value, v}};
+    };
+    return {{"deflection", place("value_mm", e.deflection.x, e.deflection.value)},
+        {"slope", place("value_deg", e.slope.x, Degrees(e.slope.value))},
+        {"shear", place("value_N", e.shear.x, e.shear.value)},
+        {"moment", place("value_Nmm", e.moment.x, e.moment.value)}};
+}
+
+// Every combination, each in the shapes of the top-level fields, and the governing one.
+QByteArray CombinationsJson(const CalculationRecord &record, const BeamAnalysis &analysis)
+{
+    QJsonArray list;
+    for (const CombinationResult &r : analysis.combinations) {
+        QJsonObject factors;
+        for (const auto &[name, factor] : r.combination.factors)
+            factors.insert(name, factor);
+        QJsonObject combination {{"name", r.combination.name},
+            {"term", LoadTermChoices()[std::size_t(r.combination.term)].key}, {"factors", factors},
+            {"reactions", ReactionsArray(r.reactions)}, {"extremes", ExtremesObject(r.extremes)}};
+        if (AsksForCheck(record))
+            combination.insert("check", CheckObject(r.member));
+        list.append(combination);
+    }
+    const CombinationResult &governing = analysis.combinations[std::size_t(analysis.governing)];
+    return ",\n  \"combinations\": " + QJsonDocument(list).toJson(QJsonDocument::Compact)
+        + ",\n  \"governing\": "
+        + QJsonDocument(
+            QJsonObject {{"name", governing.combination.name}, {"ratio", governing.ratio}})
+              .toJson(QJsonDocument::Compact);
 }
 
 QByteArray SolutionJson(
@@ -147,14 +198,25 @@ QByteArray SolutionJson(
 }
 
 // Whether every value the answer prints is finite: the reactions, the extremes and the values at
-// the asked positions.
-bool FiniteAnswer(
-    const BeamSolution &solution, const BeamExtremes &e, const std::vector<double> &at)
+// the asked positions, and every combination's.
+bool FiniteAnswer(const BeamAnalysis &analysis, const std::vector<double> &at)
 {
-    std::vector<double> values {
-        e.deflection.value, Degrees(e.slope.value), e.shear.value, e.moment.value};
-    for (const Reaction &r : solution.reactions())
-        values.insert(values.end(), {r.force, r.moment});
+    const BeamSolution &solution = *analysis.solution;
+    std::vector<double> values;
+    const auto extremes = [&values](const BeamExtremes &e) {
+        values.insert(values.end(),
+            {e.deflection.value, Degrees(e.slope.value), e.shear.value, e.moment.value});
+    };
+    const auto reactions = [&values](const std::vector<Reaction> &list) {
+        for (const Reaction &r : list)
+            values.insert(values.end(), {r.force, r.moment});
+    };
+    extremes(analysis.extremes);
+    reactions(solution.reactions());
+    for (const CombinationResult &r : analysis.combinations) {
+        extremes(r.extremes);
+        reactions(r.reactions);
+    }
     for (const double x : at) {
         const BeamPoint p = solution.at(x);
         values.insert(values.end(), {p.deflection, Degrees(p.slope), p.shear, p.moment});
@@ -196,7 +258,8 @@ std::optional<BeamFile> SolvableFile(const QString &path)
 }
 
 // --solve: 0 with the JSON on standard output, or 2 with the reason on standard error only.
-int SolveFile(const QString &path, const QString &at)
+// combination names the one the top-level fields show; nothing: the governing one.
+int SolveFile(const QString &path, const QString &at, const std::optional<QString> &combination)
 {
     const std::optional<BeamFile> file = SolvableFile(path);
     if (!file)
@@ -210,19 +273,35 @@ int SolveFile(const QString &path, const QString &at)
     }
     // solved once, for the values and for the check
     const CalculationRecord record = RecordOfBeamFile(*file, std::nullopt);
-    const BeamAnalysis analysis = AnalyseBeam(record, SettingsOfBeamFile(*file));
+    AnalysisSettings settings = SettingsOfBeamFile(*file);
+    settings.combination = combination;
+    const BeamAnalysis analysis = AnalyseBeam(record, settings);
     if (!analysis.solution) {
         Write(stderr, Messages::OutOfRange.toUtf8() + '\n');
         return 2;
     }
+    if (combination
+        && analysis.combinations[std::size_t(analysis.shown)].combination.name != *combination) {
+        QStringList names;
+        for (const CombinationResult &r : analysis.combinations)
+            names << r.combination.name;
+        Write(stderr,
+            Messages::NoSuchCombination.arg(*combination, names.join(Messages::PlacesSeparator))
+                    .toUtf8()
+                + '\n');
+        return 2;
+    }
     // JSON has no inf or NaN: a value out of range refuses the whole answer, as the window does
-    if (!FiniteAnswer(*analysis.solution, analysis.extremes, *positions)) {
+    if (!FiniteAnswer(analysis, *positions)) {
         Write(stderr, Messages::OutOfRange.toUtf8() + '\n');
         return 2;
     }
     QByteArray json = SolutionJson(*analysis.solution, analysis.extremes, *positions);
-    if (const QByteArray check = CheckJson(record, analysis); !check.isEmpty())
-        json.insert(json.lastIndexOf("\n}"), ",\n  \"check\": " + check);
+    QByteArray more;
+    if (AsksForCheck(record))
+        more += ",\n  \"check\": " + CheckJson(analysis.member);
+    more += CombinationsJson(record, analysis);
+    json.insert(json.lastIndexOf("\n}"), more);
     Write(stdout, json);
     return 0;
 }
@@ -274,8 +353,8 @@ bool WantsCommandLine(int argc, char **argv)
         // known or not, so that a wrong one is refused without a display.
         if (std::strncmp(argv[i], "--", 2) == 0)
             return true;
-        for (const char *option : {"--section", "--sections", "--solve", "--at", "--sheet",
-                 "--help", "-h", "-?", "--help-all", "--version", "-v"}) {
+        for (const char *option : {"--section", "--sections", "--solve", "--at", "--combination",
+                 "--sheet", "--help", "-h", "-?", "--help-all", "--version", "-v"}) {
             if (IsOption(argv[i], option))
                 return true;
         }
@@ -343,6 +422,7 @@ int CommandLine(int argc, char **argv)
     parser.addOption({Sections, Messages::SectionsOption});
     parser.addOption({SolveName, Messages::SolveOption, Messages::FileValue});
     parser.addOption({At, Messages::AtOption, Messages::PositionsValue});
+    parser.addOption({CombinationName, Messages::CombinationOption, Messages::CombinationValue});
     parser.addOption({SheetName, Messages::SheetOption, Messages::FileValue});
     parser.addPositionalArgument(Messages::SheetOutputValue, Messages::SheetOption);
     // A wrong option is refused with exit 2, as every other refusal; process() would exit 1.
@@ -362,9 +442,14 @@ int CommandLine(int argc, char **argv)
     if (parser.isSet(SheetName))
         return SheetFile(parser.value(SheetName), parser.positionalArguments());
     if (parser.isSet(SolveName))
-        return SolveFile(parser.value(SolveName), parser.value(At));
-    if (parser.isSet(At)) {
-        Write(stderr, Messages::AtWithoutSolve.toUtf8() + '\n');
+        return SolveFile(parser.value(SolveName), parser.value(At),
+            parser.isSet(CombinationName) ? std::optional(parser.value(CombinationName))
+                                          : std::nullopt);
+    if (parser.isSet(At) || parser.isSet(CombinationName)) {
+        Write(stderr,
+            (parser.isSet(At) ? Messages::AtWithoutSolve : Messages::CombinationWithoutSolve)
+                    .toUtf8()
+                + '\n');
         return 2;
     }
 

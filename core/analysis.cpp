@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace {
 
@@ -226,9 +227,8 @@ void TakeLarger(BeamExtremes &e, const BeamExtremes &other)
     TakeLarger(e.moment, e.places.moment, other.moment, other.places.moment);
 }
 
-void Widen(CurveEnvelope &envelope, const BeamSolution &solution)
+void Widen(CurveEnvelope &envelope, const std::vector<BeamPoint> &samples)
 {
-    const std::vector<BeamPoint> samples = Sample(solution, CurvePoints);
     if (envelope.upper.empty()) {
         envelope.upper = envelope.lower = samples;
         return;
@@ -241,6 +241,108 @@ void Widen(CurveEnvelope &envelope, const BeamSolution &solution)
         l = {p.x, std::min(l.deflection, p.deflection), std::min(l.slope, p.slope),
             std::min(l.shear, p.shear), std::min(l.moment, p.moment)};
     }
+}
+
+// The live loads of a combination on each of the stretches, each stretch's alone, and the
+// rest of its loads.
+struct Patterned {
+    std::optional<BeamSolution> base;
+    std::vector<const BeamSolution *> parts; // a case's own part, or one of summed
+    std::list<BeamSolution> summed; // where it takes several cases or a factor
+};
+
+Patterned PatternParts(const BeamAnalysis &a, const Combination &combination, unsigned stretches)
+{
+    Patterned p {CombinationSolution(a, combination, ~stretches), {}, {}};
+    for (unsigned s = 0; s < 32; ++s) {
+        if (!(stretches >> s & 1u))
+            continue;
+        std::vector<std::pair<double, const BeamSolution *>> terms;
+        for (const CasePart &part : a.parts) {
+            const double factor = combination.factorOf(part.loadCase);
+            if (part.stretch == int(s) && factor != 0)
+                terms.emplace_back(factor, &*part.solution);
+        }
+        if (terms.size() == 1 && terms.front().first == 1) {
+            p.parts.push_back(terms.front().second);
+        } else {
+            p.summed.push_back(Superpose(terms));
+            p.parts.push_back(&p.summed.back());
+        }
+    }
+    return p;
+}
+
+// The demands at their worst of every pattern at every x: each sign's moments on the envelope of
+// that sign, the largest |V| of either envelope, and each stretch's deflection from its chord at
+// its worst where the deflection is judged (the full load's otherwise, for the record). C is 1
+// wherever it would come from the moments: each pattern has its own, and 1 lies on the safe side
+// of all of them.
+BeamDemands PatternDemands(const Patterned &p, const BeamSolution &full, CheckSettings settings,
+    bool judgesDeflection, Extreme &shear)
+{
+    const std::vector<const BeamSolution *> &parts = p.parts;
+    const BeamSolution &base = *p.base;
+    const double span = base.beam().span;
+    if (settings.momentGradient) {
+        settings.momentGradient = false;
+        settings.C = 1;
+    }
+    BeamDemands d;
+    shear = {};
+    const std::array<BeamSolution, 2> moments = Envelopes(base, parts, EnvelopeOf::Moment, 0, span);
+    const std::array<BeamSolution, 2> shears = Envelopes(base, parts, EnvelopeOf::Shear, 0, span);
+    for (const int i : {0, 1}) {
+        const MomentSign sign = i == 0 ? MomentSign::Positive : MomentSign::Negative;
+        const std::vector<MomentDemand> more
+            = MomentDemands(moments[std::size_t(i)], settings, sign);
+        d.moments.insert(d.moments.end(), more.begin(), more.end());
+        const Extreme v = FindExtremes(shears[std::size_t(i)], true).shear;
+        if (std::abs(v.value) > std::abs(shear.value))
+            shear = v;
+    }
+    d.shear = shear.value;
+    if (!judgesDeflection) {
+        d.deflections = StretchDeflections(full);
+        return d;
+    }
+    for (const Stretch &stretch : StretchesOf(base.beam())) {
+        std::vector<Line> lines {StretchLine(base, stretch)};
+        for (const BeamSolution *part : parts)
+            lines.push_back(StretchLine(*part, stretch));
+        Extreme worst {stretch.from, 0};
+        for (const BeamSolution &envelope :
+            Envelopes(base, parts, EnvelopeOf::Deflection, stretch.from, stretch.to, lines)) {
+            const Extreme e = LargestDeflectionFrom(envelope, stretch.from, stretch.to, 0, 0, 0);
+            if (std::abs(e.value) > std::abs(worst.value))
+                worst = e;
+        }
+        d.deflections.push_back({stretch, worst});
+    }
+    return d;
+}
+
+// The largest and smallest of the base with any of the parts at each sample point.
+void WidenByParts(CurveEnvelope &envelope, const Patterned &p)
+{
+    std::vector<BeamPoint> upper = Sample(*p.base, CurvePoints), lower = upper;
+    for (const BeamSolution *part : p.parts) {
+        const std::vector<BeamPoint> samples = Sample(*part, CurvePoints);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const BeamPoint &q = samples[i];
+            BeamPoint &u = upper[i], &l = lower[i];
+            u.deflection += std::max(q.deflection, 0.0);
+            u.slope += std::max(q.slope, 0.0);
+            u.shear += std::max(q.shear, 0.0);
+            u.moment += std::max(q.moment, 0.0);
+            l.deflection += std::min(q.deflection, 0.0);
+            l.slope += std::min(q.slope, 0.0);
+            l.shear += std::min(q.shear, 0.0);
+            l.moment += std::min(q.moment, 0.0);
+        }
+    }
+    Widen(envelope, upper);
+    Widen(envelope, lower);
 }
 
 double LargestRatio(const QList<CheckRow> &rows, QString *name = nullptr)
@@ -353,45 +455,42 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
         CheckSettings termed = check;
         termed.term = combination.term;
         const unsigned stretches = PatternStretches(a, combination);
-        r.patterns = 0;
-        double worst = -1;
-        // every subset of the stretches, the full one first
-        for (unsigned pattern = stretches;; pattern = (pattern - 1) & stretches) {
-            const std::optional<BeamSolution> solution
-                = CombinationSolution(a, combination, pattern | ~stretches);
-            const BeamExtremes extremes = FindExtremes(*solution);
-            BeamCheck member = MemberCheckOf(*solution, extremes.shear.value, z.value, section,
+        const std::optional<BeamSolution> full = CombinationSolution(a, combination);
+        r.reactions = full->reactions();
+        r.extremes = FindExtremes(*full);
+        if (!stretches) {
+            r.member = MemberCheckOf(*full, r.extremes.shear.value, z.value, section,
                 record.material, termed, r.judgesDeflection);
-            const double largest = member.check.ok() ? LargestRatio(member.check.rows) : 0;
-            if (r.patterns++ == 0) {
-                r.extremes = extremes;
-                r.rows = member.check.rows;
-            } else {
-                TakeLarger(r.extremes, extremes);
-                for (const CheckRow &row : member.check.rows) {
-                    const auto same = std::ranges::find(r.rows, row.name, &CheckRow::name);
-                    if (same == r.rows.end())
-                        r.rows.append(row);
-                    else if (row.ratio > same->ratio)
-                        *same = row;
-                }
+            Widen(a.envelope, Sample(*full, CurvePoints));
+        } else {
+            const Patterned patterned = PatternParts(a, combination, stretches);
+            r.patternStretches = int(patterned.parts.size());
+            Extreme shear;
+            const BeamDemands demands
+                = PatternDemands(patterned, *full, termed, r.judgesDeflection, shear);
+            r.member = MemberCheckOf(full->beam(), demands, z.value, section, record.material,
+                termed, r.judgesDeflection);
+            if (check.momentGradient && r.member.check.ok())
+                r.member.notes.append(Messages::PatternMomentGradient);
+            // the largest moment and shear of every pattern; y and θ are the full load's
+            r.extremes.shear = shear;
+            r.extremes.places.shear = {shear};
+            const auto largest
+                = std::ranges::max_element(demands.moments, {}, &MomentDemand::moment);
+            if (largest != demands.moments.end()) {
+                const double m
+                    = largest->sign == MomentSign::Positive ? largest->moment : -largest->moment;
+                r.extremes.moment = {largest->x, m};
+                r.extremes.places.moment = {r.extremes.moment};
             }
-            Widen(a.envelope, *solution);
-            if (largest > worst) {
-                worst = largest;
-                r.pattern = pattern | ~stretches;
-                r.reactions = solution->reactions();
-                r.member = std::move(member);
-            }
-            if (pattern == 0)
-                break;
+            WidenByParts(a.envelope, patterned);
         }
+        r.rows = r.member.check.rows;
         if (a.combinations.empty())
             a.envelope.extremes = r.extremes;
         else
             TakeLarger(a.envelope.extremes, r.extremes);
         r.ratio = r.member.check.ok() ? LargestRatio(r.rows, &r.governingRow) : 0;
-        r.member.check.rows = r.rows;
         if (several)
             r.member.combination = combination.name;
         a.combinations.push_back(std::move(r));
@@ -409,7 +508,7 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             a.shown = int(named - a.combinations.begin());
     }
     const CombinationResult &shownResult = a.combinations[std::size_t(a.shown)];
-    a.solution = CombinationSolution(a, shownResult.combination, shownResult.pattern);
+    a.solution = CombinationSolution(a, shownResult.combination);
     a.curve = Sample(*a.solution, CurvePoints);
     a.extremes = shownResult.extremes;
     a.slopeDegrees = std::abs(Degrees(a.extremes.slope.value));

@@ -104,18 +104,18 @@ struct CasePart {
     std::optional<BeamSolution> solution;
 };
 
-// One combination as checked: with pattern loading, every pattern of its live loads, the worst
-// one's check.
+// One combination as checked. With pattern loading the live loads of each stretch are on or off
+// in every pattern, and the check takes the worst pattern at every x: the moments, the shear and
+// each stretch's deflection of the envelope.
 struct CombinationResult {
     Combination combination;
     bool judgesDeflection = false; // long-term G+P: the deflection limits and 告示1459 apply
-    unsigned pattern = ~0u; // the stretches whose live loads the governing pattern puts on
-    int patterns = 1; // how many were checked
-    std::vector<Reaction> reactions; // of the governing pattern
-    BeamExtremes extremes; // the largest of every pattern
-    BeamCheck member; // of the governing pattern
-    // Each row's worst over the patterns, in the order of the governing pattern's rows.
-    QList<CheckRow> rows;
+    int patternStretches = 0; // the stretches whose live loads are on or off in its patterns
+    std::vector<Reaction> reactions; // of the full load
+    // The full load's; with patterns the moment and shear are the worst of every pattern.
+    BeamExtremes extremes;
+    BeamCheck member;
+    QList<CheckRow> rows; // member's
     double ratio = 0; // the largest ratio of rows; 0 without a check
     QString governingRow; // its name
 };
@@ -177,8 +177,8 @@ struct CurveChoice {
 // smallest as lowerCurve. The envelope of a beam of one combination is that combination.
 BeamAnalysis CurvesOf(const BeamAnalysis &analysis, const CurveChoice &choice);
 
-// At most this many stretches with live loads take pattern loading: 2⁸ patterns per combination.
-inline constexpr int MostPatternStretches = 8;
+// At most this many stretches with live loads take pattern loading, one bit each of a pattern.
+inline constexpr int MostPatternStretches = 32;
 
 // The samples drawn along the span.
 inline constexpr int CurvePoints = 401;

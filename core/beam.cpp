@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -99,10 +100,7 @@ Piece PieceOf(const State &s, double from, double to)
 
 template<std::size_t N> double ValueOf(const std::array<double, N> &c, double t)
 {
-    double sum = c[N - 1];
-    for (std::size_t i = N - 1; i-- > 0;)
-        sum = sum * t + c[i];
-    return sum;
+    return PolynomialValue(c, t);
 }
 
 // The piece's values at x = to, before anything acting there.
@@ -111,6 +109,24 @@ State Advance(const Piece &p, double to)
     const double t = to - p.from;
     return {ValueOf(p.shear, t), ValueOf(p.moment, t), ValueOf(p.slopeEI, t),
         ValueOf(p.deflectionEI, t), p.intensity + p.gradient * t, p.gradient};
+}
+
+// The values at x on the piece, exactly its own at its left end.
+State StateAt(const Piece &p, double x)
+{
+    if (p.from == x)
+        return {p.shear[0], p.moment[0], p.slopeEI[0], p.deflectionEI[0], p.intensity, p.gradient};
+    return Advance(p, x);
+}
+
+void Add(State &sum, const State &s, double factor = 1)
+{
+    sum.shear += factor * s.shear;
+    sum.moment += factor * s.moment;
+    sum.slopeEI += factor * s.slopeEI;
+    sum.deflectionEI += factor * s.deflectionEI;
+    sum.intensity += factor * s.intensity;
+    sum.gradient += factor * s.gradient;
 }
 
 template<std::size_t N> bool AllFinite(const std::array<double, N> &c)
@@ -757,13 +773,7 @@ BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> 
                 ? State {piece.shear[0], piece.moment[0], piece.slopeEI[0], piece.deflectionEI[0],
                     piece.intensity, piece.gradient}
                 : Advance(piece, x);
-            const double f = parts[j].first;
-            s.shear += f * here.shear;
-            s.moment += f * here.moment;
-            s.slopeEI += f * here.slopeEI;
-            s.deflectionEI += f * here.deflectionEI;
-            s.intensity += f * here.intensity;
-            s.gradient += f * here.gradient;
+            Add(s, here, parts[j].first);
         }
         sum.m_pieces.push_back(PieceOf(s, x, breaks[k + 1]));
     }
@@ -833,10 +843,17 @@ std::vector<BeamPoint> Sample(const BeamSolution &solution, int points)
     if (points < 2)
         return {};
     const double L = solution.beam().span;
+    const std::vector<Piece> &pieces = solution.pieces();
     std::vector<BeamPoint> samples;
     samples.reserve(std::size_t(points));
-    for (int i = 0; i < points - 1; ++i)
-        samples.push_back(solution.at(L * double(i) / double(points - 1)));
+    // x ascends: the piece of each is found walking on from the last one's, as at() would
+    std::size_t k = 0;
+    for (int i = 0; i < points - 1; ++i) {
+        const double x = L * double(i) / double(points - 1);
+        while (k + 1 < pieces.size() && pieces[k + 1].from <= x)
+            ++k;
+        samples.push_back(solution.evaluate(pieces[k], x));
+    }
     samples.push_back(solution.at(L));
     return samples;
 }
@@ -920,7 +937,9 @@ void Zeros(const std::array<double, N> &p, double h, const std::vector<double> &
 struct PieceZeros {
     std::vector<double> intensity, shear, moment, slope;
 
-    void find(const BeamSolution::Piece &piece, const std::array<double, 5> &slopeEI)
+    // As far down the chain as the values asked for need: V's zeros for M, M's for θ, θ's for y.
+    void find(const BeamSolution::Piece &piece, const std::array<double, 5> &slopeEI,
+        EnvelopeOf deepest = EnvelopeOf::Deflection)
     {
         const double h = piece.to - piece.from;
         intensity.clear();
@@ -930,7 +949,11 @@ struct PieceZeros {
                 intensity.push_back(t);
         }
         Zeros(piece.shear, h, intensity, shear);
+        if (deepest == EnvelopeOf::Shear)
+            return;
         Zeros(piece.moment, h, shear, moment);
+        if (deepest == EnvelopeOf::Moment)
+            return;
         Zeros(slopeEI, h, moment, slope);
     }
 };
@@ -966,7 +989,102 @@ Extreme LargestDeflectionFrom(
     return largest;
 }
 
-BeamExtremes FindExtremes(const BeamSolution &solution)
+std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
+    std::span<const BeamSolution *const> parts, EnvelopeOf quantity, double from, double to,
+    std::span<const Line> lines)
+{
+    BeamSolution frame;
+    frame.m_beam = base.m_beam;
+    frame.m_reactions = base.m_reactions;
+    std::array<BeamSolution, 2> envelopes {frame, frame};
+    const double EI = base.m_beam.E * base.m_beam.I;
+    std::vector<const BeamSolution *> all {&base};
+    all.insert(all.end(), parts.begin(), parts.end());
+    // every solution's breaks are in order already: merged, not sorted
+    std::vector<double> breaks {from}, one, merged;
+    for (const BeamSolution *solution : all) {
+        one.clear();
+        for (const Piece &piece : solution->piecesOn(from, to)) {
+            if (piece.from > from && piece.from < to)
+                one.push_back(piece.from);
+        }
+        merged.clear();
+        std::merge(
+            breaks.begin(), breaks.end(), one.begin(), one.end(), std::back_inserter(merged));
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        breaks.swap(merged);
+    }
+    breaks.push_back(to);
+    const bool deflection = quantity == EnvelopeOf::Deflection;
+    const auto value = [quantity](const Piece &p, double t) {
+        switch (quantity) {
+        case EnvelopeOf::Shear:
+            return ValueOf(p.shear, t);
+        case EnvelopeOf::Moment:
+            return ValueOf(p.moment, t);
+        case EnvelopeOf::Deflection:
+            break;
+        }
+        return ValueOf(p.deflectionEI, t);
+    };
+
+    for (BeamSolution &envelope : envelopes)
+        envelope.m_pieces.reserve(breaks.size() + breaks.size() / 4);
+    std::vector<std::size_t> at(all.size());
+    for (std::size_t j = 0; j < all.size(); ++j)
+        at[j] = std::size_t(all[j]->piecesOn(from, to).data() - all[j]->m_pieces.data());
+    std::vector<Piece> local(all.size());
+    std::vector<double> cuts, found;
+    PieceZeros zeros;
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const double a = breaks[k], b = breaks[k + 1], h = b - a;
+        cuts.assign({0, h});
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            const std::vector<Piece> &pieces = all[j]->m_pieces;
+            while (at[j] + 1 < pieces.size() && pieces[at[j]].to <= a)
+                ++at[j];
+            State s = StateAt(pieces[at[j]], a);
+            if (deflection && j < lines.size()) {
+                const Line &line = lines[j];
+                s.slopeEI -= EI * line.slope;
+                s.deflectionEI -= EI * (line.y0 + line.slope * (a - line.x0));
+            }
+            local[j] = PieceOf(s, a, b);
+            if (j == 0)
+                continue;
+            // where the part changes sign, the parts that the envelope takes change
+            zeros.find(local[j], local[j].slopeEI, quantity);
+            if (quantity == EnvelopeOf::Shear)
+                cuts.insert(cuts.end(), zeros.shear.begin(), zeros.shear.end());
+            else if (quantity == EnvelopeOf::Moment)
+                cuts.insert(cuts.end(), zeros.moment.begin(), zeros.moment.end());
+            else {
+                Zeros(local[j].deflectionEI, h, zeros.slope, found);
+                cuts.insert(cuts.end(), found.begin(), found.end());
+            }
+        }
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const double t0 = cuts[c], t1 = cuts[c + 1];
+            if (!(t1 > t0))
+                continue;
+            const double middle = (t0 + t1) / 2;
+            State largest = StateAt(local[0], a + t0), smallest = largest;
+            for (std::size_t j = 1; j < all.size(); ++j) {
+                const double v = value(local[j], middle);
+                if (v != 0)
+                    Add(v > 0 ? largest : smallest, StateAt(local[j], a + t0));
+            }
+            const double end = c + 2 == cuts.size() ? b : a + t1;
+            envelopes[0].m_pieces.push_back(PieceOf(largest, a + t0, end));
+            envelopes[1].m_pieces.push_back(PieceOf(smallest, a + t0, end));
+        }
+    }
+    return envelopes;
+}
+
+BeamExtremes FindExtremes(const BeamSolution &solution, bool forcesOnly)
 {
     BeamExtremes extremes;
     Largest deflection(extremes.places.deflection);
@@ -980,7 +1098,7 @@ BeamExtremes FindExtremes(const BeamSolution &solution)
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const Piece &piece = pieces[k];
         const double h = piece.to - piece.from;
-        zeros.find(piece, piece.slopeEI);
+        zeros.find(piece, piece.slopeEI, forcesOnly ? EnvelopeOf::Moment : EnvelopeOf::Deflection);
 
         // V and M may jump at either end, so both ends of every piece count; θ and y are
         // continuous, so the right end counts only at x = L.
@@ -995,11 +1113,15 @@ BeamExtremes FindExtremes(const BeamSolution &solution)
         };
         visit(shear, piece.shear, intensityZeros, true, 1);
         visit(moment, piece.moment, shearZeros, true, 1);
+        if (forcesOnly)
+            continue;
         visit(slope, piece.slopeEI, momentZeros, last, EI);
         visit(deflection, piece.deflectionEI, slopeZeros, last, EI);
     }
-    extremes.deflection = extremes.places.deflection.front();
-    extremes.slope = extremes.places.slope.front();
+    if (!forcesOnly) {
+        extremes.deflection = extremes.places.deflection.front();
+        extremes.slope = extremes.places.slope.front();
+    }
     extremes.shear = extremes.places.shear.front();
     extremes.moment = extremes.places.moment.front();
     return extremes;

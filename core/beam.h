@@ -142,6 +142,24 @@ struct BeamPoint {
     double moment = 0; // M, N·mm
 };
 
+// c₀ + c₁·t + c₂·t² + …, by Horner's rule.
+template<std::size_t N> double PolynomialValue(const std::array<double, N> &c, double t)
+{
+    double sum = c[N - 1];
+    for (std::size_t i = N - 1; i-- > 0;)
+        sum = sum * t + c[i];
+    return sum;
+}
+
+// A straight line y = y0 + slope·(x − x0), mm, as a span's chord.
+struct Line {
+    double x0 = 0;
+    double y0 = 0;
+    double slope = 0;
+};
+
+enum class EnvelopeOf { Shear, Moment, Deflection };
+
 // A solved beam: between two consecutive places where something acts (a load, a load's end, a
 // support) each quantity is one polynomial, held as its values at the piece's left end.
 class BeamSolution {
@@ -183,6 +201,9 @@ public:
 private:
     friend std::optional<BeamSolution> Solve(const Beam &beam);
     friend BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts);
+    friend std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
+        std::span<const BeamSolution *const> parts, EnvelopeOf quantity, double from, double to,
+        std::span<const Line> lines);
     BeamSolution() = default;
 
     Beam m_beam;
@@ -197,6 +218,16 @@ std::optional<BeamSolution> Solve(const Beam &beam);
 // beam is linear, every value, reaction and piece is the sum of theirs, exact to rounding, and
 // the loads are theirs scaled. At least one part; a single part of factor 1 is itself.
 BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts);
+
+// The largest ([0]) and the smallest ([1]) of base plus any of the parts at every x from from to
+// to: pieces on each of which the parts whose value there is positive (or negative) are added to
+// base, cut at the zeros of each part's value, so that every piece is a real sum of solutions and
+// its extremes are those of the envelope, exactly. For Deflection each solution is measured from
+// its own line, lines[0] base's and then the parts' in order. All share base's frame; the loads
+// and reactions are base's.
+std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
+    std::span<const BeamSolution *const> parts, EnvelopeOf quantity, double from, double to,
+    std::span<const Line> lines = {});
 
 // `points` values evenly spaced from x = 0 to x = L, both ends included; fewer than two give
 // nothing.
@@ -223,7 +254,8 @@ struct BeamExtremes {
     } places;
 };
 
-BeamExtremes FindExtremes(const BeamSolution &solution);
+// forcesOnly: V and M only, θ and y left at 0, as a check of stresses asks.
+BeamExtremes FindExtremes(const BeamSolution &solution, bool forcesOnly = false);
 
 // The largest |y(x) − (y0 + slope·(x − x0))| on from ≤ x ≤ to, signed as y: the deflection
 // measured from a straight line, as a span's is from the chord between its supports. Exact, by

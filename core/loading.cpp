@@ -126,7 +126,8 @@ double LiveLoadPressure(RoomUse use, LoadedMember member)
 
 double RoofShapeFactor(double slopeDegrees)
 {
-    if (!(slopeDegrees <= 60))
+    // at 60° exactly √cos 90° is 0, which cos of a rounded π/2 would miss by 10⁻⁸
+    if (!(slopeDegrees < 60))
         return 0;
     return std::sqrt(std::cos(1.5 * slopeDegrees * std::numbers::pi / 180));
 }

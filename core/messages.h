@@ -394,7 +394,57 @@ inline const QString UnknownCombination = QStringLiteral("荷重の組合せ「%
 // %1 how many span parts carry live loads, %2 the most that pattern loading takes.
 inline const QString TooManyPatterns
     = QStringLiteral("交互荷重は積載荷重のある区間が%2までの梁に限ります（この梁は%1区間）");
+inline const QString PatternMomentGradient = QStringLiteral(
+    "交互荷重では、横座屈の補正係数 C を荷重の並べ方ごとに求めず、安全側の C = 1 としました。");
 // A verdict of several combinations: %1 the governing combination, %2 its failing checks.
 inline const QString CombinationVerdict = QStringLiteral("%1%2");
+
+// The analysis window's load cases and combinations.
+inline const QString LoadsTab = QStringLiteral("支点と荷重");
+inline const QString LoadCaseColumn = QStringLiteral("荷重ケース");
+inline const QString PressureColumn = QStringLiteral("面圧 (N/m²)");
+inline const QString WidthColumn = QStringLiteral("負担幅 (mm)");
+inline const QString DistributionColumn = QStringLiteral("分布");
+inline const QString RiseColumn = QStringLiteral("立上り (mm)");
+// %1 the pressure in kN/m².
+inline const QString KiloPressure = QStringLiteral("%1 kN/m²");
+// %1 ρ in N/m²/cm, %2 the depth in cm, %3 μb.
+inline const QString SnowSource = QStringLiteral("積雪 ρ %1 N/m²/cm × d %2 cm × μb %3");
+inline const QString CommandLiveLoad = QStringLiteral("積載荷重...");
+inline const QString CommandSnowLoad = QStringLiteral("積雪荷重...");
+// %1 the table, %2 the row, %3 the column, %4 why.
+inline const QString CellFault = QStringLiteral("%1 %2 の%3: %4");
+inline const QString LiveLoadTitle = QStringLiteral("積載荷重");
+inline const QString RoomUseCaption = QStringLiteral("室の種類");
+inline const QString LoadedMemberCaption = QStringLiteral("構造計算の対象");
+inline const QString SnowLoadTitle = QStringLiteral("積雪荷重");
+inline const QString SnowDensity = QStringLiteral("単位荷重 ρ");
+inline const QString SnowDepth = QStringLiteral("垂直積雪量 d");
+inline const QString RoofSlope = QStringLiteral("屋根勾配 β");
+inline const QString RoofShapeFactorCaption = QStringLiteral("屋根形状係数 μb");
+inline const QString SnowPressureCaption = QStringLiteral("積雪荷重 S");
+inline const QString LoadingGroupTitle = QStringLiteral("荷重ケースと組合せ");
+inline const QString CasesTitle = QStringLiteral("荷重ケース");
+inline const QString CombinationsTitle = QStringLiteral("組合せ");
+inline const QString CaseNameColumn = QStringLiteral("名前");
+inline const QString CaseKindColumn = QStringLiteral("種類");
+inline const QString CaseTitleColumn = QStringLiteral("表題");
+inline const QString TermColumn = QStringLiteral("長期・短期");
+inline const QString RegionCaption = QStringLiteral("地域");
+inline const QString PatternCaption = QStringLiteral("交互荷重");
+inline const QString CommandAddCase = QStringLiteral("ケースを追加");
+inline const QString CommandRemoveCase = QStringLiteral("ケースを削除");
+inline const QString CommandAddCombination = QStringLiteral("組合せを追加");
+inline const QString CommandRemoveCombination = QStringLiteral("組合せを削除");
+inline const QString CommandDefaultCombinations = QStringLiteral("既定に戻す");
+// %1 a number that no combination's name has yet.
+inline const QString NewCombinationName = QStringLiteral("組合せ%1");
+inline const QString ResultsTitle = QStringLiteral("組合せの結果");
+inline const QString GoverningColumn = QStringLiteral("支配");
+inline const QString GoverningCombination = QStringLiteral("検定比が最大の組合せ");
+inline const QString DeflectionRatioColumn = QStringLiteral("たわみ 検定比");
+inline const QString CurvesCaption = QStringLiteral("曲線");
+inline const QString CurveCombination = QStringLiteral("組合せ");
+inline const QString CurveEnvelope = QStringLiteral("包絡線");
 
 } // namespace Messages

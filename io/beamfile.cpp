@@ -457,8 +457,16 @@ std::optional<CaseLoads> LoadingOfFile(const QJsonObject &root, std::vector<Desi
         loading.region = Choice(
             SnowRegionChoices(), &SnowRegionChoice::key, *region, Key::Region, Messages::NotRegion)
                              .region;
-    if (combinations)
+    if (combinations) {
         loading.combinations = CombinationsOfList(*combinations);
+        // a JSON object keeps no order: the factors stand in the order of the cases
+        const auto place = [&loading](const std::pair<QString, double> &factor) {
+            return std::ranges::find(loading.cases, factor.first, &LoadCase::name)
+                - loading.cases.begin();
+        };
+        for (Combination &c : *loading.combinations)
+            std::ranges::stable_sort(c.factors, {}, place);
+    }
     loading.pattern = OptionalSwitch(root, Key::Pattern, Key::Pattern);
     return loading;
 }

@@ -149,9 +149,14 @@ Extreme LargestMomentOn(
     };
     take(from, solution.at(from).moment);
     take(to, solution.fromLeft(to).moment);
-    for (const BeamSolution::Piece &piece : solution.piecesOn(from, to)) {
-        take(piece.from, solution.moment(piece.from));
-        take(piece.from, solution.fromLeft(piece.from).moment);
+    const std::span<const BeamSolution::Piece> pieces = solution.piecesOn(from, to);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const BeamSolution::Piece &piece = pieces[i];
+        take(piece.from, piece.moment[0]);
+        // just left of the piece: the end of the one before
+        take(piece.from,
+            i > 0 ? PolynomialValue(pieces[i - 1].moment, piece.from - pieces[i - 1].from)
+                  : solution.fromLeft(piece.from).moment);
         const auto &[v0, v1, v2] = piece.shear; // V = v0 + v1·t + v2·t²
         std::vector<double> roots;
         if (v2 != 0) {
@@ -163,7 +168,7 @@ Extreme LargestMomentOn(
         }
         for (const double t : roots) {
             if (t > 0 && piece.from + t < piece.to)
-                take(piece.from + t, solution.moment(piece.from + t));
+                take(piece.from + t, PolynomialValue(piece.moment, t));
         }
     }
     return largest;
@@ -219,10 +224,13 @@ MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &setti
     return s;
 }
 
-std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const CheckSettings &settings)
+std::vector<MomentDemand> MomentDemands(
+    const BeamSolution &solution, const CheckSettings &settings, std::optional<MomentSign> only)
 {
     std::vector<MomentDemand> demands;
     for (const MomentSign sign : {MomentSign::Positive, MomentSign::Negative}) {
+        if (only && sign != *only)
+            continue;
         const bool positive = sign == MomentSign::Positive;
         const std::optional<double> spacing
             = positive ? settings.topSpacing() : settings.bottomSpacing();
@@ -265,7 +273,20 @@ BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &secti
         section, material, settings);
 }
 
+BeamDemands DemandsOf(const BeamSolution &solution, double shear, const CheckSettings &settings)
+{
+    return {MomentDemands(solution, settings), shear, StretchDeflections(solution)};
+}
+
 BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
+    std::optional<double> sectionModulus, const MemberSection &section,
+    const std::optional<Material> &material, const CheckSettings &settings, bool judgesDeflection)
+{
+    return MemberCheckOf(solution.beam(), DemandsOf(solution, shear, settings), sectionModulus,
+        section, material, settings, judgesDeflection);
+}
+
+BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
     std::optional<double> sectionModulus, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings, bool judgesDeflection)
 {
@@ -274,7 +295,6 @@ BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
         b.check.message = Messages::CheckNeedsMaterial;
         return b;
     }
-    const Beam &beam = solution.beam();
     // A typed F makes a steel of a beam with no material, never of aluminium or stainless.
     const CheckRules rules = material ? material->checkRules : CheckRules::CarbonSteel;
     MemberCheckInput &in = b.input;
@@ -311,10 +331,10 @@ BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
         b.check.message = Messages::UnbracedLengthMissing;
         return b;
     }
-    in.moments = MomentDemands(solution, settings);
-    in.shear = shear;
+    in.moments = demands.moments;
+    in.shear = demands.shear;
     in.judgesDeflection = judgesDeflection;
-    for (const StretchDeflection &d : StretchDeflections(solution))
+    for (const StretchDeflection &d : demands.deflections)
         in.deflections.push_back({d.stretch, d.deflection.value, d.deflection.x,
             settings.limitRatio.value_or(DefaultLimitRatio(d.stretch.kind))});
     b.check = CheckMember(in);

@@ -21,8 +21,9 @@ MemberSection MemberSectionOf(const SectionResult &section, const CheckSettings 
 // The largest moment of each sign on each braced length of the flange it compresses: the top
 // flange's lengths for a sagging moment, the bottom flange's for a hogging one. C is the typed C,
 // or with momentGradient each length's own, 1 for a length that ends at a free end.
-std::vector<MomentDemand> MomentDemands(
-    const BeamSolution &solution, const CheckSettings &settings);
+// only: that sign's alone.
+std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const CheckSettings &settings,
+    std::optional<MomentSign> only = std::nullopt);
 
 // The check of the analysis's moments, largest |V| and each stretch's deflection. A material
 // with no F is checked against its guaranteed strength; with no material, or a beam not solved,
@@ -30,8 +31,26 @@ std::vector<MomentDemand> MomentDemands(
 BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings);
 
-// The check of one solution, its largest |V| and, for a typed section, the Z typed for it. The
-// deflection is judged only where judgesDeflection: a short-term combination's is not.
+// What a beam asks of its member: the moments of each braced length, the largest |V| and each
+// stretch's deflection.
+struct BeamDemands {
+    std::vector<MomentDemand> moments;
+    double shear = 0;
+    std::vector<StretchDeflection> deflections;
+};
+
+// The demands of one solution, with its largest |V|.
+BeamDemands DemandsOf(const BeamSolution &solution, double shear, const CheckSettings &settings);
+
+// The check of the demands on a beam of that frame (span and supports) and, for a typed section,
+// the Z typed for it. The deflection is judged only where judgesDeflection: a short-term
+// combination's is not.
+BeamCheck MemberCheckOf(const Beam &frame, const BeamDemands &demands,
+    std::optional<double> sectionModulus, const MemberSection &section,
+    const std::optional<Material> &material, const CheckSettings &settings,
+    bool judgesDeflection = true);
+
+// The check of one solution: MemberCheckOf of its DemandsOf.
 BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
     std::optional<double> sectionModulus, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings,

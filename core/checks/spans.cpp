@@ -43,20 +43,22 @@ std::vector<StretchDeflection> StretchDeflections(const BeamSolution &solution)
 {
     std::vector<StretchDeflection> result;
     for (const Stretch &s : StretchesOf(solution.beam())) {
-        if (s.kind == StretchKind::Span) {
-            const double yFrom = solution.deflection(s.from);
-            const double chord = (solution.deflection(s.to) - yFrom) / s.length();
-            result.push_back(
-                {s, LargestDeflectionFrom(solution, s.from, s.to, s.from, yFrom, chord)});
-        } else {
-            // the overhang's support is its end that lies on a support
-            const double support = s.from == 0 ? s.to : s.from;
-            result.push_back({s,
-                LargestDeflectionFrom(
-                    solution, s.from, s.to, support, solution.deflection(support), 0)});
-        }
+        const Line line = StretchLine(solution, s);
+        result.push_back(
+            {s, LargestDeflectionFrom(solution, s.from, s.to, line.x0, line.y0, line.slope)});
     }
     return result;
+}
+
+Line StretchLine(const BeamSolution &solution, const Stretch &s)
+{
+    if (s.kind == StretchKind::Span) {
+        const double yFrom = solution.deflection(s.from);
+        return {s.from, yFrom, (solution.deflection(s.to) - yFrom) / s.length()};
+    }
+    // the overhang's support is its end that lies on a support
+    const double support = s.from == 0 ? s.to : s.from;
+    return {support, solution.deflection(support), 0};
 }
 
 std::vector<BracedLength> BracedLengths(const Beam &beam, std::optional<double> spacing)

@@ -36,6 +36,10 @@ struct StretchDeflection {
 
 std::vector<StretchDeflection> StretchDeflections(const BeamSolution &solution);
 
+// The line a stretch's deflection is measured from: a span's chord between its supports, an
+// overhang's level through its support.
+Line StretchLine(const BeamSolution &solution, const Stretch &stretch);
+
 // A length between two brace points of one flange. Braces stand at every support and, with a
 // spacing, every spacing on from each support towards the next support or the free end, so that
 // no length runs across a support.

@@ -34,6 +34,7 @@ private slots:
     void solve();
     void solveChecks();
     void solveSpansAndSigns();
+    void solveCombinations();
     void solveRefused_data();
     void solveRefused();
     void sheet();
@@ -385,6 +386,88 @@ void TestCommandLine::solveSpansAndSigns()
     QCOMPARE(check["verdict_ok"].toBool(), false);
 }
 
+// Two spans of 1000 mm on three pins under G 1, P 0.5 and S 0.4 N/mm over the whole length.
+// A uniform w on two equal spans gives 3wL/8 at each end and 10wL/8 at the middle support:
+// 長期 G+P (w 1.5) 562.5 and 1875 N, 短期（積雪）G+P+S (w 1.9) 712.5 and 2375 N; the moment
+// over the middle support −wL²/8: −187500 and −237500 N·mm. Checked in SS400 (F 235) with the
+// flange braced, fb = ft: 235/1.5 = 156.67 long-term and 235 short-term, so the bending ratios
+// are (187500/Z)/156.67 and (237500/Z)/235, the long-term one 1.184 times the other.
+void TestCommandLine::solveCombinations()
+{
+    const QByteArray text = R"({"format": "sorvek-beam", "version": 1, "length": 2000,
+        "E": 205000, "section": "H-100×100×6×8", "material": "一般構造用鋼SS400",
+        "check": {"flangeBraced": true},
+        "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+            {"x": 1000, "vertical": "fixed", "rotation": "free"},
+            {"x": 2000, "vertical": "fixed", "rotation": "free"}],
+        "cases": [{"name": "G", "kind": "dead"}, {"name": "P", "kind": "live"},
+            {"name": "S", "kind": "snow"}],
+        "loads": [{"type": "distributed", "from": 0, "to": 2000, "start": 1, "end": 1},
+            {"type": "distributed", "case": "P", "from": 0, "to": 2000, "start": 0.5, "end": 0.5},
+            {"type": "distributed", "case": "S", "from": 0, "to": 2000, "start": 0.4,
+             "end": 0.4}]})";
+    QTemporaryDir folder;
+    const QString path = Written(folder, text);
+    const Run run = Sorvek({"--solve", path});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray combinations = json["combinations"].toArray();
+    QCOMPARE(combinations.size(), 2);
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); };
+    const QJsonObject longTerm = combinations[0].toObject();
+    const QJsonObject snow = combinations[1].toObject();
+    QCOMPARE(longTerm["name"].toString(), QStringLiteral("長期"));
+    QCOMPARE(longTerm["term"].toString(), QStringLiteral("long"));
+    QCOMPARE(longTerm["factors"].toObject(), (QJsonObject {{"G", 1}, {"P", 1}}));
+    QCOMPARE(snow["name"].toString(), QStringLiteral("短期（積雪）"));
+    QCOMPARE(snow["term"].toString(), QStringLiteral("short"));
+    QVERIFY(near(longTerm["reactions"][0]["force_N"].toDouble(), 562.5));
+    QVERIFY(near(longTerm["reactions"][1]["force_N"].toDouble(), 1875));
+    QVERIFY(near(snow["reactions"][1]["force_N"].toDouble(), 2375));
+    QVERIFY(near(longTerm["extremes"]["moment"]["value_Nmm"].toDouble(), -187500));
+    QVERIFY(near(snow["extremes"]["moment"]["value_Nmm"].toDouble(), -237500));
+    const double longRatio = longTerm["check"]["ratio_bending"].toDouble();
+    const double snowRatio = snow["check"]["ratio_bending"].toDouble();
+    QVERIFY(near(longRatio / snowRatio, (187500 / (235 / 1.5)) / (237500 / 235.0)));
+    // the governing one in the top-level fields, named with its ratio
+    QCOMPARE(json["governing"]["name"].toString(), QStringLiteral("長期"));
+    QCOMPARE(json["governing"]["ratio"].toDouble(),
+        std::max(longRatio, longTerm["check"]["ratio_shear"].toDouble()));
+    QCOMPARE(json["reactions"].toArray(), longTerm["reactions"].toArray());
+    // the short-term combination judges no deflection
+    QVERIFY(!snow["check"]["article1459_applies"].toBool());
+
+    // another combination asked for
+    const Run asked = Sorvek({"--solve", path, "--combination", "短期（積雪）"});
+    QCOMPARE(asked.exitCode, 0);
+    const QJsonObject shown = QJsonDocument::fromJson(asked.out).object();
+    QCOMPARE(shown["reactions"].toArray(), snow["reactions"].toArray());
+    QCOMPARE(shown["check"]["ratio_bending"].toDouble(), snowRatio);
+    QCOMPARE(shown["governing"]["name"].toString(), QStringLiteral("長期"));
+
+    const Run unknown = Sorvek({"--solve", path, "--combination", "短期（地震）"});
+    QCOMPARE(unknown.exitCode, 2);
+    QCOMPARE(unknown.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(unknown.err).trimmed(),
+        Messages::NoSuchCombination.arg("短期（地震）", "長期、短期（積雪）"));
+    const Run alone = Sorvek({"--combination", "長期"});
+    QCOMPARE(alone.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(alone.err).trimmed(), Messages::CombinationWithoutSolve);
+
+    // a file of bare forces is one combination, 長期, the top-level fields its own
+    const Run plain = Sorvek({"--solve",
+        Written(folder,
+            BeamFileText(R"([{"x": 0, "vertical": "fixed", "rotation": "free"},
+                {"x": 1000, "vertical": "fixed", "rotation": "free"}])",
+                R"([{"type": "point", "x": 500, "force": 1000}])"))});
+    const QJsonObject one = QJsonDocument::fromJson(plain.out).object();
+    QCOMPARE(one["combinations"].toArray().size(), 1);
+    QCOMPARE(one["combinations"][0]["name"].toString(), QStringLiteral("長期"));
+    QCOMPARE(one["combinations"][0]["reactions"].toArray(), one["reactions"].toArray());
+    QCOMPARE(one["governing"]["name"].toString(), QStringLiteral("長期"));
+}
+
 void TestCommandLine::solveRefused_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
@@ -411,6 +494,20 @@ void TestCommandLine::solveRefused_data()
     tiny.replace("\"E\": 200000", "\"E\": 1e-320");
     QTest::newRow("deflection beyond range") << tiny << QString() << Messages::OutOfRange;
     // clamps 0.001 mm apart beside lengths of 500 mm
+    QTest::newRow("load of no case")
+        << BeamFileText(pins, R"([{"type": "point", "x": 500, "force": 1000, "case": "Q"}])")
+        << QString() << "loads[0].case: " + Messages::UnknownCase.arg("Q");
+    QByteArray factor = BeamFileText(pins, load);
+    factor.replace("\"loads\"",
+        R"("combinations": [{"name": "長期", "term": "long", "factors": {"G": 1, "W": 1}}], "loads")");
+    QTest::newRow("factor of no case")
+        << factor << QString() << "combinations[0].factors.W: " + Messages::UnknownCase.arg("W");
+    QByteArray kind = BeamFileText(pins, load);
+    kind.replace("\"loads\"", R"("cases": [{"name": "G", "kind": "permanent"}], "loads")");
+    QTest::newRow("unknown kind") << kind << QString() << "cases[0].kind: " + Messages::NotCaseKind;
+    QTest::newRow("area load of no use") << BeamFileText(pins,
+        R"([{"type": "area", "case": "P", "from": 0, "to": 1000, "width": 3000, "use": "工場", "member": "floor"}])")
+                                         << QString() << "loads[0].use: " + Messages::NotRoomUse;
     QTest::newRow("supports too close") << BeamFileText(
         R"([{"x": 500, "vertical": "fixed", "rotation": "fixed"},
             {"x": 500.001, "vertical": "fixed", "rotation": "fixed"}])",

@@ -198,6 +198,26 @@ void TestBeamFile::roundTrip_data()
         (*file.check).*member = true;
         QTest::addRow("check %s alone", key) << file;
     }
+    // loads by case: a floor load by the table as a trapezoid, snow, a typed pressure, the
+    // region, combinations of the designer's own with a negative factor, and pattern loading
+    {
+        CaseLoads loading;
+        loading.cases.push_back({"S", CaseKind::Snow, QStringLiteral("屋根の積雪")});
+        loading.cases.push_back(NewCase(CaseKind::Wind, loading.cases));
+        AreaLoad office {0, 2000, 3000, 0, std::pair {RoomUse::Office, LoadedMember::Girder},
+            std::nullopt, AreaDistribution::Trapezoid, 1000.0 / 3};
+        AreaLoad snow {500, 1500, 1500, 0, std::nullopt, SnowInput {45, 30, 22.5}, {}, 0};
+        AreaLoad typed {0, 1000, 2500, 1234.5, std::nullopt, std::nullopt};
+        loading.loads = {{PointLoad {-0.0, 0}}, {office, "P"}, {snow, "S"}, {typed, "P"},
+            {DistributedLoad {0, 2000, -0.5, -0.25}, "W"}};
+        loading.region = SnowRegion::HeavySnow;
+        loading.combinations = {{"長期", LoadTerm::Long, {{"G", 1}, {"P", 1}}},
+            {"短期（吹上げ）", LoadTerm::Short, {{"G", 1}, {"W", -1.5}}}};
+        loading.pattern = true;
+        const Beam frame {2000, 205000, 1e7, {Pin(0), Pin(1000), Pin(2000)}, {}};
+        BeamFile file {LoadedBeam(frame, loading), {}, {}, {}, {}, {}, {}, {}, {}, {}, loading};
+        QTest::newRow("load cases") << file;
+    }
     QTest::newRow("no loads") << BeamFile {
         {2000, 1, 1, {Pin(0), Pin(2000)}, {}}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
 }
