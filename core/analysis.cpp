@@ -150,7 +150,13 @@ bool SolveParts(BeamAnalysis &a, const Beam &frame)
     const std::vector<Stretch> stretches = StretchesOf(frame);
     std::vector<std::pair<QString, std::vector<std::vector<Load>>>> live;
     std::vector<std::pair<QString, std::vector<Load>>> whole;
-    std::vector<bool> liveStretch(stretches.size());
+    // one bit of a pattern for each stretch
+    const bool patterned = loading.pattern && stretches.size() > 1
+        && stretches.size() <= std::size_t(MostPatternStretches);
+    if (loading.pattern && !patterned)
+        a.patternMessage = stretches.size() > 1
+            ? Messages::TooManyPatterns.arg(stretches.size()).arg(MostPatternStretches)
+            : Messages::PatternNeedsSpans;
     for (const LoadCase &c : loading.cases) {
         std::vector<Load> lines;
         for (const DesignLoad &load : loading.loads) {
@@ -161,24 +167,10 @@ bool SolveParts(BeamAnalysis &a, const Beam &frame)
         }
         if (lines.empty())
             continue;
-        if (loading.pattern && c.kind == CaseKind::Live && stretches.size() > 1) {
+        if (patterned && c.kind == CaseKind::Live)
             live.emplace_back(c.name, ByStretch(lines, stretches));
-            for (std::size_t i = 0; i < stretches.size(); ++i)
-                liveStretch[i] = liveStretch[i] || !live.back().second[i].empty();
-        } else {
+        else
             whole.emplace_back(c.name, std::move(lines));
-        }
-    }
-    const auto loadedStretches = std::ranges::count(liveStretch, true);
-    if (loadedStretches > MostPatternStretches) {
-        a.patternMessage = Messages::TooManyPatterns.arg(loadedStretches).arg(MostPatternStretches);
-        for (auto &[name, byStretch] : live) {
-            std::vector<Load> lines;
-            for (const std::vector<Load> &part : byStretch)
-                lines.insert(lines.end(), part.begin(), part.end());
-            whole.emplace_back(name, std::move(lines));
-        }
-        live.clear();
     }
     const auto solve = [&frame](const std::vector<Load> &loads) {
         Beam beam = frame;

@@ -177,7 +177,8 @@ struct CurveChoice {
 // smallest as lowerCurve. The envelope of a beam of one combination is that combination.
 BeamAnalysis CurvesOf(const BeamAnalysis &analysis, const CurveChoice &choice);
 
-// At most this many stretches with live loads take pattern loading, one bit each of a pattern.
+// At most this many stretches (spans and overhangs) take pattern loading, one bit each of a
+// pattern.
 inline constexpr int MostPatternStretches = 32;
 
 // The samples drawn along the span.

@@ -391,9 +391,12 @@ inline const QString NotDistribution
     = QStringLiteral("\"uniform\" でも \"trapezoid\" でもありません");
 // %1 the combination's name as given.
 inline const QString UnknownCombination = QStringLiteral("荷重の組合せ「%1」がありません");
-// %1 how many span parts carry live loads, %2 the most that pattern loading takes.
-inline const QString TooManyPatterns
-    = QStringLiteral("交互荷重は積載荷重のある区間が%2までの梁に限ります（この梁は%1区間）");
+// %1 how many spans and overhangs the beam has, %2 the most that pattern loading takes.
+inline const QString TooManyPatterns = QStringLiteral(
+    "交互荷重はスパンと張出しが合わせて%2までの梁に用います（この梁は%1）。積載荷重はすべての"
+    "スパンに載せて検定しました。");
+inline const QString PatternNeedsSpans = QStringLiteral(
+    "交互荷重は二つ以上のスパンか張出しがある梁に用います。積載荷重は梁全体に載せて検定しました。");
 inline const QString PatternMomentGradient = QStringLiteral(
     "交互荷重では、横座屈の補正係数 C を荷重の並べ方ごとに求めず、安全側の C = 1 としました。");
 // A verdict of several combinations: %1 the governing combination, %2 its failing checks.

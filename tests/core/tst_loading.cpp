@@ -286,9 +286,19 @@ void TestLoading::patternLoading()
     QVERIFY(top->moment <= 42304687.5 * (1 + 1e-12));
     QVERIFY(top->moment > 42304687.5 * 0.999);
 
+    QCOMPARE(a.patternMessage, QString());
+
     loading.pattern = false;
     const BeamAnalysis plain = Analysed(Frame(), loading);
     QVERIFY(Near(RowOf(Named(plain, "長期"), CheckKey::Bending, "正")->value * Z, 37968750));
+
+    // one span has nothing to take on or off: the live load stands whole, and the sheet says so
+    loading.pattern = true;
+    loading.loads = {Uniform("G", 10, 0, L), Uniform("P", 5, 0, L)};
+    const BeamAnalysis single = Analysed(Frame(false), loading);
+    QCOMPARE(single.patternMessage, Messages::PatternNeedsSpans);
+    QCOMPARE(Named(single, "長期").patternStretches, 0);
+    QVERIFY(Near(single.extremes.moment.value, 15 * L * L / 8));
 }
 
 // 平12建告第1459号 and the limits of practice judge the deflection of G+P only: the short-term
