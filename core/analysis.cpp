@@ -536,9 +536,19 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             a.safety = shown.kept(*a.strength / *a.stress);
     }
     if (a.limitRatio) {
-        a.allowableDeflection = shown.kept(a.solution->beam().span / *a.limitRatio);
-        if (a.allowableDeflection && deflection)
-            a.deflectionPasses = std::abs(*deflection) <= *a.allowableDeflection;
+        // Each span and overhang against its own length, the one nearest its limit shown: the
+        // whole length would let a span of a continuous beam pass at twice its limit.
+        const std::vector<StretchDeflection> stretches = StretchDeflections(*a.solution);
+        const auto worst = std::ranges::max_element(stretches, {}, [](const StretchDeflection &s) {
+            return std::abs(s.deflection.value) / s.stretch.length();
+        });
+        const bool several = stretches.size() > 1;
+        const double length = several ? worst->stretch.length() : a.solution->beam().span;
+        a.allowableDeflection = shown.kept(length / *a.limitRatio);
+        const std::optional<double> judged
+            = several ? shown.kept(worst->deflection.value) : deflection;
+        if (a.allowableDeflection && judged)
+            a.deflectionPasses = std::abs(*judged) <= *a.allowableDeflection;
     }
     a.largeDeflection = BeyondSmallDeflection(a.extremes.deflection.value, a.solution->beam().span);
     t.stress = shown(a.stress);

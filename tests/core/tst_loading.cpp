@@ -25,6 +25,7 @@ private slots:
     void patternLoading();
     void deflectionOfDeadAndLiveOnly();
     void oneCaseIsTheBeamItself();
+    void spanDeflectionLimit();
     void faults_data();
     void faults();
 };
@@ -344,6 +345,24 @@ void TestLoading::oneCaseIsTheBeamItself()
     const BeamAnalysis b = AnalyseBeam(record, {});
     QVERIFY(Near(b.extremes.moment.value, e.moment.value, 1e-12));
     QVERIFY(Near(b.solution->at(4321).deflection, direct.at(4321).deflection, 1e-12));
+}
+
+// The limit L/n of the window's deflection check holds for each span: two spans of 6000 mm under
+// w = 10 N/mm deflect wL⁴/(185EI) each (a propped cantilever's, 0.0054 wL⁴/EI); with E·I =
+// 10·6000⁴/(185·25) that is about 25 mm, beyond 6000/300 = 20 mm though within the whole
+// length's 12000/300 = 40.
+void TestLoading::spanDeflectionLimit()
+{
+    Beam beam = Frame();
+    beam.I = 10 * std::pow(L, 4) / (185 * 25) / E;
+    beam.loads = {DistributedLoad {0, 2 * L, 10, 10}};
+    CalculationRecord record;
+    record.input.digits = 3;
+    record.beam = beam;
+    const BeamAnalysis a = AnalyseBeam(record, {});
+    QCOMPARE(*a.allowableDeflection, 20.0);
+    QVERIFY(std::abs(a.extremes.deflection.value - 25) < 0.2);
+    QCOMPARE(a.deflectionPasses, std::optional(false));
 }
 
 void TestLoading::faults_data()
