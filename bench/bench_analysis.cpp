@@ -1,8 +1,9 @@
 // The analysis window's redraw after "実行": handing it the worked case and painting it; and one
 // edit in its load table, solved again and drawn: curves, values and the beam.
-// Run: QT_QPA_PLATFORM=offscreen bench_analysis   (target: under 16 ms)
+// Run: QT_QPA_PLATFORM=offscreen bench_analysis   (target: under 16 ms, with 10 combinations too)
 #include "core/choices.h"
 #include "core/loadcase.h"
+#include "core/loading.h"
 #include "core/materials.h"
 #include "core/record.h"
 #include "core/sections.h"
@@ -86,6 +87,49 @@ private slots:
         QBENCHMARK
         {
             // 98 and 196 N in turn, on from the last run's value, so that every edit changes it
+            m_heavy = !m_heavy;
+            loads->setData(value, m_heavy ? QStringLiteral("196") : QStringLiteral("98"));
+            ++edits;
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(painted.count, edits);
+    }
+
+    // The same edit on a two-span floor beam of G, P, S, W and K checked for 10 combinations of
+    // the designer's own (target: one frame, 16 ms).
+    void redrawAfterEditOfCombinations()
+    {
+        CaseLoads loading;
+        for (const CaseKind kind : {CaseKind::Snow, CaseKind::Wind, CaseKind::Seismic})
+            loading.cases.push_back(NewCase(kind, loading.cases));
+        loading.loads = {{PointLoad {98, 1500}, "G"}};
+        for (std::size_t i = 0; i < loading.cases.size(); ++i) {
+            const double w = 0.5 + double(i);
+            loading.loads.push_back({DistributedLoad {0, 8000, w, w}, loading.cases[i].name});
+        }
+        std::vector<Combination> combinations;
+        for (int i = 0; i < 10; ++i)
+            combinations.push_back({QStringLiteral("C%1").arg(i + 1),
+                i % 2 ? LoadTerm::Short : LoadTerm::Long,
+                {{"G", 1}, {"P", 1}, {"S", 0.1 * i}, {"W", i % 3 ? 1.0 : -1.0}, {"K", 0.2 * i}}});
+        loading.combinations = combinations;
+        CalculationRecord record = m_record;
+        record.section
+            = JisSteelSection(QStringLiteral("H-300×150×6.5×9"), BendingAxis::Strong).section;
+        record.loading = loading;
+        record.beam = LoadedBeam(
+            {8000, 205000, record.section->I, {Pin(0), Pin(4000), Pin(8000)}, {}}, loading);
+        m_window.showCalculation(record, {});
+        QCoreApplication::processEvents();
+
+        QAbstractItemModel *loads
+            = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
+        const QModelIndex value = loads->index(0, 3);
+        PaintCounter painted(
+            m_window.findChild<QAbstractScrollArea *>(QStringLiteral("Plot4"))->viewport());
+        int edits = 0;
+        QBENCHMARK
+        {
             m_heavy = !m_heavy;
             loads->setData(value, m_heavy ? QStringLiteral("196") : QStringLiteral("98"));
             ++edits;

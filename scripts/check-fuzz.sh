@@ -71,6 +71,25 @@ cat >"$work/beamfile/corpus/checked" <<'BEAM'
  "titleBlock": {"subject": "倉庫棟", "memberMark": "B-1", "use": "床梁", "designer": "山田",
                 "checker": "佐藤", "approver": "鈴木", "date": "2024-05-01"}}
 BEAM
+cat >"$work/beamfile/corpus/cases" <<'BEAM'
+{"format": "sorvek-beam", "version": 1, "length": 12000, "E": 205000,
+ "section": "H-400×200×8×13", "material": "一般構造用鋼SS400", "check": {"lb": 2000},
+ "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+              {"x": 6000, "vertical": "fixed", "rotation": "free"},
+              {"x": 12000, "vertical": "fixed", "rotation": "free"}],
+ "cases": [{"name": "G", "kind": "dead"}, {"name": "P", "kind": "live"},
+           {"name": "S", "kind": "snow", "title": "積雪荷重"}, {"name": "W", "kind": "wind"}],
+ "region": "heavySnow", "pattern": true,
+ "combinations": [{"name": "長期", "term": "long", "factors": {"G": 1, "P": 1}},
+                  {"name": "短期（吹上げ）", "term": "short", "factors": {"G": 1, "W": -1}}],
+ "loads": [{"type": "distributed", "from": 0, "to": 12000, "start": 10, "end": 10},
+           {"type": "area", "case": "P", "from": 0, "to": 6000, "width": 3000,
+            "use": "事務室", "member": "floor", "distribution": "trapezoid", "rise": 1500},
+           {"type": "area", "case": "S", "from": 0, "to": 12000, "width": 3000,
+            "snow": {"depth_cm": 100, "density": 30, "slope_deg": 30}},
+           {"type": "area", "case": "W", "from": 6000, "to": 12000, "width": 2000, "pressure": 800},
+           {"type": "point", "case": "P", "x": 9000, "force": 5000}]}
+BEAM
 # the file's keys and words with their quotes, JSON's marks, the numbers at the ends of a double's
 # range, the signs of JIS designations (× □ ○ in UTF-8) and an escaped lone surrogate
 cat >"$work/beamfile/dict" <<'DICT'
@@ -131,6 +150,35 @@ cat >"$work/beamfile/dict" <<'DICT'
 "\"checker\""
 "\"approver\""
 "\"date\""
+"\"case\""
+"\"cases\""
+"\"name\""
+"\"kind\""
+"\"dead\""
+"\"live\""
+"\"snow\""
+"\"wind\""
+"\"seismic\""
+"\"other\""
+"\"region\""
+"\"general\""
+"\"heavySnow\""
+"\"combinations\""
+"\"factors\""
+"\"pattern\""
+"\"area\""
+"\"width\""
+"\"pressure\""
+"\"member\""
+"\"floor\""
+"\"girder\""
+"\"depth_cm\""
+"\"density\""
+"\"slope_deg\""
+"\"distribution\""
+"\"uniform\""
+"\"trapezoid\""
+"\"rise\""
 "{"
 "}"
 "["

@@ -122,5 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     if (const std::optional<BeamSolution> solution = Solve(decoded.file.beam))
         CheckSolution(*solution);
+    // the cases solved apart, superposed and enveloped for every combination and pattern
+    if (decoded.file.loading) {
+        const BeamAnalysis analysis = AnalyseBeam(
+            RecordOfBeamFile(decoded.file, std::nullopt), SettingsOfBeamFile(decoded.file));
+        Require(analysis.solution.has_value() == !analysis.combinations.empty(),
+            "a solved beam has its combinations");
+        Require(!analysis.solution || analysis.governing >= 0, "one combination governs");
+    }
     return 0;
 }
