@@ -16,15 +16,24 @@ class DraftReader {
 public:
     double operator()(const QString &text, BeamField field, int index = -1)
     {
+        return read(text, [&](QString reason) { return BeamFault {field, index, reason}; });
+    }
+    double operator()(const QString &text, LoadingFault::Part part, int index)
+    {
+        return read(text, [&](QString reason) { return LoadingFault {part, index, reason}; });
+    }
+    const std::optional<DraftFault> &fault() const { return m_fault; }
+
+private:
+    template<class Fault> double read(const QString &text, const Fault &fault)
+    {
         if (const std::optional<double> value = NumberText::toNumber(text))
             return *value;
         if (!m_fault)
-            m_fault = BeamFault {field, index, reason(*NumberText::faultOf(text))};
+            m_fault = fault(reason(*NumberText::faultOf(text)));
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const std::optional<BeamFault> &fault() const { return m_fault; }
 
-private:
     static QString reason(NumberText::Fault fault)
     {
         switch (fault) {
@@ -38,12 +47,45 @@ private:
         return Messages::NotNumber;
     }
 
-    std::optional<BeamFault> m_fault;
+    std::optional<DraftFault> m_fault;
 };
 
 QString Text(double value)
 {
     return NumberText::fromDouble(value);
+}
+
+LoadRow RowOf(const DesignLoad &load)
+{
+    LoadRow row;
+    row.loadCase = load.loadCase;
+    if (load.selfWeight)
+        row.name = SelfWeightName;
+    if (const auto *p = std::get_if<PointLoad>(&load.value)) {
+        row.x = Text(p->position);
+        row.value = Text(p->force);
+    } else if (const auto *m = std::get_if<MomentLoad>(&load.value)) {
+        row.kind = LoadKind::Moment;
+        row.x = Text(m->position);
+        row.value = Text(m->moment);
+    } else if (const auto *d = std::get_if<DistributedLoad>(&load.value)) {
+        row.kind = LoadKind::Distributed;
+        row.x = Text(d->from);
+        row.to = Text(d->to);
+        row.value = Text(d->start);
+        row.end = Text(d->end);
+    } else if (const auto *a = std::get_if<AreaLoad>(&load.value)) {
+        row.kind = LoadKind::Area;
+        row.x = Text(a->from);
+        row.to = Text(a->to);
+        row.value = Text(a->pressure);
+        row.width = Text(a->width);
+        row.distribution = a->distribution;
+        row.rise = Text(a->rise);
+        row.use = a->use;
+        row.snow = a->snow;
+    }
+    return row;
 }
 
 } // namespace
@@ -63,12 +105,13 @@ QString HoldText(Hold hold)
     return HoldChoices()[std::size_t(hold)].text;
 }
 
-const std::array<LoadKindChoice, 3> &LoadKindChoices()
+const std::array<LoadKindChoice, 4> &LoadKindChoices()
 {
-    static const std::array<LoadKindChoice, 3> choices {{
+    static const std::array<LoadKindChoice, 4> choices {{
         {LoadKind::Point, QStringLiteral("集中荷重")},
         {LoadKind::Moment, QStringLiteral("モーメント荷重")},
         {LoadKind::Distributed, QStringLiteral("分布荷重")},
+        {LoadKind::Area, QStringLiteral("面荷重")},
     }};
     return choices;
 }
@@ -78,31 +121,59 @@ QString LoadKindText(LoadKind kind)
     return LoadKindChoices()[std::size_t(kind)].text;
 }
 
-BeamDraft DraftOf(const Beam &beam)
+const std::array<DistributionChoice, 2> &DistributionChoices()
 {
-    BeamDraft draft {Text(beam.span), Text(beam.E), Text(beam.I), {}, {}};
+    static const std::array<DistributionChoice, 2> choices {{
+        {AreaDistribution::Uniform, QStringLiteral("一様")},
+        {AreaDistribution::Trapezoid, QStringLiteral("亀甲")},
+    }};
+    return choices;
+}
+
+QString CombinationRow::factorOf(const QString &caseName) const
+{
+    const auto found = std::ranges::find(factors, caseName, &std::pair<QString, QString>::first);
+    return found == factors.end() ? QString() : found->second;
+}
+
+std::vector<CombinationRow> CombinationRowsOf(const std::vector<Combination> &combinations)
+{
+    std::vector<CombinationRow> rows;
+    for (const Combination &c : combinations) {
+        CombinationRow row {c.name, c.term, {}};
+        for (const auto &[name, factor] : c.factors)
+            row.factors.emplace_back(name, Text(factor));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+BeamDraft DraftOf(const Beam &frame, const CaseLoads &loading)
+{
+    BeamDraft draft {Text(frame.span), Text(frame.E), Text(frame.I), {}, {}, loading.cases,
+        loading.region, std::nullopt, loading.pattern};
     const auto stiffness
         = [](const Restraint &r) { return r.hold == Hold::Spring ? Text(r.stiffness) : QString(); };
-    for (const BeamSupport &s : beam.supports)
+    for (const BeamSupport &s : frame.supports)
         draft.supports.push_back({Text(s.x), s.vertical.hold, stiffness(s.vertical),
             s.rotation.hold, stiffness(s.rotation)});
-    for (const Load &load : beam.loads) {
-        if (const auto *p = std::get_if<PointLoad>(&load))
-            draft.loads.push_back({{}, LoadKind::Point, Text(p->position), {}, Text(p->force), {}});
-        else if (const auto *m = std::get_if<MomentLoad>(&load))
-            draft.loads.push_back(
-                {{}, LoadKind::Moment, Text(m->position), {}, Text(m->moment), {}});
-        else if (const auto *d = std::get_if<DistributedLoad>(&load))
-            draft.loads.push_back({{}, LoadKind::Distributed, Text(d->from), Text(d->to),
-                Text(d->start), Text(d->end)});
-    }
+    for (const DesignLoad &load : loading.loads)
+        draft.loads.push_back(RowOf(load));
+    if (loading.combinations)
+        draft.combinations = CombinationRowsOf(*loading.combinations);
     return draft;
+}
+
+BeamDraft DraftOf(const Beam &beam)
+{
+    return DraftOf(beam, LoadingOf(beam.loads));
 }
 
 DraftBeam ReadDraft(const BeamDraft &draft)
 {
+    using Part = LoadingFault::Part;
     DraftReader read;
-    Beam beam {read(draft.span, BeamField::Span), read(draft.E, BeamField::E),
+    Beam frame {read(draft.span, BeamField::Span), read(draft.E, BeamField::E),
         read(draft.I, BeamField::I), {}, {}};
     for (int i = 0; i < int(draft.supports.size()); ++i) {
         const SupportRow &row = draft.supports[std::size_t(i)];
@@ -110,34 +181,78 @@ DraftBeam ReadDraft(const BeamDraft &draft)
             return Restraint {hold, hold == Hold::Spring ? read(stiffness, field, i) : 0};
         };
         const double x = read(row.x, BeamField::SupportX, i);
-        beam.supports.push_back({x, restraint(row.vertical, row.k, BeamField::SupportVertical),
+        frame.supports.push_back({x, restraint(row.vertical, row.k, BeamField::SupportVertical),
             restraint(row.rotation, row.kTheta, BeamField::SupportRotation)});
     }
+    CaseLoads loading {draft.cases, {}, draft.region, std::nullopt, draft.pattern};
     for (int i = 0; i < int(draft.loads.size()); ++i) {
         const LoadRow &row = draft.loads[std::size_t(i)];
+        DesignLoad load {PointLoad {}, row.loadCase, row.name == SelfWeightName};
         switch (row.kind) {
         case LoadKind::Point: {
             const double x = read(row.x, BeamField::LoadPosition, i);
-            beam.loads.push_back(PointLoad {read(row.value, BeamField::LoadValue, i), x});
+            load.value = PointLoad {read(row.value, BeamField::LoadValue, i), x};
             break;
         }
         case LoadKind::Moment: {
             const double x = read(row.x, BeamField::LoadPosition, i);
-            beam.loads.push_back(MomentLoad {read(row.value, BeamField::LoadValue, i), x});
+            load.value = MomentLoad {read(row.value, BeamField::LoadValue, i), x};
             break;
         }
         case LoadKind::Distributed: {
             const double from = read(row.x, BeamField::LoadFrom, i);
             const double to = read(row.to, BeamField::LoadTo, i);
             const double start = read(row.value, BeamField::LoadStart, i);
-            beam.loads.push_back(
-                DistributedLoad {from, to, start, read(row.end, BeamField::LoadEnd, i)});
+            load.value = DistributedLoad {from, to, start, read(row.end, BeamField::LoadEnd, i)};
+            break;
+        }
+        case LoadKind::Area: {
+            AreaLoad area;
+            area.from = read(row.x, BeamField::LoadFrom, i);
+            area.to = read(row.to, BeamField::LoadTo, i);
+            if (row.use)
+                area.use = row.use;
+            else if (row.snow)
+                area.snow = row.snow;
+            else
+                area.pressure = read(row.value, Part::Pressure, i);
+            area.width = read(row.width, Part::Width, i);
+            area.distribution = row.distribution;
+            if (row.distribution == AreaDistribution::Trapezoid)
+                area.rise = read(row.rise, Part::Rise, i);
+            load.value = area;
             break;
         }
         }
+        loading.loads.push_back(std::move(load));
     }
-    std::optional<BeamFault> fault = read.fault() ? read.fault() : FaultOf(beam);
-    return {std::move(beam), std::move(fault)};
+    if (draft.combinations) {
+        std::vector<Combination> combinations;
+        for (int i = 0; i < int(draft.combinations->size()); ++i) {
+            const CombinationRow &row = (*draft.combinations)[std::size_t(i)];
+            Combination c {row.name, row.term, {}};
+            for (const auto &[name, factor] : row.factors) {
+                if (!factor.trimmed().isEmpty())
+                    c.factors.emplace_back(name, read(factor, Part::Factor, i));
+            }
+            combinations.push_back(std::move(c));
+        }
+        loading.combinations = std::move(combinations);
+    }
+
+    // One line load for each row, as a beam file's loads are checked.
+    const Beam rows = OneLinePerLoad(frame, loading.loads);
+    std::optional<DraftFault> fault = read.fault();
+    if (!fault) {
+        if (std::optional<BeamFault> invalid = InvalidPart(rows))
+            fault = *invalid;
+        else if (std::optional<LoadingFault> loadingFault = LoadingFaultOf(loading, frame.span))
+            fault = *loadingFault;
+        else if (std::optional<BeamFault> beamFault = FaultOf(rows))
+            fault = *beamFault;
+    }
+    Beam beam = LoadedBeam(frame, loading);
+    return {std::move(beam), std::move(loading), std::move(rows), std::move(fault)};
 }
 
 SupportRow NewSupportRow(const BeamDraft &draft)
@@ -159,5 +274,10 @@ LoadRow NewLoadRow(const BeamDraft &draft)
 {
     const std::optional<double> span = NumberText::toNumber(draft.span);
     const QString middle = span ? Text(*span / 2) : QString();
-    return {{}, LoadKind::Point, middle, {}, QStringLiteral("1000"), {}};
+    LoadRow row {{}, LoadKind::Point, middle, {}, QStringLiteral("1000"), {}};
+    const bool dead
+        = std::ranges::find(draft.cases, DeadCaseName, &LoadCase::name) != draft.cases.end();
+    if (!dead && !draft.cases.empty())
+        row.loadCase = draft.cases.front().name;
+    return row;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/beam.h"
+#include "core/loading.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <variant>
 #include <vector>
 
 // A beam as the analysis window holds it while it is edited: the texts of its boxes and cells,
@@ -18,14 +21,23 @@ struct HoldChoice {
 const std::array<HoldChoice, 3> &HoldChoices();
 QString HoldText(Hold hold);
 
-enum class LoadKind { Point, Moment, Distributed };
+enum class LoadKind { Point, Moment, Distributed, Area };
 
 struct LoadKindChoice {
     LoadKind kind;
-    QString text; // "集中荷重", "モーメント荷重", "分布荷重"
+    QString text; // "集中荷重", "モーメント荷重", "分布荷重", "面荷重"
 };
-const std::array<LoadKindChoice, 3> &LoadKindChoices();
+const std::array<LoadKindChoice, 4> &LoadKindChoices();
 QString LoadKindText(LoadKind kind);
+
+struct DistributionChoice {
+    AreaDistribution distribution;
+    QString text; // "一様", "亀甲"
+};
+const std::array<DistributionChoice, 2> &DistributionChoices();
+
+// The name of the main window's self weight row.
+inline const QString SelfWeightName = QStringLiteral("自重");
 
 struct SupportRow {
     QString x;
@@ -37,17 +49,36 @@ struct SupportRow {
     friend bool operator==(const SupportRow &, const SupportRow &) = default;
 };
 
-// One load: a point or moment load at x with its value, or a distributed load from x to `to`
-// with intensities value and end.
+// One load: a point or moment load at x with its value, a distributed load from x to `to` with
+// intensities value and end, or an area load from x to `to`: the pressure value over a width.
 struct LoadRow {
-    QString name; // "自重" for the main window's self weight, otherwise empty
+    QString name; // SelfWeightName for the main window's self weight, otherwise empty
     LoadKind kind = LoadKind::Point;
     QString x;
     QString to;
-    QString value; // P in N, M in N·mm, or w₁ in N/mm
+    QString value; // P in N, M in N·mm, w₁ in N/mm, or an area load's pressure in N/m²
     QString end; // w₂ in N/mm
+    QString loadCase = DeadCaseName;
+    // Read only for an area load.
+    // (initialized, so that a row of the first fields alone is whole)
+    QString width = {}; // 負担幅, mm
+    AreaDistribution distribution = AreaDistribution::Uniform;
+    QString rise = {}; // mm, read only for 亀甲
+    // The pressure of 令第85条 or of the snow in place of value, as a dialog gave it.
+    std::optional<std::pair<RoomUse, LoadedMember>> use = std::nullopt;
+    std::optional<SnowInput> snow = std::nullopt;
 
     friend bool operator==(const LoadRow &, const LoadRow &) = default;
+};
+
+// A combination with its factors as typed; a case left out or left empty is 0.
+struct CombinationRow {
+    QString name;
+    LoadTerm term = LoadTerm::Long;
+    std::vector<std::pair<QString, QString>> factors; // a case's name and its factor
+
+    QString factorOf(const QString &caseName) const;
+    friend bool operator==(const CombinationRow &, const CombinationRow &) = default;
 };
 
 struct BeamDraft {
@@ -56,22 +87,40 @@ struct BeamDraft {
     QString I;
     std::vector<SupportRow> supports;
     std::vector<LoadRow> loads;
+    std::vector<LoadCase> cases = DefaultCases();
+    SnowRegion region = SnowRegion::General;
+    std::optional<std::vector<CombinationRow>> combinations; // nothing: the region's defaults
+    bool pattern = false; // 交互荷重
 
     friend bool operator==(const BeamDraft &, const BeamDraft &) = default;
 };
 
-// The texts of a beam, each number in the general conversion.
+// The texts of a beam's frame (span, E, I and supports) and of its loads by case, each number in
+// the general conversion; a self weight is named SelfWeightName.
+BeamDraft DraftOf(const Beam &frame, const CaseLoads &loading);
+// The texts of a beam of bare forces, every one in G.
 BeamDraft DraftOf(const Beam &beam);
 
-// The beam the texts give, a text that is not a number read as NaN, and its first fault: such a
-// text, then FaultOf.
+// The combinations as rows.
+std::vector<CombinationRow> CombinationRowsOf(const std::vector<Combination> &combinations);
+
+// A fault of the beam (its index a support's or a load row's) or of its loading (a load row's,
+// a case's or a combination's).
+using DraftFault = std::variant<BeamFault, LoadingFault>;
+
+// What the texts give, a text that is not a number read as NaN, and its first fault: such a
+// text, then InvalidPart, LoadingFaultOf and FaultOf of the rows' beam.
 struct DraftBeam {
-    Beam beam;
-    std::optional<BeamFault> fault;
+    Beam beam; // LoadedBeam of the frame and the loading: what is solved
+    CaseLoads loading;
+    // The frame with one line load for each row, an area load by its full intensity over its
+    // length, so that a fault's index names the row.
+    Beam rows;
+    std::optional<DraftFault> fault;
 };
 DraftBeam ReadDraft(const BeamDraft &draft);
 
 // A new row placed after the others: a pin at the first of x = 0, L and L/2 that has no support
-// yet, or a point load of 1000 N at mid-span.
+// yet, or a point load of 1000 N at mid-span in G (or in the first case where there is no G).
 SupportRow NewSupportRow(const BeamDraft &draft);
 LoadRow NewLoadRow(const BeamDraft &draft);

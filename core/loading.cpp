@@ -229,6 +229,21 @@ Beam LoadedBeam(const Beam &frame, const CaseLoads &loading)
     return beam;
 }
 
+Beam OneLinePerLoad(const Beam &frame, const std::vector<DesignLoad> &loads)
+{
+    Beam beam = frame;
+    beam.loads.clear();
+    for (const DesignLoad &load : loads) {
+        if (const auto *area = std::get_if<AreaLoad>(&load.value)) {
+            const double w = LineIntensity(*area);
+            beam.loads.push_back(DistributedLoad {area->from, area->to, w, w});
+        } else {
+            beam.loads.push_back(LineLoadsOf(load).front());
+        }
+    }
+    return beam;
+}
+
 namespace {
 
 // One of 令第82条's combinations: a factor for each kind, the kinds it needs loads of.

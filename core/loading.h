@@ -183,6 +183,10 @@ CaseLoads LoadingOf(const std::vector<Load> &loads);
 // The frame (span, E, I, supports) with every line load of the loads.
 Beam LoadedBeam(const Beam &frame, const CaseLoads &loading);
 
+// The frame with one line load for each load, an area load's full intensity over its length, so
+// that InvalidPart names a fault by the index of the load as it was entered.
+Beam OneLinePerLoad(const Beam &frame, const std::vector<DesignLoad> &loads);
+
 // 令第82条's combinations for the region, of the cases the beam has; a combination whose added
 // case has no load is left out. The long-term G+P stays always, named by term: "短期" where a
 // beam of dead and live loads alone is checked short-term as a whole.

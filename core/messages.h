@@ -403,6 +403,7 @@ inline const QString PatternMomentGradient = QStringLiteral(
 inline const QString CombinationVerdict = QStringLiteral("%1%2");
 
 // The analysis window's load cases and combinations.
+inline const QString BeamTabs = QStringLiteral("表の切替");
 inline const QString LoadsTab = QStringLiteral("支点と荷重");
 inline const QString LoadCaseColumn = QStringLiteral("荷重ケース");
 inline const QString PressureColumn = QStringLiteral("面圧 (N/m²)");

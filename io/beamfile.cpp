@@ -504,23 +504,6 @@ QString LoadingFieldName(const LoadingFault &fault, const CaseLoads &loading)
     return FieldPath(Key::Combinations, i, Key::Factors);
 }
 
-// The beam the file's loads stand on, one line load for each: an area load by its full
-// intensity over its length, so that a fault names the file's own load.
-Beam ItemBeam(const Beam &frame, const std::vector<DesignLoad> &loads)
-{
-    Beam beam = frame;
-    beam.loads.clear();
-    for (const DesignLoad &load : loads) {
-        if (const auto *area = std::get_if<AreaLoad>(&load.value)) {
-            const double w = LineIntensity(*area);
-            beam.loads.push_back(DistributedLoad {area->from, area->to, w, w});
-        } else {
-            beam.loads.push_back(LineLoadsOf(load).front());
-        }
-    }
-    return beam;
-}
-
 QJsonObject AreaObject(const AreaLoad &area)
 {
     QJsonObject object {
@@ -635,7 +618,7 @@ BeamFile Read(const QJsonObject &root)
     for (int i = 0; i < loads.size(); ++i)
         items.push_back(LoadOf(ItemOf(loads, i, Key::Loads), i));
     file.loading = LoadingOfFile(root, items);
-    beam.loads = ItemBeam(beam, items).loads;
+    beam.loads = OneLinePerLoad(beam, items).loads;
 
     file.title = OptionalText(root, Key::Title);
     QString designationField = Key::Section;
@@ -805,7 +788,7 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
     try {
         BeamFile file = Read(document.object());
         const CaseLoads items = file.loading.value_or(LoadingOf(file.beam.loads));
-        const Beam itemBeam = ItemBeam(file.beam, items.loads);
+        const Beam itemBeam = OneLinePerLoad(file.beam, items.loads);
         if (const std::optional<BeamFault> fault = InvalidPart(itemBeam))
             return {{}, BeamFaultText(*fault, itemBeam)};
         if (const std::optional<LoadingFault> fault = LoadingFaultOf(items, file.beam.span))

@@ -190,6 +190,129 @@ QString InputText(double value)
     return std::isfinite(value) ? NumberText::fromDouble(value) : QString();
 }
 
+// A load's row: name ("荷重1", "G-1"), what it is and its symbol, where it stands and its value
+// in the sheet's unit, as typed unless it was worked out, which shown rounds.
+SheetRow LoadRow(
+    const QString &name, const Load &load, bool selfWeight, bool workedOut, ShownTexts &shown)
+{
+    const auto number = [&](double v, const SheetUnit &unit) {
+        return workedOut ? shown(unit.shownValue(v)) : SheetTypedText(v, unit).value_or(QString());
+    };
+    const auto label = [&](LoadKind kind, const QString &symbol) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(name, selfWeight ? QStringLiteral("自重") : LoadKindText(kind), symbol);
+    };
+    const auto at = [](double x) { return QStringLiteral("x = %1 mm").arg(InputText(x)); };
+    if (const auto *p = std::get_if<PointLoad>(&load))
+        return {label(LoadKind::Point, QStringLiteral("P")), at(p->position),
+            number(p->force, SheetUnits::Force), SheetUnits::Force.shown};
+    if (const auto *m = std::get_if<MomentLoad>(&load))
+        return {label(LoadKind::Moment, QStringLiteral("M")), at(m->position),
+            number(m->moment, SheetUnits::Moment), SheetUnits::Moment.shown};
+    const DistributedLoad &d = std::get<DistributedLoad>(load);
+    const SheetUnit &unit = SheetUnits::ForcePerLength;
+    const bool uniform = d.start == d.end;
+    return {label(LoadKind::Distributed, uniform ? QStringLiteral("w") : QStringLiteral("w₁ → w₂")),
+        QStringLiteral("x = %1 → %2 mm").arg(InputText(d.from), InputText(d.to)),
+        uniform ? number(d.start, unit)
+                : QStringLiteral("%1 → %2").arg(number(d.start, unit), number(d.end, unit)),
+        unit.shown};
+}
+
+// A combination's cases with their factors as a designer writes them: "G + P + 0.7S", a factor
+// of 1 left unwritten.
+QString FactorsText(const Combination &combination)
+{
+    QString text;
+    for (const auto &[name, factor] : combination.factors) {
+        if (factor == 0)
+            continue;
+        const double size = std::abs(factor);
+        const QString term = (size == 1 ? QString() : NumberText::fromDouble(size)) + name;
+        if (text.isEmpty())
+            text = factor < 0 ? QStringLiteral("−") + term : term;
+        else
+            text += (factor < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + term;
+    }
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString TermText(LoadTerm term)
+{
+    const auto &choices = LoadTermChoices();
+    return std::ranges::find(choices, term, &LoadTermChoice::term)->text;
+}
+
+// One check of a combination: its ratio, with the value and the limit it is of.
+SheetRow RatioRow(const CheckRow &row, ShownTexts &shown)
+{
+    QString formula;
+    switch (row.key) {
+    case CheckKey::Bending:
+        formula = QStringLiteral("σb / fb = %1 / %2");
+        break;
+    case CheckKey::Strength:
+        formula = QStringLiteral("σb / F = %1 / %2");
+        break;
+    case CheckKey::Shear:
+        formula = QStringLiteral("τ / fs = %1 / %2");
+        break;
+    case CheckKey::Deflection:
+    case CheckKey::Article1459:
+        formula = QStringLiteral("δ / l = %1 ≤ %2")
+                      .arg(ReciprocalText(row.value, shown), ReciprocalText(row.limit, shown));
+        break;
+    }
+    if (row.key != CheckKey::Deflection && row.key != CheckKey::Article1459)
+        formula = formula.arg(shown(row.value), shown(row.limit));
+    return {row.name + QStringLiteral("の検定比"), formula,
+        RoundedText(row.ratio, SheetRatioDecimals), {}};
+}
+
+// Where a largest value is reached, every place of a tie: "x = 2000 mm"; empty for none.
+QString AtPlaces(const std::vector<Extreme> &places, const Extreme &first, ShownTexts &shown)
+{
+    const QString where = PlacesText(places, first, shown);
+    return where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where);
+}
+
+// Whether some combination was checked with its live loads on and off stretch by stretch.
+bool PatternApplied(const BeamAnalysis &analysis)
+{
+    return std::ranges::any_of(
+        analysis.combinations, [](const CombinationResult &r) { return r.patternStretches > 0; });
+}
+
+// For each combination, the checks whose largest ratio is its own: bending, shear and, among
+// the combinations that judge it, deflection.
+std::vector<QStringList> GoverningChecks(const BeamAnalysis &analysis)
+{
+    const std::pair<QString, std::vector<CheckKey>> checks[] {
+        {Messages::CheckBending, {CheckKey::Bending, CheckKey::Strength}},
+        {Messages::CheckShear, {CheckKey::Shear}},
+        {Messages::CheckDeflection, {CheckKey::Deflection, CheckKey::Article1459}}};
+    std::vector<QStringList> governs(analysis.combinations.size());
+    for (const auto &[check, keys] : checks) {
+        std::optional<std::size_t> worst;
+        double largest = 0;
+        for (std::size_t i = 0; i < analysis.combinations.size(); ++i) {
+            const CombinationResult &r = analysis.combinations[i];
+            if (!r.member.check.ok())
+                continue;
+            for (const CheckRow &row : r.rows) {
+                if (std::ranges::find(keys, row.key) != keys.end()
+                    && (!worst || row.ratio > largest)) {
+                    worst = i;
+                    largest = row.ratio;
+                }
+            }
+        }
+        if (worst)
+            governs[*worst].append(check);
+    }
+    return governs;
+}
+
 // Whether the formulas of the main window give the record's beam: the one "実行" built.
 bool ClosedForm(const CalculationRecord &record)
 {
@@ -205,6 +328,7 @@ public:
         : m_record(record)
         , m_analysis(analysis)
         , m_closedForm(ClosedForm(record))
+        , m_combinations(SheetOfCombinations(analysis))
         , m_shown(ShownTexts::significant(SheetFigures))
     {
         const LoadCaseInfo &loadCase = m_record.loadCase;
@@ -239,6 +363,7 @@ public:
 
     // Whether the formulas of the main window give this beam: the one "実行" built.
     bool closedForm() const { return m_closedForm; }
+    bool combinations() const { return m_combinations; }
 
     // The conditions of a beam with no formula: L, the material and E; I stands under 断面.
     SheetSection beamConditions() const
@@ -284,38 +409,18 @@ public:
                 QStringLiteral("mm")});
         }
         ShownTexts shown = ShownTexts::significant(SheetFigures);
-        const std::vector<bool> workedOut = WorkedOutLoads(m_record);
-        const std::optional<std::size_t> self = SelfWeightLoad(m_record);
-        for (std::size_t i = 0; i < beam.loads.size(); ++i) {
+        if (m_combinations) {
+            // by case, in the load table
+            if (!beam.loads.empty())
+                section.notes.append(QStringLiteral("荷重は荷重表に荷重ケースごとに示す。"));
+        } else {
             // a preset's loads are worked out from the main window's kg and kg/mm, and so is the
             // self weight: rounded, as every computed number; the rest are inputs, as typed
-            const auto number = [&](double v, const SheetUnit &unit) {
-                return workedOut[i] ? shown(unit.shownValue(v))
-                                    : SheetTypedText(v, unit).value_or(QString());
-            };
-            const auto label = [&](LoadKind kind) {
-                return QStringLiteral("荷重%1 %2 ")
-                    .arg(i + 1)
-                    .arg(self == i ? QStringLiteral("自重") : LoadKindText(kind));
-            };
-            const auto at = [](double x) { return QStringLiteral("x = %1 mm").arg(InputText(x)); };
-            if (const auto *p = std::get_if<PointLoad>(&beam.loads[i]))
-                section.rows.append({label(LoadKind::Point) + u'P', at(p->position),
-                    number(p->force, SheetUnits::Force), SheetUnits::Force.shown});
-            else if (const auto *m = std::get_if<MomentLoad>(&beam.loads[i]))
-                section.rows.append({label(LoadKind::Moment) + u'M', at(m->position),
-                    number(m->moment, SheetUnits::Moment), SheetUnits::Moment.shown});
-            else if (const auto *d = std::get_if<DistributedLoad>(&beam.loads[i])) {
-                const SheetUnit &unit = SheetUnits::ForcePerLength;
-                const bool uniform = d->start == d->end;
-                section.rows.append({label(LoadKind::Distributed)
-                        + (uniform ? QStringLiteral("w") : QStringLiteral("w₁ → w₂")),
-                    QStringLiteral("x = %1 → %2 mm").arg(InputText(d->from), InputText(d->to)),
-                    uniform ? number(d->start, unit)
-                            : QStringLiteral("%1 → %2").arg(
-                                number(d->start, unit), number(d->end, unit)),
-                    unit.shown});
-            }
+            const std::vector<bool> workedOut = WorkedOutLoads(m_record);
+            const std::optional<std::size_t> self = SelfWeightLoad(m_record);
+            for (std::size_t i = 0; i < beam.loads.size(); ++i)
+                section.rows.append(LoadRow(QStringLiteral("荷重%1").arg(i + 1), beam.loads[i],
+                    self == i, workedOut[i], shown));
         }
         if (beam.loads.empty())
             section.notes.append(QStringLiteral("荷重はありません。"));
@@ -328,7 +433,7 @@ public:
     }
 
     // What each support gives the beam: its force upward and, where it holds the rotation, its
-    // couple clockwise.
+    // couple clockwise; under each combination for a sheet of combinations.
     SheetSection reactions() const
     {
         SheetSection section {QStringLiteral("反力"), {}, {}, {}};
@@ -337,16 +442,26 @@ public:
             return section;
         }
         ShownTexts shown = ShownTexts::significant(SheetFigures);
-        const std::vector<Reaction> &reactions = m_analysis.solution->reactions();
-        for (std::size_t i = 0; i < reactions.size(); ++i) {
-            const Reaction &r = reactions[i];
-            const QString at = QStringLiteral("x = %1 mm").arg(InputText(r.x));
-            section.rows.append(ConvertedRow(QStringLiteral("支点%1 反力 R（上向き正）").arg(i + 1),
-                at, r.force, SheetUnits::Force, shown));
-            if (m_record.beam.supports[i].rotation.hold != Hold::Free)
+        const auto rowsOf = [&](const std::vector<Reaction> &reactions, const QString &under) {
+            for (std::size_t i = 0; i < reactions.size(); ++i) {
+                const Reaction &r = reactions[i];
+                const QString at = under + QStringLiteral("x = %1 mm").arg(InputText(r.x));
                 section.rows.append(
-                    ConvertedRow(QStringLiteral("支点%1 反モーメント（時計回り正）").arg(i + 1), at,
-                        r.moment, SheetUnits::Moment, shown));
+                    ConvertedRow(QStringLiteral("支点%1 反力 R（上向き正）").arg(i + 1), at,
+                        r.force, SheetUnits::Force, shown));
+                if (m_record.beam.supports[i].rotation.hold != Hold::Free)
+                    section.rows.append(
+                        ConvertedRow(QStringLiteral("支点%1 反モーメント（時計回り正）").arg(i + 1),
+                            at, r.moment, SheetUnits::Moment, shown));
+            }
+        };
+        if (m_combinations) {
+            for (const CombinationResult &r : m_analysis.combinations)
+                rowsOf(r.reactions, r.combination.name + u' ');
+            if (PatternApplied(m_analysis))
+                section.notes.append(QStringLiteral("反力は積載荷重を全区間に載せたものを示す。"));
+        } else {
+            rowsOf(m_analysis.solution->reactions(), {});
         }
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
@@ -354,8 +469,8 @@ public:
     }
 
     // The signed value of the largest magnitude of each curve, at every place it is reached, from
-    // the exact solution.
-    SheetSection extremes() const
+    // the exact solution; for a sheet of combinations, of them all, with the envelope's figures.
+    SheetSection extremes(const QList<SheetFigure> &envelope) const
     {
         SheetSection section {QStringLiteral("たわみと断面力"), {}, {}, {}};
         if (!m_analysis.solution) {
@@ -363,7 +478,7 @@ public:
             return section;
         }
         ShownTexts shown = ShownTexts::significant(SheetFigures);
-        const BeamExtremes &e = m_analysis.extremes;
+        const BeamExtremes &e = m_combinations ? m_analysis.envelope.extremes : m_analysis.extremes;
         const Extreme slope {e.slope.x, Degrees(e.slope.value)};
         const std::tuple<QString, const Extreme &, const std::vector<Extreme> &, SheetUnit> rows[] {
             {QStringLiteral("最大たわみ Ymax"), e.deflection, e.places.deflection,
@@ -373,13 +488,18 @@ public:
             {QStringLiteral("最大せん断力 Vmax"), e.shear, e.places.shear, SheetUnits::Force},
             {QStringLiteral("最大曲げモーメント Mmax"), e.moment, e.places.moment,
                 SheetUnits::Moment}};
-        for (const auto &[label, extreme, places, unit] : rows) {
-            const QString where = PlacesText(places, extreme, shown);
-            section.rows.append(ConvertedRow(label,
-                where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where), extreme.value,
-                unit, shown));
-        }
+        for (const auto &[label, extreme, places, unit] : rows)
+            section.rows.append(
+                ConvertedRow(label, AtPlaces(places, extreme, shown), extreme.value, unit, shown));
         section.notes = {analysisNote()};
+        if (m_combinations) {
+            section.notes.append(
+                QStringLiteral("値はすべての荷重の組合せのうち絶対値の最も大きいもの。"));
+            for (SheetFigure figure : envelope) {
+                figure.caption += QStringLiteral(" 包絡線");
+                section.figures.append(figure);
+            }
+        }
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange);
         if (BeyondSmallDeflection(e.deflection.value, m_record.beam.span))
@@ -590,8 +710,156 @@ public:
         const BeamCheck &b = m_analysis.member;
         if (!m_analysis.solution || !b.check.ok() || !b.check.allowableStress)
             return strength(curves);
-        SheetSection section = allowableStress(b);
+        SheetSection section = allowableStress(b, true);
         section.figures = curves;
+        return section;
+    }
+
+    // Each case with its loads, as typed, and the working of its area loads; the self weight,
+    // worked out, rounded.
+    SheetSection loadTable() const
+    {
+        SheetSection section {QStringLiteral("荷重表"), {}, {}, {}};
+        const CaseLoads &loading = m_analysis.loading;
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
+        const SheetUnit &perLength = SheetUnits::ForcePerLength;
+        for (const LoadCase &c : loading.cases) {
+            section.rows.append(
+                {QStringLiteral("荷重ケース ") + c.name, c.title, ChoiceOf(c.kind).text, {}});
+            int number = 0;
+            for (const DesignLoad &load : loading.loads) {
+                if (load.loadCase != c.name)
+                    continue;
+                const QString name = QStringLiteral("%1-%2").arg(c.name).arg(++number);
+                if (const auto *area = std::get_if<AreaLoad>(&load.value))
+                    section.rows.append({name + QStringLiteral(" 面荷重 w"),
+                        QStringLiteral("x = %1 → %2 mm、%3")
+                            .arg(InputText(area->from), InputText(area->to),
+                                AreaWorking(*area, c.title)),
+                        shown(perLength.shownValue(LineIntensity(*area))), perLength.shown});
+                else
+                    section.rows.append(LoadRow(
+                        name, LineLoadsOf(load).front(), load.selfWeight, load.selfWeight, shown));
+            }
+        }
+        if (shown.outOfRange())
+            section.notes.append(Messages::SheetOutOfRange);
+        return section;
+    }
+
+    // Each combination: its cases with their factors and its term, its largest M and V and the
+    // ratio of each check, the deflection's where it judges it, the one that governs marked;
+    // whether the live loads were patterned.
+    SheetSection combinationTable() const
+    {
+        SheetSection section {QStringLiteral("荷重の組合せ"), {}, {}, {}};
+        if (!m_analysis.solution) {
+            section.notes = {unsolvedReason()};
+            return section;
+        }
+        ShownTexts shown = ShownTexts::significant(SheetFigures);
+        bool marked = false;
+        for (std::size_t i = 0; i < m_analysis.combinations.size(); ++i) {
+            const CombinationResult &r = m_analysis.combinations[i];
+            const BeamExtremes &e = r.extremes;
+            QString cases = FactorsText(r.combination);
+            if (r.patternStretches > 0)
+                cases += QStringLiteral("（交互荷重 %1 区間）").arg(r.patternStretches);
+            section.rows.append({r.combination.name, cases, TermText(r.combination.term), {}});
+            section.rows.append(ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"),
+                AtPlaces(e.places.moment, e.moment, shown), e.moment.value, SheetUnits::Moment,
+                shown));
+            section.rows.append(ConvertedRow(QStringLiteral("最大せん断力 Vmax"),
+                AtPlaces(e.places.shear, e.shear, shown), e.shear.value, SheetUnits::Force, shown));
+            if (!r.member.check.ok())
+                continue;
+            for (const CheckRow &row : r.rows)
+                section.rows.append(RatioRow(row, shown));
+            const bool governs = int(i) == m_analysis.governing;
+            marked = marked || governs;
+            section.rows.append({QStringLiteral("最大の検定比"),
+                governs ? r.governingRow + QStringLiteral("（決定）") : r.governingRow,
+                RoundedText(r.ratio, SheetRatioDecimals), {}});
+        }
+        if (marked)
+            section.notes.append(
+                QStringLiteral("（決定）は検定比の最も大きい、断面を決める組合せを示す。"));
+        if (PatternApplied(m_analysis))
+            section.notes.append(
+                QStringLiteral("交互荷重として、積載荷重を区間ごとに載せる・載せない"
+                               "の各通りのうち、各位置で最も不利なものを示す。"));
+        else if (!m_analysis.patternMessage.isEmpty())
+            section.notes.append(
+                m_analysis.patternMessage + QStringLiteral("。交互荷重は考慮していない。"));
+        else if (m_analysis.loading.pattern)
+            section.notes.append(
+                QStringLiteral("載せ外しする積載荷重の区間が無いため、交互荷重は考慮していない。"));
+        else
+            section.notes.append(QStringLiteral("交互荷重は考慮していない。"));
+        if (shown.outOfRange())
+            section.notes.append(Messages::SheetOutOfRange);
+        return section;
+    }
+
+    // The checks of a sheet of combinations: in full for each combination that governs a check
+    // and for the one whose curves are drawn, which stand with it, then the conclusion. A
+    // material without F, or a check that cannot be made, keeps the check of the combination
+    // shown against the material's strength, concluded on where the table has ratios.
+    QList<SheetSection> combinationChecks(const QList<SheetFigure> &curves) const
+    {
+        if (!m_analysis.solution)
+            return {strength(curves)};
+        const auto shown = std::size_t(m_analysis.shown);
+        const QString &shownName = m_analysis.combinations[shown].combination.name;
+        QList<SheetFigure> named = curves;
+        for (SheetFigure &figure : named)
+            figure.caption += u' ' + shownName;
+        const BeamCheck &b = m_analysis.member;
+        if (!b.check.ok() || !b.check.allowableStress) {
+            QList<SheetSection> sections {strength(named)};
+            sections.first().heading += u' ' + shownName;
+            // the table's ratios against the material's strength
+            if (b.check.ok())
+                sections.append(conclusion());
+            return sections;
+        }
+        QList<SheetSection> sections;
+        const std::vector<QStringList> governs = GoverningChecks(m_analysis);
+        for (std::size_t i = 0; i < governs.size(); ++i) {
+            if (governs[i].isEmpty() && i != shown)
+                continue;
+            const CombinationResult &r = m_analysis.combinations[i];
+            SheetSection section = allowableStress(r.member, false);
+            section.heading += u' ' + r.combination.name;
+            if (!governs[i].isEmpty())
+                section.notes.prepend(QStringLiteral("%1の検定比が最も大きい組合せ。")
+                                          .arg(governs[i].join(Messages::FailingCheckSeparator)));
+            if (i == shown)
+                section.figures = named;
+            sections.append(section);
+        }
+        sections.append(conclusion());
+        return sections;
+    }
+
+    // The combination of the largest ratio, which governs the beam, and whether the beam holds.
+    SheetSection conclusion() const
+    {
+        const CombinationResult &g = m_analysis.combinations[std::size_t(m_analysis.governing)];
+        SheetSection section {QStringLiteral("結論"), {}, {}, {}};
+        section.rows = {
+            {QStringLiteral("決定する組合せ"), FactorsText(g.combination), g.combination.name, {}},
+            {QStringLiteral("判定"), {},
+                VerdictText(g.rows, SheetRatioDecimals, g.member.combination), {}}};
+        const QString ratio = RoundedText(g.ratio, SheetRatioDecimals);
+        // %1 the combination, %2 its check of the largest ratio, %3 the ratio
+        const QString safe
+            = QStringLiteral("以上より、本部材はすべての荷重の組合せに対して安全である。"
+                             "最も大きい検定比は%1荷重時の%2の %3 ≤ 1.0 のため OK");
+        const QString notSafe = QStringLiteral("以上より、本部材は%1荷重に対して安全でない。"
+                                               "%1荷重時の%2の検定比 %3 > 1.0 のため NG");
+        const bool passes = std::ranges::all_of(g.rows, &CheckRow::passes);
+        section.notes = {(passes ? safe : notSafe).arg(g.combination.name, g.governingRow, ratio)};
         return section;
     }
 
@@ -704,7 +972,9 @@ public:
                             ReciprocalText(checks[next].limit, shown)),
                     RoundedText(checks[next].ratio, SheetRatioDecimals), {}});
             ++next;
-            if (stretch.kind != StretchKind::Span || !(depth > 0) || !article1459)
+            // 告示1459 asks for the deflection of a combination that judges it alone
+            if (stretch.kind != StretchKind::Span || !(depth > 0) || !article1459
+                || !b.input.judgesDeflection)
                 continue;
             const QString depthRatio = ReciprocalText(depth / stretch.length(), shown);
             rows.append({part + QStringLiteral("の D / l"),
@@ -724,7 +994,8 @@ public:
         }
     }
 
-    SheetSection allowableStress(const BeamCheck &b) const
+    // The check in full; with its conclusion where concludes, as the check of the beam.
+    SheetSection allowableStress(const BeamCheck &b, bool concludes) const
     {
         const MemberCheck &c = b.check;
         const MemberCheckInput &in = b.input;
@@ -792,13 +1063,17 @@ public:
                 RoundedText(shear->ratio, SheetRatioDecimals), {}});
         }
         stretchRows(b, shown, rows);
+        if (!in.judgesDeflection)
+            section.notes.append(
+                QStringLiteral("たわみは固定荷重と積載荷重のみの組合せで検定する。"));
         const QString verdict = VerdictText(c.rows, SheetRatioDecimals, b.combination);
         rows.append({QStringLiteral("判定"), {}, verdict, {}});
         const auto worst = std::ranges::max_element(c.rows, {}, &CheckRow::ratio);
         const QString ratio = worst == c.rows.end() ? QStringLiteral("0")
                                                     : RoundedText(worst->ratio, SheetRatioDecimals);
-        section.notes.append(c.passes() ? Messages::MemberIsSafe.arg(term, ratio)
-                                        : Messages::MemberIsNotSafe.arg(term, ratio));
+        if (concludes)
+            section.notes.append(c.passes() ? Messages::MemberIsSafe.arg(term, ratio)
+                                            : Messages::MemberIsNotSafe.arg(term, ratio));
         if (shown.outOfRange() || m_analysis.outOfRange)
             section.notes.append(Messages::SheetOutOfRange);
         return section;
@@ -837,12 +1112,10 @@ public:
                 return QString();
             return symbol.isEmpty() ? Worked(formula, numbers) : Working(symbol, formula, numbers);
         };
-        const QString where = PlacesText(e.places.moment, e.moment, shown);
         section.rows = {
             ConvertedRow(QStringLiteral("最大せん断力 Vmax"), {}, e.shear.value, force, shown),
             ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"),
-                where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where),
-                e.moment.value, moment, shown),
+                AtPlaces(e.places.moment, e.moment, shown), e.moment.value, moment, shown),
             ConvertedRow(QStringLiteral("断面係数 Z"), {}, m_analysis.sectionModulus.value_or(0),
                 SheetUnits::SectionModulus, shown, typedZ ? std::optional(Z) : std::nullopt),
             {QStringLiteral("最大曲げ応力 σmax"),
@@ -1054,6 +1327,7 @@ private:
     const CalculationRecord &m_record;
     const BeamAnalysis &m_analysis;
     bool m_closedForm;
+    bool m_combinations; // SheetOfCombinations
     // the numbers worked out for every formula, and whether one of them was out of range
     mutable ShownTexts m_shown;
     Numbers m_numbers; // the numbers put in for the symbols of every formula
@@ -1084,6 +1358,19 @@ QString SupportsInWords(const Beam &beam)
 
 } // namespace
 
+bool SheetOfCombinations(const BeamAnalysis &analysis)
+{
+    if (analysis.combinations.size() > 1)
+        return true;
+    // every load a bare force in G, taken once, as "実行" and a beam file without cases make them
+    const bool bare = std::ranges::all_of(analysis.loading.loads, [](const DesignLoad &load) {
+        return load.loadCase == DeadCaseName && !std::holds_alternative<AreaLoad>(load.value);
+    });
+    return !bare
+        || (!analysis.combinations.empty()
+            && analysis.combinations.front().combination.factorOf(DeadCaseName) != 1);
+}
+
 std::optional<std::size_t> SelfWeightLoad(const CalculationRecord &record)
 {
     if (record.loadCase.text.isEmpty() || !SelfWeightLoaded(record))
@@ -1106,7 +1393,7 @@ std::vector<bool> WorkedOutLoads(const CalculationRecord &record)
 }
 
 CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
-    const QList<SheetFigure> &curves, const QPicture &beamDrawing,
+    const SheetCurves &curves, const QPicture &beamDrawing,
     const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile)
 {
     CalculationSheet sheet;
@@ -1116,21 +1403,35 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
     sheet.dateTime = made.date().toString(Qt::ISODate);
     sheet.resultFile = resultFile.isEmpty() ? QString() : QFileInfo(resultFile).fileName();
     const SheetBuilder builder(record, analysis);
-    if (builder.closedForm())
+    if (builder.combinations()) {
+        sheet.sections = {builder.beamConditions(), builder.supportsAndLoads(beamDrawing),
+            builder.loadTable(), builder.reactions(), builder.crossSection(),
+            builder.extremes(curves.envelope), builder.combinationTable()};
+        sheet.sections.append(builder.combinationChecks(curves.shown));
+    } else if (builder.closedForm()) {
         sheet.sections = {builder.conditions(), builder.crossSection(), builder.deflection(),
-            builder.stress(curves), builder.supportsAndLoads(beamDrawing), builder.reactions()};
-    else
+            builder.stress(curves.shown), builder.supportsAndLoads(beamDrawing),
+            builder.reactions()};
+    } else {
         sheet.sections
             = {builder.beamConditions(), builder.supportsAndLoads(beamDrawing), builder.reactions(),
-                builder.crossSection(), builder.extremes(), builder.stress(curves)};
-    if (std::any_of(sheet.sections.cbegin(), sheet.sections.cend(),
-            [](const SheetSection &s) { return s.heading == Messages::AllowableStressCheck; })) {
+                builder.crossSection(), builder.extremes({}), builder.stress(curves.shown)};
+    }
+    if (std::any_of(sheet.sections.cbegin(), sheet.sections.cend(), [](const SheetSection &s) {
+            return s.heading.startsWith(Messages::AllowableStressCheck);
+        })) {
         sheet.title = MemberCheckSheetTitle;
         sheet.standards = Messages::SheetStandards;
-        for (const LoadTermChoice &choice : LoadTermChoices()) {
-            if (choice.term == analysis.check.term)
-                sheet.loadTerm = choice.text;
+        // every term the beam is checked in
+        QStringList terms;
+        if (builder.combinations()) {
+            for (const CombinationResult &r : analysis.combinations)
+                terms.append(TermText(r.combination.term));
+            terms.removeDuplicates();
+        } else {
+            terms = {TermText(analysis.check.term)};
         }
+        sheet.loadTerm = terms.join(QStringLiteral("・"));
     }
     sheet.supports = SupportsInWords(record.beam);
     if (buckling)

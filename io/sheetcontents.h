@@ -13,18 +13,33 @@
 #include <optional>
 #include <vector>
 
+// The figures of the curves, drawn as vectors and captioned by their titles: the four of the
+// combination the analysis shows, as the analysis window draws them, and for a sheet of
+// combinations M and V of their envelope.
+struct SheetCurves {
+    QList<SheetFigure> shown;
+    QList<SheetFigure> envelope;
+};
+
+// Whether the sheet sets the beam out by load case and combination: it is checked for more than
+// one combination, or it has loads other than bare forces in G (of another case, or over an
+// area), or its one combination takes G other than once.
+bool SheetOfCombinations(const BeamAnalysis &analysis);
+
 // The sheet of a successful "実行": the inputs as typed, the beam's supports and loads, its
 // drawing (beamDrawing, drawn as the analysis window draws it; none while it cannot be solved)
-// and its reactions, the stresses and checks as the beam analysis gives them with curves (the
-// analysis window's figures, drawn as vectors, captioned by their titles), the working of "算出"
-// when it gave figures, and every other number to SheetFigures significant figures, in kN and
-// kN·m (io/sheetnotation.h). A sheet with the allowable-stress check is titled so. A beam other
-// than the one "実行" worked out by formula (an edited one, or a beam file's) has its extremes
-// from the exact solution in place of the formulas. Sections and figures are numbered here, in
-// order. resultFile is the path of the result file last read or written, empty when there is
-// none.
+// and its reactions, the stresses and checks as the beam analysis gives them with curves, the
+// working of "算出" when it gave figures, and every other number to SheetFigures significant
+// figures, in kN and kN·m (io/sheetnotation.h). A sheet with the allowable-stress check is
+// titled so. A beam other than the one "実行" worked out by formula (an edited one, or a beam
+// file's) has its extremes from the exact solution in place of the formulas. A sheet of
+// combinations lists each case with its loads, the reactions and the largest values and
+// ratios of every combination, the envelope of M and V, the full check of the combinations that
+// govern bending, shear and deflection and of the one shown, and concludes with the one that
+// governs the beam. Sections and figures are numbered here, in order. resultFile is the path
+// of the result file last read or written, empty when there is none.
 CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
-    const QList<SheetFigure> &curves, const QPicture &beamDrawing,
+    const SheetCurves &curves, const QPicture &beamDrawing,
     const std::optional<BucklingResult> &buckling, const QDateTime &made,
     const QString &resultFile);
 

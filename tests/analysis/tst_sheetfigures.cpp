@@ -1,6 +1,7 @@
 #include "io/calculationsheet.h"
 #include "tests/common/poppler.h"
 #include "tests/common/widgettest.h"
+#include "tests/io/workedsheet.h"
 #include "tools/workedcalculation.h"
 #include "ui/analysis/analysissheet.h"
 #include "ui/analysis/curves.h"
@@ -26,6 +27,7 @@ private slots:
     void figuresAreLegible();
     void momentOnTheTensionSide_data();
     void momentOnTheTensionSide();
+    void envelopeOfTheCombinations();
 };
 
 Q_DECLARE_METATYPE(Beam)
@@ -154,6 +156,44 @@ void TestSheetFigures::momentOnTheTensionSide()
     const QRectF box = text->mapRectToParent(text->boundingRect());
     QVERIFY2(chart->plotArea().adjusted(-1, -1, 1, 1).contains(box),
         qPrintable(QStringLiteral("%1 outside the plot").arg(box.top())));
+}
+
+// A sheet of combinations draws M and V of their envelope beside the largest values, and the
+// curves of the combination shown with its check, each captioned so. The floor beam of
+// TwoSpanFloorBeam shown in 長期: over the middle support M = −w·L²/8 = −15·6000²/8 =
+// −67.5 kN·m, and of the envelope the larger −24·6000²/8 = −108 kN·m of 短期（積雪）.
+void TestSheetFigures::envelopeOfTheCombinations()
+{
+    QVERIFY2(Poppler::available(), Poppler::Missing);
+    const BeamFile file = TwoSpanFloorBeam();
+    AnalysisSettings settings = SettingsOfBeamFile(file);
+    settings.combination = QStringLiteral("長期");
+    const CalculationSheet sheet = AnalysedSheet(RecordOfBeamFile(file, std::nullopt), settings,
+        std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 0)), {});
+    QStringList captions;
+    for (const SheetSection &section : sheet.sections) {
+        for (const SheetFigure &figure : section.figures)
+            captions << section.heading + QStringLiteral(": ") + figure.caption;
+    }
+    QCOMPARE(captions,
+        QStringList({"2 支点と荷重: 図1 梁図（縮尺どおり）", "5 断面: 図2 断面図（縮尺どおり）",
+            "6 たわみと断面力: 図3 せん断力 V(x) 包絡線",
+            "6 たわみと断面力: 図4 曲げモーメント M(x) 包絡線",
+            "8 断面検定（許容応力度） 長期: 図5 たわみ y(x) 長期",
+            "8 断面検定（許容応力度） 長期: 図6 たわみ角 θ(x) 長期",
+            "8 断面検定（許容応力度） 長期: 図7 せん断力 V(x) 長期",
+            "8 断面検定（許容応力度） 長期: 図8 曲げモーメント M(x) 長期"}));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.pdf");
+    QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+    for (const Poppler::PageWords &page : Poppler::words(path)) {
+        const QString overlapping = Poppler::overlappingWords(page);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping));
+    }
+    const QString all = Poppler::lines(path).join(QString());
+    for (const char *label : {"M=-108kN·m(x=6000mm)", "M=-67.5kN·m(x=6000mm)"})
+        QVERIFY2(all.contains(QString::fromUtf8(label)), label);
 }
 
 QTEST_MAIN(TestSheetFigures)

@@ -208,6 +208,16 @@ int BracketDepth(const QString &text)
     return deepest;
 }
 
+// The lines from the first that starts with from up to the next that starts with to.
+QStringList Block(const QStringList &lines, const QString &from, const QString &to)
+{
+    const auto start = std::find_if(
+        lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(from); });
+    const auto end = std::find_if(start == lines.end() ? start : start + 1, lines.end(),
+        [&](const QString &line) { return line.startsWith(to); });
+    return QStringList(start, end);
+}
+
 // A simply supported beam of 6000 mm under 10 N/mm; "I" and "section" are put in.
 QByteArray BeamFileWith(const QByteArray &fields)
 {
@@ -223,6 +233,7 @@ QByteArray BeamFileWith(const QByteArray &fields)
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(CalculationRecord)
 Q_DECLARE_METATYPE(CalculationSheet)
+Q_DECLARE_METATYPE(BeamFile)
 
 class TestCalculationSheet : public QObject {
     Q_OBJECT
@@ -424,6 +435,247 @@ private slots:
             if (line.contains(QStringLiteral("わり")))
                 QVERIFY2(line.contains(QStringLiteral("軸まわり")), qPrintable(line));
         }
+    }
+
+    // The sheet of a beam by load case, as the checker reads it: the floor beam of
+    // TwoSpanFloorBeam. Two equal spans L = 6000 mm under a uniform w: the end reactions 3wL/8,
+    // the middle one 10wL/8, the moment over the middle support −wL²/8 and the shear left of
+    // it 3wL/8 − wL = −5wL/8 (a propped cantilever's), each span's largest deflection
+    // 0.0054161·wL⁴/(EI) at x = 0.4215·L.
+    //   長期 G + P, w = 15: R = 33.75, 112.5 kN; M = −67.5 kN·m; V = −56.25 kN; with the contour's
+    //     I = 7209 cm⁴ (the JIS table's 7210), δ = 0.0054161·15·6000⁴/(205000·7.209e7) =
+    //     7.124 mm, δ/l = 1/842, 0.356 of 1/300.
+    //   短期（積雪） G + P + S, w = 24: R = 54, 180 kN; M = −108 kN·m; V = −90 kN; with the
+    //     contour's Zx = 480.6 cm³ (the table's 481), σb = 108e6/480.6e3 = 224.7 N/mm² against
+    //     fb = ft = 235 short-term: 0.956, the largest ratio of the beam (長期: 140.4 / 156.7 =
+    //     0.896).
+    void setsOutACasedBeam()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        const BeamFile file = TwoSpanFloorBeam();
+        const CalculationRecord record = RecordOfBeamFile(file, std::nullopt);
+        QVERIFY(record.loading);
+        const CalculationSheet sheet
+            = SheetContents(record, AnalyseBeam(record, SettingsOfBeamFile(file)), {}, QPicture(),
+                std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cased.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+        const QStringList lines = Poppler::lines(path);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QStringLiteral("梁の断面検定計算書"));
+        QVERIFY(Poppler::hasLineStarting(lines, QStringLiteral("設計条件荷重の区分:長期・短期")));
+
+        // the sections in order, each combination checked in full that governs a check
+        QStringList headings;
+        for (const QString &line : lines) {
+            if (QRegularExpression(QStringLiteral("^\\d+\\D")).match(line).hasMatch()
+                && std::any_of(sheet.sections.begin(), sheet.sections.end(),
+                    [&](const SheetSection &s) { return Poppler::squeezed(s.heading) == line; }))
+                headings << line;
+        }
+        QCOMPARE(headings,
+            QStringList({"1条件", "2支点と荷重", "3荷重表", "4反力", "5断面", "6たわみと断面力",
+                "7荷重の組合せ", "8断面検定（許容応力度）長期",
+                "9断面検定（許容応力度）短期（積雪）", "10結論"}));
+
+        const auto row = [](const QStringList &within, const QString &label, const QString &shown) {
+            return std::any_of(within.begin(), within.end(), [&](const QString &line) {
+                return line.startsWith(Poppler::squeezed(label)) && line.endsWith(shown);
+            });
+        };
+        // each case with its loads; typed ones as typed, the self weight named
+        const QStringList loads = Block(lines, "3荷重表", "4反力");
+        const std::pair<QString, QString> loadRows[] {{"荷重ケースG固定荷重", "固定"},
+            {"G-1分布荷重wx=0→12000mm", "5.94kN/m"}, {"G-2自重wx=0→12000mm", "0.36kN/m"},
+            {"荷重ケースP積載荷重", "積載"}, {"P-1面荷重wx=0→12000mm", "8.7kN/m"},
+            {"荷重ケースS積雪荷重", "積雪"}, {"S-1面荷重wx=0→12000mm", "9kN/m"}};
+        for (const auto &[label, shown] : loadRows)
+            QVERIFY2(row(loads, label, shown), qPrintable(label));
+        const std::pair<QString, QString> workings[] {{"P-1面荷重w",
+                                                          "積載荷重 事務室（床）2900 N/m² × "
+                                                          "負担幅 3.000 m = 8.70 kN/m"},
+            {"S-1面荷重w",
+                "積雪荷重 20 N/m²/cm × 150 cm × μb 1.000 = 3000 N/m² × 負担幅 3.000 m = 9.00 "
+                "kN/m"}};
+        for (const auto &[label, working] : workings) {
+            const auto at = std::find_if(loads.begin(), loads.end(),
+                [&](const QString &line) { return line.startsWith(label); });
+            QVERIFY2(at != loads.end() && Poppler::wordsFollow(loads, at - loads.begin(), working),
+                qPrintable(working));
+        }
+
+        const QStringList reactions = Block(lines, "4反力", "5断面");
+        const std::pair<QString, QString> reactionRows[] {
+            {"支点1反力R（上向き正）長期x=0mm", "33.75kN"},
+            {"支点2反力R（上向き正）長期x=6000mm", "112.5kN"},
+            {"支点1反力R（上向き正）短期（積雪）x=0mm", "54kN"},
+            {"支点2反力R（上向き正）短期（積雪）x=6000mm", "180kN"}};
+        for (const auto &[label, shown] : reactionRows)
+            QVERIFY2(row(reactions, label, shown), qPrintable(label));
+
+        // the table: each combination's factors and term, M and V, its ratios, the deflection
+        // only where the combination judges it, the one that governs marked
+        const QStringList longTerm = Block(lines, "長期G+P", "短期（積雪）G+P+S");
+        const QStringList snow = Block(lines, "短期（積雪）G+P+S", "8断面検定");
+        QVERIFY(longTerm.first().endsWith(QStringLiteral("長期")));
+        QVERIFY(snow.first().endsWith(QStringLiteral("短期")));
+        QVERIFY(row(longTerm, "最大曲げモーメントMmaxx=6000mm", "-67.5kN·m"));
+        QVERIFY(row(longTerm, "最大せん断力Vmaxx=6000mm", "-56.25kN"));
+        QVERIFY(row(longTerm, "負の曲げの検定比σb/fb=140.4/156.7", "0.896"));
+        QVERIFY(row(longTerm, "第1スパンのたわみの検定比δ/l=1/842≤1/300", "0.356"));
+        QVERIFY(row(snow, "最大曲げモーメントMmaxx=6000mm", "-108kN·m"));
+        QVERIFY(row(snow, "最大せん断力Vmaxx=6000mm", "-90kN"));
+        QVERIFY(row(snow, "負の曲げの検定比σb/fb=224.7/235", "0.956"));
+        QVERIFY(row(snow, "最大の検定比負の曲げ（決定）", "0.956"));
+        QVERIFY(!Poppler::hasLineStarting(snow, QStringLiteral("第1スパンのたわみ")));
+        QVERIFY(
+            !Poppler::hasLineStarting(longTerm, QStringLiteral("最大の検定比負の曲げ（決定）")));
+        QVERIFY(lines.contains(QStringLiteral("交互荷重は考慮していない。")));
+
+        // the deflection checked in full for 長期, bending and shear for 短期（積雪）, whose
+        // check states no 告示1459, which is of the deflection it does not judge
+        const QStringList snowCheck = Block(lines, "9断面検定", "10結論");
+        QVERIFY(snowCheck.contains(QStringLiteral("曲げ・せん断の検定比が最も大きい組合せ。")));
+        QVERIFY(!snowCheck.join(QString()).contains(QStringLiteral("告示1459")));
+        QVERIFY(Block(lines, "8断面検定", "9断面検定")
+                    .contains(QStringLiteral("たわみの検定比が最も大きい組合せ。")));
+
+        // one conclusion, of the combination that governs
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^以上より"))).size(), 1);
+        const QStringList conclusion = lines.mid(lines.indexOf(QStringLiteral("10結論")));
+        QVERIFY(row(conclusion, "決定する組合せG+P+S", "短期（積雪）"));
+        QVERIFY(Poppler::wordsFollow(conclusion, 0,
+            QStringLiteral(
+                "以上より、本部材はすべての荷重の組合せに対して安全である。"
+                "最も大きい検定比は短期（積雪）荷重時の負の曲げの 0.956 ≤ 1.0 のため OK")));
+    }
+
+    // The run's loads taken by case, every one a bare force in G as the analysis window takes
+    // them, leave the sheet of the run as it was.
+    void keepsTheSheetOfABeamWithoutCases()
+    {
+        const CalculationRecord run = *CalculateWorkedCase().record;
+        CalculationRecord cased = run;
+        cased.loading = LoadingOfRecord(run);
+        cased.loading->loads.back().selfWeight = true;
+        const auto contents = [](const CalculationRecord &record) {
+            QStringList texts;
+            const CalculationSheet sheet = SheetContents(
+                record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            for (const SheetSection &section : sheet.sections) {
+                texts << section.heading << section.notes;
+                for (const SheetRow &row : section.rows)
+                    texts << row.label + row.formula + row.value + row.unit;
+            }
+            return texts << sheet.title << sheet.loadTerm;
+        };
+        const QStringList sheet = contents(run);
+        QVERIFY(sheet.contains(QStringLiteral("1 条件")));
+        QCOMPARE(contents(cased), sheet);
+    }
+
+    void keepsTheCasesOfABeamItCannotCheck_data()
+    {
+        QTest::addColumn<BeamFile>("file");
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<QStringList>("checks"); // the headings after the table of combinations
+
+        // a pin alone holds nothing against turning: no combination is solved
+        BeamFile moving = TwoSpanFloorBeam();
+        moving.beam.supports = {Pin(0)};
+        QTest::newRow("beam not solved") << moving << false << QStringList {"8 応力と判定"};
+        // no F: the combination of the largest ratio against the material's strength
+        BeamFile aluminium = TwoSpanFloorBeam();
+        aluminium.material = QStringLiteral("超々ジュラルミンA7075");
+        QTest::newRow("material without F")
+            << aluminium << true << QStringList {"8 応力と判定 短期（積雪）", "9 結論"};
+    }
+
+    // A beam by load case that cannot be checked by its allowable stresses still has its cases
+    // and loads set out, and says why the rest is not there.
+    void keepsTheCasesOfABeamItCannotCheck()
+    {
+        QFETCH(BeamFile, file);
+        QFETCH(bool, solved);
+        QFETCH(QStringList, checks);
+        const CalculationRecord record = RecordOfBeamFile(file, std::nullopt);
+        const CalculationSheet sheet
+            = SheetContents(record, AnalyseBeam(record, SettingsOfBeamFile(file)), {}, QPicture(),
+                std::nullopt, QDateTime(), {});
+        QCOMPARE(sheet.title, CalculationSheetTitle);
+        QStringList headings;
+        for (const SheetSection &section : sheet.sections)
+            headings << section.heading;
+        QCOMPARE(headings,
+            QStringList({"1 条件", "2 支点と荷重", "3 荷重表", "4 反力", "5 断面",
+                "6 たわみと断面力", "7 荷重の組合せ"})
+                + checks);
+        // the four loads under their three cases
+        QCOMPARE(sheet.sections[2].rows.size(), 7);
+        const SheetSection &table = sheet.sections[6];
+        if (!solved) {
+            QVERIFY(table.rows.isEmpty());
+            QCOMPARE(table.notes, sheet.sections[3].notes); // the reactions' reason
+            QVERIFY(!table.notes.isEmpty());
+        } else {
+            // σb against the guaranteed strength, over the middle support
+            QVERIFY(std::ranges::any_of(table.rows, [](const SheetRow &row) {
+                return row.label == QStringLiteral("負の曲げ（材料強度）の検定比")
+                    && row.formula.startsWith(QStringLiteral("σb / F = "));
+            }));
+            QVERIFY(sheet.sections.last().notes.first().contains(
+                QStringLiteral("短期（積雪）荷重時の負の曲げ（材料強度）の")));
+        }
+    }
+
+    void statesThePatternLoading_data()
+    {
+        QTest::addColumn<CalculationRecord>("record");
+        QTest::addColumn<QString>("cases"); // the long-term combination's, in the table
+        QTest::addColumn<QString>("note");
+
+        const CalculationRecord floor = RecordOfBeamFile(TwoSpanFloorBeam(), std::nullopt);
+        QTest::newRow("not asked for")
+            << floor << QStringLiteral("G + P") << QStringLiteral("交互荷重は考慮していない。");
+        // P on each of the two spans or not, in each combination with P
+        CalculationRecord patterned = floor;
+        patterned.loading->pattern = true;
+        QTest::newRow("two spans") << patterned << QStringLiteral("G + P（交互荷重 2 区間）")
+                                   << QStringLiteral("交互荷重として、積載荷重を区間ごとに載せる・"
+                                                     "載せないの各通りのうち、各位置で最も不利なも"
+                                                     "のを示す。");
+        // P on one span more than pattern loading takes
+        CalculationRecord many = patterned;
+        const int spans = MostPatternStretches + 1;
+        std::vector<BeamSupport> pins;
+        for (int i = 0; i <= spans; ++i)
+            pins.push_back(Pin(1000 * i));
+        many.loading->loads
+            = {{DistributedLoad {0, 1000.0 * spans, 5, 5}, QStringLiteral("P"), false}};
+        many.beam = LoadedBeam({1000.0 * spans, 205000, many.beam.I, pins, {}}, *many.loading);
+        QTest::newRow("too many spans")
+            << many << QStringLiteral("G + P")
+            << Messages::TooManyPatterns.arg(spans).arg(MostPatternStretches)
+                + QStringLiteral("。交互荷重は考慮していない。");
+    }
+
+    // Whether the live loads were patterned, and why not where they were asked to be.
+    void statesThePatternLoading()
+    {
+        QFETCH(CalculationRecord, record);
+        QFETCH(QString, cases);
+        QFETCH(QString, note);
+        const CalculationSheet sheet = SheetContents(
+            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+        const auto table
+            = std::find_if(sheet.sections.begin(), sheet.sections.end(), [](const SheetSection &s) {
+                  return s.heading.endsWith(QStringLiteral(" 荷重の組合せ"));
+              });
+        QVERIFY(table != sheet.sections.end());
+        QCOMPARE(table->rows.first().label, QStringLiteral("長期"));
+        QCOMPARE(table->rows.first().formula, cases);
+        QVERIFY2(table->notes.contains(note), qPrintable(table->notes.join(u'\n')));
     }
 
     // Only numbers in exponent form change, whatever stands around them.

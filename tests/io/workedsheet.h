@@ -1,6 +1,9 @@
 #pragma once
 
 #include "assets/pictures.h"
+#include "core/loading.h"
+#include "core/sections.h"
+#include "io/beamfile.h"
 #include "io/calculationsheet.h"
 
 // The sheet of the design's worked case: a cantilever of SS400 with a 30 × 20 mm solid
@@ -63,4 +66,34 @@ inline CalculationSheet WorkedSheet()
             {"λ ≧ λp のため、オイラーの式を適用します。"}, {}},
     };
     return sheet;
+}
+
+// A floor beam by load case: two spans of 6000 mm on three pins, H-300×150×6.5×9 of SS400 about
+// its strong axis, its compression flange held all along (fb = ft). G: 5.94 N/mm of floor and
+// 0.36 N/mm of self weight, 6.3 N/mm; P: 事務室 of (い) over a tributary width of 3 m, 2900 × 3
+// = 8.7 N/mm; S: 150 cm of snow at 20 N/m²/cm on a flat roof over 3 m, 3000 × 3 = 9 N/mm. Every
+// load spans the beam: 長期 G + P = 15 N/mm, 短期（積雪） G + P + S = 24 N/mm.
+inline BeamFile TwoSpanFloorBeam()
+{
+    const QString designation = QStringLiteral("H-300×150×6.5×9");
+    const Beam frame {12000, 205000, JisSteelSection(designation, BendingAxis::Strong).section.I,
+        {Pin(0), Pin(6000), Pin(12000)}, {}};
+    CaseLoads loading;
+    loading.cases.push_back(NewCase(CaseKind::Snow, loading.cases));
+    const AreaLoad office {0, 12000, 3000, 0, std::pair(RoomUse::Office, LoadedMember::Floor),
+        std::nullopt, AreaDistribution::Uniform, 0};
+    const AreaLoad snow {
+        0, 12000, 3000, 0, std::nullopt, SnowInput {150, 20, 0}, AreaDistribution::Uniform, 0};
+    loading.loads = {{DistributedLoad {0, 12000, 5.94, 5.94}, QStringLiteral("G"), false},
+        {DistributedLoad {0, 12000, 0.36, 0.36}, QStringLiteral("G"), true},
+        {office, QStringLiteral("P"), false}, {snow, QStringLiteral("S"), false}};
+    BeamFile file;
+    file.beam = LoadedBeam(frame, loading);
+    file.loading = loading;
+    file.section = designation;
+    file.material = QStringLiteral("一般構造用鋼SS400");
+    CheckSettings check;
+    check.flangeBraced = true;
+    file.check = check;
+    return file;
 }

@@ -7,6 +7,7 @@
 #include "tests/common/modal.h"
 #include "tests/common/poppler.h"
 #include "tests/common/targets.h"
+#include "tests/io/workedsheet.h"
 #include "ui/mainwindow/form1.h"
 
 #include <QAction>
@@ -37,7 +38,8 @@ enum class Failure { MissingFolder, FileSizeLimit };
 void VerifyNoHeadingEndsAPage(const QList<QStringList> &pages)
 {
     static const QRegularExpression heading(
-        QStringLiteral("^[0-9]+(条件|断面|たわみ|応力と判定|座屈)$"));
+        QStringLiteral("^[0-9]+(条件|断面|たわみ|応力と判定|座屈|支点と荷重|反力|たわみと断面力|"
+                       "荷重表|荷重の組合せ|断面検定（許容応力度）.*|結論)$"));
     for (const QStringList &page : pages) {
         QVERIFY(page.size() >= 2);
         QVERIFY2(!heading.match(page[page.size() - 2]).hasMatch(), qPrintable(page.join(u'\n')));
@@ -243,6 +245,41 @@ private slots:
         const QString sheet = sheetLines().join(QString());
         QVERIFY2(sheet.contains(QStringLiteral("倉庫棟")), qPrintable(sheet.left(400)));
         QVERIFY2(sheet.contains(QStringLiteral("短期")), qPrintable(sheet.left(400)));
+    }
+
+    // A beam by load case opened in the analysis window stands so on the sheet the main window
+    // saves: each case with its loads, the combinations, and the one that governs concluded on
+    // (TwoSpanFloorBeam: 短期（積雪）, σb/fb = 224.7/235 = 0.956, as tst_calculationsheet works
+    // it out).
+    void sheetSetsOutTheLoadCases()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        runWorkedCase();
+        frmAnalysis *analysis = openAnalysis();
+        QVERIFY(analysis);
+        const QString path = file(QStringLiteral("floor.sorvek"));
+        QCOMPARE(SaveBeamFile(path, TwoSpanFloorBeam()), QString());
+        analysis->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), analysis);
+        QCOMPARE(Modal::answer([&] { QTest::keyClick(analysis, Qt::Key_O, Qt::ControlModifier); },
+                     {Modal::choose(path)}),
+            QString());
+
+        const QList<QStringList> pages = sheetPages();
+        const QStringList lines = Poppler::joined(pages);
+        for (const char *line : {"3荷重表", "荷重ケースP積載荷重積載", "7荷重の組合せ",
+                 "長期G+P長期", "短期（積雪）G+P+S短期", "10結論"})
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        const auto office = std::find_if(lines.begin(), lines.end(),
+            [](const QString &line) { return line.startsWith(QStringLiteral("P-1面荷重w")); });
+        QVERIFY(office != lines.end());
+        QVERIFY(Poppler::wordsFollow(lines, office - lines.begin(),
+            QStringLiteral("積載荷重 事務室（床）2900 N/m² × 負担幅 3.000 m = 8.70 kN/m")));
+        QVERIFY(Poppler::wordsFollow(lines, 0,
+            QStringLiteral(
+                "以上より、本部材はすべての荷重の組合せに対して安全である。"
+                "最も大きい検定比は短期（積雪）荷重時の負の曲げの 0.956 ≤ 1.0 のため OK")));
+        VerifyNoHeadingEndsAPage(pages);
     }
 
     void sheetStatesOnlyThisCalculation_data()

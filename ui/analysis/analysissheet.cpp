@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -27,30 +28,48 @@ int TextPixels(double pictureWidth)
     return int(std::ceil(millimetres * pictureWidth / SheetFigureWidthMm()));
 }
 
+// A curve of the analysis as the sheet prints it, captioned by its title; nothing for one that
+// cannot be drawn, which the sheet says why.
+std::optional<SheetFigure> CurveFigure(const BeamAnalysis &analysis, const CurveInfo &info)
+{
+    if (!CurveShown(info.curve, analysis))
+        return std::nullopt;
+    const QRectF rect(QPointF(0, 0), SheetCurveSize);
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        painter.setFont(QFont(JapaneseGothicFamily())); // the sheet's own type
+        PaintCurves(painter, rect, analysis, {info.curve}, TextPixels(rect.width()), true);
+    }
+    // The chart's own bounds vary with its labels; the figure is the rectangle it fills.
+    picture.setBoundingRect(rect.toRect());
+    return SheetFigure {info.title, picture, SheetCurveSize};
+}
+
 } // namespace
 
 CalculationSheet AnalysedSheet(const CalculationRecord &record, const AnalysisSettings &settings,
     const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile)
 {
     const BeamAnalysis analysis = AnalyseBeam(record, settings);
-    QList<SheetFigure> curves;
-    const QRectF rect(QPointF(0, 0), SheetCurveSize);
+    SheetCurves curves;
     for (const CurveInfo &info : Curves()) {
-        if (!CurveShown(info.curve, analysis))
-            continue; // the sheet says why
-        QPicture picture;
-        {
-            QPainter painter(&picture);
-            painter.setFont(QFont(JapaneseGothicFamily())); // the sheet's own type
-            PaintCurves(painter, rect, analysis, {info.curve}, TextPixels(rect.width()), true);
+        if (const std::optional<SheetFigure> figure = CurveFigure(analysis, info))
+            curves.shown.append(*figure);
+    }
+    if (SheetOfCombinations(analysis)) {
+        const BeamAnalysis envelope = CurvesOf(analysis, {CurveChoice::Kind::Envelope, {}});
+        for (const CurveInfo &info : Curves()) {
+            if (info.curve != Curve::Shear && info.curve != Curve::Moment)
+                continue;
+            if (const std::optional<SheetFigure> figure = CurveFigure(envelope, info))
+                curves.envelope.append(*figure);
         }
-        // The chart's own bounds vary with its labels; the figure is the rectangle it fills.
-        picture.setBoundingRect(rect.toRect());
-        curves.append({info.title, picture, SheetCurveSize});
     }
     QPicture drawing;
     if (analysis.solution) {
-        const Beam &beam = analysis.solution->beam();
+        // every load of every case, unfactored, as the sheet lists them
+        const Beam &beam = record.beam;
         const FigureNumbers numbers {analysis.digits, true, WorkedOutLoads(record)};
         const QFont font(JapaneseGothicFamily());
         // taller than usual where the loads' values or the lengths take more rows

@@ -1,54 +1,26 @@
 #include "ui/analysis/beameditor.h"
 
+#include "core/analysis.h"
 #include "core/choices.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "ui/analysis/areadialogs.h"
+#include "ui/analysis/combinationgroup.h"
+#include "ui/analysis/drafttable.h"
 #include "ui/common/inputrules.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
-
-// The colour of a cell or box whose text keeps the beam from being solved.
-const QColor FaultColour(255, 208, 208);
-
-struct Column {
-    QString header; // with the unit
-    BeamField field; // the field a fault of this column names
-    BeamField other; // a second field shown in the same column, or the same
-};
-
-const std::array<Column, 5> SupportColumns {{
-    {QStringLiteral("位置 x (mm)"), BeamField::SupportX, BeamField::SupportX},
-    {QStringLiteral("鉛直"), BeamField::Supports, BeamField::Supports},
-    {QStringLiteral("k (N/mm)"), BeamField::SupportVertical, BeamField::SupportVertical},
-    {QStringLiteral("回転"), BeamField::Supports, BeamField::Supports},
-    {QStringLiteral("kθ (N·mm/rad)"), BeamField::SupportRotation, BeamField::SupportRotation},
-}};
-
-const std::array<Column, 5> LoadColumns {{
-    {QStringLiteral("種類"), BeamField::Supports, BeamField::Supports},
-    {QStringLiteral("位置 x / 始点 x₁ (mm)"), BeamField::LoadPosition, BeamField::LoadFrom},
-    {QStringLiteral("終点 x₂ (mm)"), BeamField::LoadTo, BeamField::LoadTo},
-    {QStringLiteral("値 P (N) / M (N·mm) / w₁ (N/mm)"), BeamField::LoadValue, BeamField::LoadStart},
-    {QStringLiteral("w₂ (N/mm)"), BeamField::LoadEnd, BeamField::LoadEnd},
-}};
-
-// The columns whose cells are a choice from a list.
-constexpr int VerticalColumn = 1;
-constexpr int RotationColumn = 3;
-constexpr int KindColumn = 0;
 
 template<class Table> QStringList TextsOf(const Table &table)
 {
@@ -58,261 +30,318 @@ template<class Table> QStringList TextsOf(const Table &table)
     return texts;
 }
 
-} // namespace
+bool IsSupportField(BeamField field)
+{
+    return field == BeamField::SupportX || field == BeamField::SupportVertical
+        || field == BeamField::SupportRotation;
+}
 
-// One table of the draft: the supports or the loads. It reads the editor's draft and hands every
-// change back to the editor as a whole new draft, so that the undo stack sees it.
-class DraftTable : public QAbstractTableModel {
+// "支点": x, the vertical hold and its spring, the rotation's hold and its spring.
+class SupportTable : public DraftModel {
 public:
-    DraftTable(BeamEditor *editor, bool supports)
-        : QAbstractTableModel(editor)
-        , m_editor(editor)
-        , m_supports(supports)
+    using DraftModel::DraftModel;
+
+    enum { X, Vertical, K, Rotation, KTheta };
+
+    QStringList choices(int column) const override
     {
+        return column == Vertical || column == Rotation ? TextsOf(HoldChoices()) : QStringList();
     }
 
-    bool supports() const { return m_supports; }
-    const std::array<Column, 5> &columns() const
+protected:
+    int rows() const override { return int(draft().supports.size()); }
+    QStringList headers() const override
     {
-        return m_supports ? SupportColumns : LoadColumns;
+        return {QStringLiteral("位置 x (mm)"), QStringLiteral("鉛直"), QStringLiteral("k (N/mm)"),
+            QStringLiteral("回転"), QStringLiteral("kθ (N·mm/rad)")};
     }
 
-    // The texts of a choice column; empty for a column of numbers.
-    QStringList choices(int column) const
+    QString text(int row, int column) const override
     {
-        if (m_supports)
-            return column == VerticalColumn || column == RotationColumn ? TextsOf(HoldChoices())
-                                                                        : QStringList();
-        return column == KindColumn ? TextsOf(LoadKindChoices()) : QStringList();
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        if (parent.isValid())
-            return 0;
-        const BeamDraft &d = m_editor->draft();
-        return int(m_supports ? d.supports.size() : d.loads.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(columns().size());
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        if (orientation == Qt::Horizontal)
-            return columns()[std::size_t(section)].header;
-        if (!m_supports && !m_editor->draft().loads[std::size_t(section)].name.isEmpty())
-            return m_editor->draft().loads[std::size_t(section)].name;
-        return QString::number(section + 1);
-    }
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-        return used(index) ? flags | Qt::ItemIsEditable : flags;
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
-            return used(index) ? text(index.row(), index.column()) : QString();
-        if (role == Qt::TextAlignmentRole && choices(index.column()).isEmpty())
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (m_fault && marks(index) && role == Qt::BackgroundRole)
-            return FaultColour;
-        if (m_fault && marks(index) && role == Qt::ToolTipRole)
-            return m_fault->message;
-        return {};
-    }
-
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole || !used(index))
-            return false;
-        BeamDraft draft = m_editor->draft();
-        const QString typed = value.toString();
-        if (typed == text(index.row(), index.column()))
-            return false; // an editor closed without a change is no edit
-        if (m_supports)
-            setSupport(draft.supports[std::size_t(index.row())], index.column(), typed);
-        else
-            setLoad(draft, draft.loads[std::size_t(index.row())], index.column(), typed);
-        m_editor->setEdit(draft);
-        return true;
-    }
-
-    void mark(const std::optional<BeamFault> &fault)
-    {
-        m_fault = fault;
-        refresh();
-    }
-
-    // After a new draft: the same rows refreshed, or the table anew when their number changed.
-    void show(int rowsBefore)
-    {
-        if (rowsBefore == rowCount()) {
-            refresh();
-            emit headerDataChanged(Qt::Vertical, 0, std::max(rowCount() - 1, 0));
-        } else {
-            beginResetModel();
-            endResetModel();
-        }
-    }
-
-private:
-    void refresh()
-    {
-        if (rowCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    }
-
-    bool marks(const QModelIndex &index) const
-    {
-        const Column &column = columns()[std::size_t(index.column())];
-        const bool ownsField
-            = (m_fault->field == BeamField::SupportX || m_fault->field == BeamField::SupportVertical
-                  || m_fault->field == BeamField::SupportRotation)
-            == m_supports;
-        return ownsField && m_fault->index == index.row()
-            && (m_fault->field == column.field || m_fault->field == column.other);
-    }
-
-    // A stiffness only for a spring, an end and its intensity only for a distributed load.
-    bool used(const QModelIndex &index) const
-    {
-        if (!index.isValid())
-            return false;
-        const int column = index.column();
-        if (m_supports) {
-            const SupportRow &row = m_editor->draft().supports[std::size_t(index.row())];
-            return (column != 2 || row.vertical == Hold::Spring)
-                && (column != 4 || row.rotation == Hold::Spring);
-        }
-        const LoadRow &row = m_editor->draft().loads[std::size_t(index.row())];
-        return row.kind == LoadKind::Distributed || (column != 2 && column != 4);
-    }
-
-    QString text(int row, int column) const
-    {
-        if (m_supports) {
-            const SupportRow &s = m_editor->draft().supports[std::size_t(row)];
-            const QString texts[] {s.x, HoldText(s.vertical), s.k, HoldText(s.rotation), s.kTheta};
-            return texts[column];
-        }
-        const LoadRow &l = m_editor->draft().loads[std::size_t(row)];
-        const QString texts[] {LoadKindText(l.kind), l.x, l.to, l.value, l.end};
+        const SupportRow &s = draft().supports[std::size_t(row)];
+        const QString texts[] {s.x, HoldText(s.vertical), s.k, HoldText(s.rotation), s.kTheta};
         return texts[column];
     }
 
-    static void setSupport(SupportRow &row, int column, const QString &typed)
+    // A stiffness only for a spring.
+    bool used(int row, int column) const override
     {
+        const SupportRow &s = draft().supports[std::size_t(row)];
+        return (column != K || s.vertical == Hold::Spring)
+            && (column != KTheta || s.rotation == Hold::Spring);
+    }
+
+    void set(BeamDraft &draft, int row, int column, const QString &typed) const override
+    {
+        SupportRow &s = draft.supports[std::size_t(row)];
         const HoldChoice *hold = FindByText(HoldChoices(), typed);
         switch (column) {
-        case 0:
-            row.x = typed;
+        case X:
+            s.x = typed;
             break;
-        case VerticalColumn:
+        case Vertical:
             if (hold)
-                row.vertical = hold->hold;
+                s.vertical = hold->hold;
             break;
-        case 2:
-            row.k = typed;
+        case K:
+            s.k = typed;
             break;
-        case RotationColumn:
+        case Rotation:
             if (hold)
-                row.rotation = hold->hold;
+                s.rotation = hold->hold;
             break;
         default:
-            row.kTheta = typed;
+            s.kTheta = typed;
         }
     }
 
-    static void setLoad(const BeamDraft &draft, LoadRow &row, int column, const QString &typed)
+    bool marks(const DraftFault &fault, int row, int column) const override
     {
-        switch (column) {
-        case KindColumn:
-            if (const LoadKindChoice *kind = FindByText(LoadKindChoices(), typed)) {
-                // a load made distributed runs to the end of the beam, uniform at first
-                if (kind->kind == LoadKind::Distributed && row.kind != LoadKind::Distributed) {
-                    row.to = draft.span;
-                    row.end = row.value;
-                }
-                row.kind = kind->kind;
-            }
-            break;
-        case 1:
-            row.x = typed;
-            break;
-        case 2:
-            row.to = typed;
-            break;
-        case 3:
-            row.value = typed;
-            break;
-        default:
-            row.end = typed;
-        }
+        const auto *f = std::get_if<BeamFault>(&fault);
+        if (!f || !IsSupportField(f->field) || f->index != row)
+            return false;
+        return column
+            == (f->field == BeamField::SupportX              ? X
+                    : f->field == BeamField::SupportVertical ? K
+                                                             : KTheta);
     }
-
-    BeamEditor *m_editor;
-    bool m_supports;
-    std::optional<BeamFault> m_fault;
 };
 
-// A list for a choice column, a box for a number; either follows the input rules.
-class CellDelegate : public QStyledItemDelegate {
+// "荷重": each load's kind, place and value, its case, and an area load's pressure, width,
+// distribution and rise.
+class LoadTable : public DraftModel {
 public:
-    CellDelegate(DraftTable *model, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_model(model)
-    {
-    }
+    using DraftModel::DraftModel;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-        const QModelIndex &index) const override
+    enum { Kind, From, To, Value, End, Case, Pressure, Width, Distribution, Rise };
+
+    QStringList choices(int column) const override
     {
-        const QStringList choices = m_model->choices(index.column());
-        QWidget *editor = nullptr;
-        if (choices.isEmpty()) {
-            editor = QStyledItemDelegate::createEditor(parent, option, index);
-        } else {
-            auto *list = new QComboBox(parent);
-            list->addItems(choices);
-            // a pick is the edit: it is taken at once, not when the cell is left
-            connect(list, &QComboBox::activated, this,
-                [this, list] { emit const_cast<CellDelegate *>(this)->commitData(list); });
-            editor = list;
+        switch (column) {
+        case Kind:
+            return TextsOf(LoadKindChoices());
+        case Distribution:
+            return TextsOf(DistributionChoices());
+        case Case: {
+            QStringList names;
+            for (const LoadCase &c : draft().cases)
+                names << c.name;
+            return names;
         }
-        editor->setAccessibleName(m_model->columns()[std::size_t(index.column())].header);
-        ApplyInputRules(editor);
-        return editor;
+        default:
+            return {};
+        }
     }
 
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    QStringList headers() const override
     {
-        if (auto *list = qobject_cast<QComboBox *>(editor))
-            list->setCurrentText(index.data(Qt::EditRole).toString());
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
+        return {QStringLiteral("種類"), QStringLiteral("位置 x / 始点 x₁ (mm)"),
+            QStringLiteral("終点 x₂ (mm)"), QStringLiteral("値 P (N) / M (N·mm) / w₁ (N/mm)"),
+            QStringLiteral("w₂ (N/mm)"), Messages::LoadCaseColumn, Messages::PressureColumn,
+            Messages::WidthColumn, Messages::DistributionColumn, Messages::RiseColumn};
     }
 
-    void setModelData(
-        QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    QString rowName(int row) const override
     {
-        if (auto *list = qobject_cast<QComboBox *>(editor))
-            model->setData(index, list->currentText(), Qt::EditRole);
-        else
-            QStyledItemDelegate::setModelData(editor, model, index);
+        const QString &name = draft().loads[std::size_t(row)].name;
+        return name.isEmpty() ? DraftModel::rowName(row) : name;
+    }
+
+protected:
+    int rows() const override { return int(draft().loads.size()); }
+
+    QString text(int row, int column) const override
+    {
+        const LoadRow &l = draft().loads[std::size_t(row)];
+        switch (column) {
+        case Kind:
+            return LoadKindText(l.kind);
+        case From:
+            return l.x;
+        case To:
+            return l.to;
+        case Value:
+            return l.value;
+        case End:
+            return l.end;
+        case Case:
+            return l.loadCase;
+        case Pressure:
+            return l.use || l.snow ? ShownTexts(m_editor->digits())(PressureOf(areaOf(l)))
+                                   : l.value;
+        case Width:
+            return l.width;
+        case Distribution:
+            return DistributionChoices()[std::size_t(l.distribution)].text;
+        default:
+            return l.rise;
+        }
+    }
+
+    bool used(int row, int column) const override
+    {
+        const LoadRow &l = draft().loads[std::size_t(row)];
+        switch (column) {
+        case To:
+            return l.kind == LoadKind::Distributed || l.kind == LoadKind::Area;
+        case Value:
+            return l.kind != LoadKind::Area;
+        case End:
+            return l.kind == LoadKind::Distributed;
+        case Pressure:
+        case Width:
+        case Distribution:
+            return l.kind == LoadKind::Area;
+        case Rise:
+            return l.kind == LoadKind::Area && l.distribution == AreaDistribution::Trapezoid;
+        default:
+            return true;
+        }
+    }
+
+    bool leftAligned(int column) const override { return column == Case; }
+
+    // The pressure in kN/m² as well, and where it comes from.
+    QString toolTip(int row, int column) const override
+    {
+        const LoadRow &l = draft().loads[std::size_t(row)];
+        if (column != Pressure)
+            return {};
+        ShownTexts shown(m_editor->digits());
+        QStringList lines;
+        if (l.use)
+            lines << Messages::LiveLoadUse.arg(RoomUseChoices()[std::size_t(l.use->first)].text,
+                LoadedMemberChoices()[std::size_t(l.use->second)].shortText);
+        else if (l.snow)
+            lines << Messages::SnowSource.arg(shown(l.snow->density), shown(l.snow->depth),
+                shown(RoofShapeFactor(l.snow->slope)));
+        const std::optional<double> pressure = l.use || l.snow
+            ? std::optional(PressureOf(areaOf(l)))
+            : NumberText::toNumber(l.value);
+        if (pressure) {
+            const QString kilo = shown(*pressure / 1000);
+            if (!kilo.isEmpty())
+                lines << Messages::KiloPressure.arg(kilo);
+        }
+        return lines.join(u'\n');
+    }
+
+    void set(BeamDraft &draft, int row, int column, const QString &typed) const override
+    {
+        LoadRow &l = draft.loads[std::size_t(row)];
+        switch (column) {
+        case Kind:
+            if (const LoadKindChoice *kind = FindByText(LoadKindChoices(), typed))
+                setKind(draft, l, kind->kind);
+            break;
+        case From:
+            l.x = typed;
+            break;
+        case To:
+            l.to = typed;
+            break;
+        case Value:
+            l.value = typed;
+            break;
+        case End:
+            l.end = typed;
+            break;
+        case Case:
+            l.loadCase = typed;
+            break;
+        case Pressure: // a pressure typed stands in place of a use's or the snow's
+            l.value = typed;
+            l.use.reset();
+            l.snow.reset();
+            break;
+        case Width:
+            l.width = typed;
+            break;
+        case Distribution:
+            if (const DistributionChoice *choice = FindByText(DistributionChoices(), typed)) {
+                // 亀甲 rises at 45° from the beam, over the width it carries, as a slab panel
+                // loads its edge beam; a rise of 0 would be the uniform load again
+                if (choice->distribution == AreaDistribution::Trapezoid
+                    && NumberText::toNumber(l.rise).value_or(0) == 0)
+                    l.rise = l.width;
+                l.distribution = choice->distribution;
+            }
+            break;
+        default:
+            l.rise = typed;
+        }
+    }
+
+    bool marks(const DraftFault &fault, int row, int column) const override
+    {
+        const bool area = draft().loads[std::size_t(row)].kind == LoadKind::Area;
+        if (const auto *f = std::get_if<BeamFault>(&fault)) {
+            if (IsSupportField(f->field) || f->index != row)
+                return false;
+            switch (f->field) {
+            case BeamField::LoadPosition:
+            case BeamField::LoadFrom:
+                return column == From;
+            case BeamField::LoadTo:
+                return column == To;
+            case BeamField::LoadValue:
+            case BeamField::LoadStart:
+                return column == (area ? Pressure : Value);
+            case BeamField::LoadEnd:
+                return column == (area ? Pressure : End);
+            default:
+                return false;
+            }
+        }
+        const auto &f = std::get<LoadingFault>(fault);
+        if (f.index != row)
+            return false;
+        switch (f.part) {
+        case LoadingFault::Part::LoadCase:
+            return column == Case;
+        case LoadingFault::Part::Pressure:
+        case LoadingFault::Part::Snow:
+            return column == Pressure;
+        case LoadingFault::Part::Width:
+            return column == Width;
+        case LoadingFault::Part::Rise:
+            return column == Rise;
+        default:
+            return false;
+        }
     }
 
 private:
-    DraftTable *m_model;
+    // The area load of a row whose pressure comes from a use or the snow.
+    static AreaLoad areaOf(const LoadRow &l)
+    {
+        AreaLoad area;
+        area.use = l.use;
+        area.snow = l.snow;
+        return area;
+    }
+
+    // A load made distributed or an area load runs to the end of the beam, uniform at first; an
+    // area load carries a width of 1 m until one is typed.
+    static void setKind(const BeamDraft &draft, LoadRow &l, LoadKind kind)
+    {
+        const auto spread
+            = [](LoadKind k) { return k == LoadKind::Distributed || k == LoadKind::Area; };
+        if (spread(kind) && !spread(l.kind))
+            l.to = draft.span;
+        if (kind == LoadKind::Distributed && l.kind != LoadKind::Distributed)
+            l.end = l.value;
+        if (kind == LoadKind::Area && l.width.isEmpty())
+            l.width = QStringLiteral("1000");
+        if (kind != LoadKind::Area) {
+            l.use.reset();
+            l.snow.reset();
+        }
+        l.kind = kind;
+    }
 };
+
+} // namespace
 
 // One change of the draft: the texts before and after. Typing into one box merges into one step.
 class DraftEdit : public QUndoCommand {
@@ -344,8 +373,8 @@ private:
 BeamEditor::BeamEditor(QWidget *parent)
     : QWidget(parent)
     , m_undo(new QUndoStack(this))
-    , m_supports(new DraftTable(this, true))
-    , m_loads(new DraftTable(this, false))
+    , m_supports(new SupportTable(this, this))
+    , m_loads(new LoadTable(this, this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -382,24 +411,19 @@ BeamEditor::BeamEditor(QWidget *parent)
         });
         ++row;
     }
+    m_loading = new LoadingGroup(this);
+    m_loading->setObjectName(QStringLiteral("LoadingGroup"));
+    show(m_draft);
 }
 
 BeamEditor::~BeamEditor() = default;
 
-QGroupBox *BeamEditor::tableFrame(const QString &title, DraftTable *model, QTableView *&view)
+QGroupBox *BeamEditor::tableFrame(const QString &title, DraftModel *model, QTableView *&view)
 {
-    const bool supports = model->supports();
+    const bool supports = model == m_supports;
     auto *frame = new QGroupBox(title, this);
-    view = new QTableView(frame);
-    view->setObjectName(supports ? QStringLiteral("TableSupports") : QStringLiteral("TableLoads"));
-    view->setAccessibleName(title);
-    view->setModel(model);
-    view->setItemDelegate(new CellDelegate(model, view));
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setMinimumHeight(90);
+    view = DraftView(model,
+        supports ? QStringLiteral("TableSupports") : QStringLiteral("TableLoads"), title, frame);
 
     auto *add = new QPushButton(
         supports ? QStringLiteral("支点を追加 (Insert)") : QStringLiteral("荷重を追加 (Insert)"),
@@ -425,6 +449,19 @@ QGroupBox *BeamEditor::tableFrame(const QString &title, DraftTable *model, QTabl
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove);
+    if (!supports) {
+        // the pressure of an area load from 令第85条's table or from the snow
+        m_liveLoad = new QPushButton(Messages::CommandLiveLoad, frame);
+        m_liveLoad->setObjectName(QStringLiteral("CommandLiveLoad"));
+        m_snowLoad = new QPushButton(Messages::CommandSnowLoad, frame);
+        m_snowLoad->setObjectName(QStringLiteral("CommandSnowLoad"));
+        connect(m_liveLoad, &QPushButton::clicked, this, &BeamEditor::CommandLiveLoad_Click);
+        connect(m_snowLoad, &QPushButton::clicked, this, &BeamEditor::CommandSnowLoad_Click);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &BeamEditor::showAreaButtons);
+        buttons->addWidget(m_liveLoad);
+        buttons->addWidget(m_snowLoad);
+    }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(frame);
     layout->addWidget(view);
@@ -439,23 +476,69 @@ void BeamEditor::load(const BeamDraft &draft)
     show(draft);
 }
 
-void BeamEditor::mark(const std::optional<BeamFault> &fault)
+void BeamEditor::mark(const std::optional<DraftFault> &fault)
 {
     m_supports->mark(fault);
     m_loads->mark(fault);
+    m_loading->mark(fault);
+    const auto *beamFault = fault ? std::get_if<BeamFault>(&*fault) : nullptr;
     for (const auto &[box, field] :
         {std::pair {m_span, BeamField::Span}, {m_E, BeamField::E}, {m_I, BeamField::I}}) {
+        const bool marked = beamFault && beamFault->field == field;
         QPalette palette = m_properties->palette();
-        if (fault && fault->field == field)
+        if (marked)
             palette.setColor(QPalette::Base, FaultColour);
         box->setPalette(palette);
-        box->setToolTip(fault && fault->field == field ? fault->message : QString());
+        box->setToolTip(marked ? beamFault->message : QString());
     }
+}
+
+QString BeamEditor::faultText(const LoadingFault &fault) const
+{
+    if (const std::optional<QString> text = m_loading->faultText(fault))
+        return *text;
+    const auto *loads = static_cast<const LoadTable *>(m_loads);
+    int column = LoadTable::Pressure;
+    switch (fault.part) {
+    case LoadingFault::Part::LoadCase:
+        column = LoadTable::Case;
+        break;
+    case LoadingFault::Part::Width:
+        column = LoadTable::Width;
+        break;
+    case LoadingFault::Part::Rise:
+        column = LoadTable::Rise;
+        break;
+    default:
+        break;
+    }
+    return Messages::CellFault.arg(QStringLiteral("荷重"), loads->rowName(fault.index),
+        loads->headers()[column], fault.message);
+}
+
+void BeamEditor::setDefaultCombinations(const std::vector<Combination> &combinations)
+{
+    std::vector<CombinationRow> rows = CombinationRowsOf(combinations);
+    if (rows == m_defaultRows)
+        return;
+    m_defaultRows = std::move(rows);
+    m_loading->show();
+}
+
+void BeamEditor::setDigits(qint16 digits)
+{
+    m_digits = digits;
+    m_loads->show();
 }
 
 QWidget *BeamEditor::properties() const
 {
     return m_properties;
+}
+
+QWidget *BeamEditor::loadingGroup() const
+{
+    return m_loading;
 }
 
 void BeamEditor::setEdit(const BeamDraft &after, int merge)
@@ -468,8 +551,6 @@ void BeamEditor::setEdit(const BeamDraft &after, int merge)
 
 void BeamEditor::show(const BeamDraft &draft)
 {
-    const int supports = int(m_draft.supports.size());
-    const int loads = int(m_draft.loads.size());
     m_draft = draft;
     m_showing = true;
     for (const auto &[box, text] :
@@ -478,8 +559,10 @@ void BeamEditor::show(const BeamDraft &draft)
             box->setText(text); // a box typed into keeps its cursor
     }
     m_showing = false;
-    m_supports->show(supports);
-    m_loads->show(loads);
+    m_supports->show();
+    m_loads->show();
+    m_loading->show();
+    showAreaButtons();
     emit changed();
 }
 
@@ -512,4 +595,48 @@ void BeamEditor::removeRow(bool supports)
     const int rows = view->model()->rowCount();
     if (rows > 0)
         view->setCurrentIndex(view->model()->index(std::min(row, rows - 1), 0));
+}
+
+int BeamEditor::areaRow() const
+{
+    const QModelIndex current = m_loadView->currentIndex();
+    if (!current.isValid() || current.row() >= int(m_draft.loads.size()))
+        return -1;
+    return m_draft.loads[std::size_t(current.row())].kind == LoadKind::Area ? current.row() : -1;
+}
+
+// The buttons fill the area load chosen; there is nothing for them to fill otherwise.
+void BeamEditor::showAreaButtons()
+{
+    const bool area = areaRow() >= 0;
+    m_liveLoad->setEnabled(area);
+    m_snowLoad->setEnabled(area);
+}
+
+void BeamEditor::CommandLiveLoad_Click()
+{
+    const int row = areaRow();
+    if (row < 0)
+        return;
+    const LoadRow &current = m_draft.loads[std::size_t(row)];
+    if (const auto use = PickLiveLoad(this, current.use, m_digits)) {
+        BeamDraft draft = m_draft;
+        draft.loads[std::size_t(row)].use = *use;
+        draft.loads[std::size_t(row)].snow.reset();
+        setEdit(draft);
+    }
+}
+
+void BeamEditor::CommandSnowLoad_Click()
+{
+    const int row = areaRow();
+    if (row < 0)
+        return;
+    const LoadRow &current = m_draft.loads[std::size_t(row)];
+    if (const auto snow = EditSnowLoad(this, current.snow, m_digits)) {
+        BeamDraft draft = m_draft;
+        draft.loads[std::size_t(row)].snow = *snow;
+        draft.loads[std::size_t(row)].use.reset();
+        setEdit(draft);
+    }
 }

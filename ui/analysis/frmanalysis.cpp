@@ -9,6 +9,7 @@
 #include "ui/analysis/beamdrawing.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/checkgroup.h"
+#include "ui/analysis/combinationresults.h"
 #include "ui/analysis/curves.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
@@ -18,15 +19,19 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLineSeries>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QUndoStack>
 #include <QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
@@ -62,7 +67,6 @@ const QString Title = QStringLiteral("梁の解析");
 const QString TitleMain = QStringLiteral("梁の解析 — メインウィンドウの計算");
 const QString TitleEdited = QStringLiteral("梁の解析 — 編集した梁");
 const QString TitleFile = QStringLiteral("梁の解析 — %1");
-const QString SelfWeightRow = QStringLiteral("自重");
 
 } // namespace
 
@@ -137,7 +141,45 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_editor = new BeamEditor(m_ui->PageAnalysis);
     m_editor->setObjectName(QStringLiteral("BeamEditor"));
     m_ui->LayoutEditor->addWidget(m_editor->properties());
-    m_ui->LayoutEditor->addWidget(m_editor, 1);
+    // The loads, their cases and the results by combination take turns in one place, chosen
+    // by tabs in the menu bar's row, so that the curves and the check keep their height on a
+    // small screen.
+    auto *beamPages = new QStackedWidget(m_ui->PageAnalysis);
+    beamPages->setObjectName(QStringLiteral("PagesBeam"));
+    m_results = new CombinationResults(beamPages);
+    auto *tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("TabsBeam"));
+    tabs->setAccessibleName(Messages::BeamTabs);
+    tabs->setDrawBase(false);
+    for (const auto &[page, title] : {std::pair<QWidget *, QString> {m_editor, Messages::LoadsTab},
+             {m_editor->loadingGroup(), Messages::LoadingGroupTitle},
+             {m_results, Messages::ResultsTitle}}) {
+        beamPages->addWidget(page);
+        tabs->addTab(title);
+    }
+    connect(tabs, &QTabBar::currentChanged, beamPages, &QStackedWidget::setCurrentIndex);
+    m_ui->LayoutEditor->addWidget(beamPages, 1);
+    connect(m_results, &CombinationResults::chosen, this, &frmAnalysis::Results_Choose);
+    // what the curves draw, in the row of the crosshair's values above them
+    m_curves = new QComboBox(m_ui->PageAnalysis);
+    m_curves->setObjectName(QStringLiteral("ComboCurves"));
+    m_curves->setAccessibleName(Messages::CurvesCaption);
+    m_curves->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *curvesCaption = new QLabel(Messages::CurvesCaption, m_ui->PageAnalysis);
+    curvesCaption->setBuddy(m_curves);
+    auto *curvesRow = new QHBoxLayout;
+    curvesRow->addWidget(curvesCaption);
+    curvesRow->addWidget(m_curves);
+    m_ui->LayoutCurves->removeWidget(m_ui->LabelReadout);
+    // the values run on beyond a narrow window rather than widen it
+    m_ui->LabelReadout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    curvesRow->addWidget(m_ui->LabelReadout, 1);
+    m_ui->LayoutCurves->insertLayout(0, curvesRow);
+    // another choice draws the curves again; nothing is solved anew
+    connect(m_curves, &QComboBox::activated, this, [this] {
+        drawCurves();
+        showPoint();
+    });
     m_drawing = new BeamDrawing(m_ui->PageAnalysis);
     m_ui->LayoutCurves->insertWidget(1, m_drawing);
     m_linked = new QCheckBox(QStringLiteral("メインウィンドウの計算に連動"), m_ui->PageAnalysis);
@@ -172,7 +214,7 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     addActions({undo, redo});
 
-    createFileMenu();
+    createFileMenu()->setCornerWidget(tabs);
 
     for (const FigureChoice &choice : FigureChoices())
         m_ui->ComboFigure->addItem(choice.text);
@@ -215,18 +257,27 @@ void frmAnalysis::showMain()
     }
     m_record = m_main;
     startSettings({});
-    BeamDraft draft = DraftOf(m_main->beam);
+    CaseLoads loading = LoadingOfRecord(*m_main);
     if (SelfWeightLoaded(*m_main))
-        draft.loads.back().name = SelfWeightRow;
+        loading.loads.back().selfWeight = true;
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
-    m_loaded = {m_main->beam, ReadDraft(draft).beam};
-    m_editor->load(draft);
+    loadBeam(m_main->beam, loading);
     // The editable boxes start from the defaults; only a typed I leaves Z to the user.
     m_ui->TextSectionModulus->setReadOnly(m_record->section && SectionModulus(*m_record->section));
     m_ui->TextSectionModulus->setText(m_analysis.texts.sectionModulus);
     m_ui->TextStrength->setText(m_analysis.texts.strength);
     m_ui->TextLimitRatio->setText(m_analysis.texts.limitRatio);
     showTitle();
+}
+
+// A beam of the record into the tables, with no history to undo.
+void frmAnalysis::loadBeam(const Beam &beam, const CaseLoads &loading)
+{
+    const BeamDraft draft = DraftOf(beam, loading);
+    const DraftBeam read = ReadDraft(draft);
+    m_loaded = {beam, loading, read.beam, read.loading};
+    m_editor->setDigits(m_record->input.digits);
+    m_editor->load(draft);
 }
 
 // Every change of the beam, typed, undone or loaded: solved again at once.
@@ -236,10 +287,14 @@ void frmAnalysis::solveDraft()
         return;
     const DraftBeam read = ReadDraft(m_editor->draft());
     m_editor->mark(read.fault);
-    // The sheet shows the beam as the tables give it, faults and all.
-    m_record->beam = read.beam == m_loaded.read ? m_loaded.beam : read.beam;
+    // The sheet and the beam file take the beam as the tables give it, faults and all.
+    const bool loaded = read.beam == m_loaded.readBeam && read.loading == m_loaded.readLoading;
+    m_record->beam = loaded ? m_loaded.beam : read.beam;
+    m_record->loading = loaded ? m_loaded.loading : read.loading;
+    m_editor->setDefaultCombinations(
+        DefaultCombinations(*m_record->loading, m_settings.check.term));
     if (read.fault) {
-        showUnsolved(BeamFaultText(*read.fault, read.beam));
+        showUnsolved(faultText(read));
         return;
     }
     const quint64 number = ++m_solveNumber;
@@ -260,6 +315,14 @@ void frmAnalysis::solveDraft()
     m_solving->setFuture(QtConcurrent::run(Analysed, *m_record, m_settings));
 }
 
+// A fault of the beam as its file would name it; one of the loading as the tables do.
+QString frmAnalysis::faultText(const DraftBeam &read) const
+{
+    if (const auto *fault = std::get_if<BeamFault>(&*read.fault))
+        return BeamFaultText(*fault, read.rows);
+    return m_editor->faultText(std::get<LoadingFault>(*read.fault));
+}
+
 void frmAnalysis::showAnalysis(BeamAnalysis analysis)
 {
     m_analysis = std::move(analysis);
@@ -267,7 +330,7 @@ void frmAnalysis::showAnalysis(BeamAnalysis analysis)
         showUnsolved(m_analysis.message);
         return;
     }
-    m_drawing->setBeam(m_analysis.solution->beam(), m_analysis.digits);
+    showCurveChoices();
     drawCurves();
     showValues();
     showPoint();
@@ -279,7 +342,7 @@ void frmAnalysis::showUnsolved(QString reason)
     m_analysis = {};
     m_analysis.digits = m_record->input.digits;
     m_analysis.message = reason;
-    m_drawing->setBeam(std::nullopt, m_analysis.digits);
+    showCurveChoices();
     drawCurves();
     showValues();
     showPoint();
@@ -304,7 +367,10 @@ void frmAnalysis::showEmpty(QString reason)
     m_editor->load({});
     m_analysis = {};
     m_pointMessage.clear();
+    m_drawn = {};
     m_drawing->setBeam(std::nullopt, 0);
+    m_results->showResults(m_analysis);
+    m_curves->clear();
     // The check's boxes start from the defaults, which setSettings puts as not typed: clearing
     // them would count as typing them empty.
     for (QLineEdit *box : m_ui->PageAnalysis->findChildren<QLineEdit *>()) {
@@ -320,13 +386,45 @@ void frmAnalysis::showEmpty(QString reason)
     showTitle();
 }
 
+// "組合せ", each case and "包絡線"; the one chosen stays while the beam has it.
+void frmAnalysis::showCurveChoices()
+{
+    QStringList choices {Messages::CurveCombination};
+    for (const LoadCase &c : m_record->loading ? m_record->loading->cases : DefaultCases())
+        choices << c.name;
+    choices << Messages::CurveEnvelope;
+    QStringList shown;
+    for (int i = 0; i < m_curves->count(); ++i)
+        shown << m_curves->itemText(i);
+    if (shown == choices)
+        return;
+    const QString chosen = m_curves->currentText();
+    const QSignalBlocker blocker(m_curves);
+    m_curves->clear();
+    m_curves->addItems(choices);
+    m_curves->setCurrentIndex(std::max(int(choices.indexOf(chosen)), 0));
+}
+
+CurveChoice frmAnalysis::curveChoice() const
+{
+    const int chosen = m_curves->currentIndex();
+    if (chosen <= 0)
+        return {};
+    if (chosen == m_curves->count() - 1)
+        return {CurveChoice::Kind::Envelope, {}};
+    return {CurveChoice::Kind::Case, m_curves->currentText()};
+}
+
 // The charts are made once and refilled: making them anew would take most of a frame.
 void frmAnalysis::drawCurves()
 {
+    m_drawn = CurvesOf(m_analysis, curveChoice());
+    m_drawing->setBeam(
+        m_drawn.solution ? std::optional(m_drawn.solution->beam()) : std::nullopt, m_drawn.digits);
     for (size_t i = 0; i < m_views.size(); ++i) {
         const Curve curve = Curves()[i].curve;
         if (m_crosshairs[i]) {
-            FillCurveChart(m_views[i]->chart(), curve, m_analysis);
+            FillCurveChart(m_views[i]->chart(), curve, m_drawn);
             m_crosshairs[i]->clear();
             // Laid out now rather than on a posted request: each scene then hands its view one
             // finished picture, instead of one before its layout and one after, each of which
@@ -335,7 +433,7 @@ void frmAnalysis::drawCurves()
             continue;
         }
         QChart *old = m_views[i]->chart();
-        QChart *chart = MakeCurveChart(curve, m_analysis);
+        QChart *chart = MakeCurveChart(curve, m_drawn);
         auto *crosshair = new QLineSeries;
         crosshair->setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
         chart->addSeries(crosshair);
@@ -374,12 +472,13 @@ void frmAnalysis::showValues()
     const MemberCheck &check = m_analysis.member.check;
     m_ui->FrameStrength->setVisible(!(m_analysis.solution && check.ok() && check.allowableStress));
     m_checkGroup->showCheck(m_analysis);
+    m_results->showResults(m_analysis);
     showMessages();
 }
 
 void frmAnalysis::showPoint()
 {
-    const PointQuery query = QueryPoint(m_analysis, m_ui->TextPosition->text());
+    const PointQuery query = QueryPoint(m_drawn, m_ui->TextPosition->text());
     m_ui->TextPointDeflection->setText(query.deflection);
     m_ui->TextPointSlope->setText(query.slope);
     m_ui->TextPointShear->setText(query.shear);
@@ -391,16 +490,17 @@ void frmAnalysis::showPoint()
 void frmAnalysis::showMessages()
 {
     QStringList messages {m_analysis.message,
-        m_analysis.largeDeflection ? Messages::LargeDeflection : QString(), m_pointMessage};
+        m_analysis.largeDeflection ? Messages::LargeDeflection : QString(),
+        m_analysis.patternMessage, m_results->message(), m_pointMessage};
     messages.removeAll(QString());
     m_ui->LabelMessage->setText(messages.join(QLatin1Char('\n')));
 }
 
 void frmAnalysis::showCrosshair(double x)
 {
-    if (!m_analysis.solution)
+    if (!m_drawn.solution)
         return;
-    x = std::clamp(x, 0.0, m_analysis.solution->beam().span);
+    x = std::clamp(x, 0.0, m_drawn.solution->beam().span);
     for (size_t i = 0; i < m_views.size(); ++i) {
         const auto *y
             = qobject_cast<QValueAxis *>(m_views[i]->chart()->axes(Qt::Vertical).value(0));
@@ -408,7 +508,7 @@ void frmAnalysis::showCrosshair(double x)
             m_crosshairs[i]->replace({{x, y->min()}, {x, y->max()}});
     }
     // A value that cannot be shown is left out, and the readout says why.
-    const PointQuery at = PointTexts(*m_analysis.solution, x, m_analysis.digits);
+    const PointQuery at = PointTexts(*m_drawn.solution, x, m_drawn.digits);
     QStringList parts {QStringLiteral("x = %1 mm").arg(RoundedText(x, m_analysis.digits))};
     const std::pair<const char *, QString> values[] {{"y = %1 mm", at.deflection},
         {"θ = %1 °", at.slope}, {"V = %1 N", at.shear}, {"M = %1 N·mm", at.moment}};
@@ -468,12 +568,19 @@ QFileDialog *frmAnalysis::figureDialog()
     return m_figureDialog;
 }
 
-// The checks again with the boxes as typed; the curves do not depend on them.
+// The checks again with the boxes as typed; the curves change only with the combination shown.
 void frmAnalysis::recheck()
 {
     if (!m_record || !m_analysis.solution)
         return;
+    const auto shown
+        = [this] { return m_analysis.combinations[std::size_t(m_analysis.shown)].combination; };
+    const Combination before = shown();
     CheckBeam(m_analysis, *m_record, m_settings);
+    if (shown() != before) {
+        drawCurves();
+        showPoint();
+    }
     showValues();
 }
 
@@ -484,9 +591,19 @@ void frmAnalysis::startSettings(const AnalysisSettings &settings)
     m_checkGroup->setSettings(settings.check);
 }
 
+// The term chosen names the defaults of a beam of G and P alone, "長期" or "短期".
 void frmAnalysis::CheckGroup_Edit()
 {
     m_settings.check = m_checkGroup->settings();
+    if (m_record && m_record->loading)
+        m_editor->setDefaultCombinations(
+            DefaultCombinations(*m_record->loading, m_settings.check.term));
+    recheck();
+}
+
+void frmAnalysis::Results_Choose(const QString &combination)
+{
+    m_settings.combination = combination;
     recheck();
 }
 
@@ -542,7 +659,7 @@ void frmAnalysis::CommandSaveFigure_Click()
     const QString path = dialog->selectedFiles().constFirst();
     if (!MayWrite(this, path, Messages::FigureNotSaved))
         return;
-    const QString reason = SaveCurves(path, m_analysis, choice->curves);
+    const QString reason = SaveCurves(path, m_drawn, choice->curves);
     if (!reason.isEmpty())
         ShowMessage(this, Messages::FigureNotSaved.arg(QDir::toNativeSeparators(path), reason));
 }

@@ -14,10 +14,14 @@
 class BeamDrawing;
 class BeamEditor;
 class CheckGroup;
+class CombinationResults;
 class CurveView;
+struct DraftBeam;
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QLineSeries;
+class QMenuBar;
 
 // "梁の解析": a beam along its span, its largest values and checks, and the values at any x.
 // The beam starts as the one of the last successful "実行" and is edited in the window's tables;
@@ -47,11 +51,15 @@ public:
 
 private:
     void showMain(); // the main window's last calculation
+    void loadBeam(const Beam &beam, const CaseLoads &loading);
     void solveDraft();
+    QString faultText(const DraftBeam &read) const;
     void showUnsolved(QString reason); // a copy, as for showEmpty
     void showTitle();
     void showEmpty(QString reason); // a copy: it may be the text of the analysis it clears
     void drawCurves();
+    void showCurveChoices();
+    CurveChoice curveChoice() const;
     void showValues();
     void startSettings(const AnalysisSettings &settings);
     void recheck();
@@ -72,7 +80,8 @@ private:
     void MenuSaveBeamAs_Click();
     void MenuTitleBlock_Click();
     void CheckGroup_Edit();
-    void createFileMenu();
+    void Results_Choose(const QString &combination);
+    QMenuBar *createFileMenu();
     QString chooseBeamFile(bool save);
     // confirm: ask before replacing a file (a save as); a save to the file shown does not ask.
     void saveBeam(const QString &path, bool confirm);
@@ -83,6 +92,8 @@ private:
     std::unique_ptr<Ui::frmAnalysis> m_ui;
     BeamEditor *m_editor = nullptr;
     CheckGroup *m_checkGroup = nullptr;
+    CombinationResults *m_results = nullptr;
+    QComboBox *m_curves = nullptr; // what the curves draw
     TitleBlock m_titleBlock;
     BeamDrawing *m_drawing = nullptr;
     QCheckBox *m_linked = nullptr;
@@ -96,11 +107,14 @@ private:
     // so, the beam shown is that one in full precision.
     struct {
         Beam beam;
-        Beam read;
+        CaseLoads loading;
+        Beam readBeam;
+        CaseLoads readLoading;
     } m_loaded;
     // The boxes typed into for the beam shown, the check's included; each new beam starts anew.
     AnalysisSettings m_settings;
     BeamAnalysis m_analysis;
+    BeamAnalysis m_drawn; // what the curves draw of it (CurvesOf)
     // A beam too large to solve within a frame is solved on a worker; only the newest edit's
     // answer is shown.
     QFutureWatcher<BeamAnalysis> *m_solving = nullptr;

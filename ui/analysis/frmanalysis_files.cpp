@@ -20,7 +20,7 @@ const QString BeamFilter = QStringLiteral("SORVEKの梁 (*.sorvek)");
 
 } // namespace
 
-void frmAnalysis::createFileMenu()
+QMenuBar *frmAnalysis::createFileMenu()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MenuBar"));
@@ -43,6 +43,7 @@ void frmAnalysis::createFileMenu()
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
     }
+    return bar;
 }
 
 // What the sheet's title block says; kept while the window lives.
@@ -95,9 +96,7 @@ void frmAnalysis::MenuOpenBeam_Click()
     if (f.titleBlock)
         m_titleBlock = *f.titleBlock;
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
-    const BeamDraft draft = DraftOf(f.beam);
-    m_loaded = {f.beam, ReadDraft(draft).beam};
-    m_editor->load(draft);
+    loadBeam(f.beam, LoadingOfRecord(record));
     // a named section gives its own Z, as after a run
     const bool sectionZ = record.section && SectionModulus(*record.section);
     m_ui->TextSectionModulus->setReadOnly(sectionZ);
@@ -131,15 +130,17 @@ void frmAnalysis::saveBeam(const QString &path, bool confirm)
     if (!m_record)
         return;
     const DraftBeam read = ReadDraft(m_editor->draft());
-    if (read.fault && read.fault->field != BeamField::Supports) {
-        ShowMessage(this, Messages::BeamNotSavable.arg(BeamFaultText(*read.fault, read.beam)));
+    const auto *beamFault = read.fault ? std::get_if<BeamFault>(&*read.fault) : nullptr;
+    if (read.fault && !(beamFault && beamFault->field == BeamField::Supports)) {
+        ShowMessage(this, Messages::BeamNotSavable.arg(faultText(read)));
         return;
     }
     // the window's own file is asked about only when it is read-only
     if (!MayWrite(
             this, path, Messages::SaveFailed, confirm ? Replacing::Ask : Replacing::AskIfReadOnly))
         return;
-    BeamFile file = BeamFileOf(read.beam, *m_record);
+    // the beam and its loading as solved: in full precision while the tables read as loaded
+    BeamFile file = BeamFileOf(m_record->beam, *m_record);
     file.sectionModulus = m_analysis.sectionModulus;
     file.strength = m_analysis.strength;
     file.limitRatio = m_analysis.limitRatio;
