@@ -241,6 +241,15 @@ struct Patterned {
     std::optional<BeamSolution> base;
     std::vector<const BeamSolution *> parts; // a case's own part, or one of summed
     std::list<BeamSolution> summed; // where it takes several cases or a factor
+
+    // Every live load on: the combination as a whole.
+    BeamSolution full() const
+    {
+        std::vector<std::pair<double, const BeamSolution *>> terms {{1, &*base}};
+        for (const BeamSolution *part : parts)
+            terms.emplace_back(1, part);
+        return Superpose(terms);
+    }
 };
 
 Patterned PatternParts(const BeamAnalysis &a, const Combination &combination, unsigned stretches)
@@ -282,14 +291,14 @@ BeamDemands PatternDemands(const Patterned &p, const BeamSolution &full, CheckSe
     }
     BeamDemands d;
     shear = {};
-    const std::array<BeamSolution, 2> moments = Envelopes(base, parts, EnvelopeOf::Moment, 0, span);
-    const std::array<BeamSolution, 2> shears = Envelopes(base, parts, EnvelopeOf::Shear, 0, span);
-    for (const int i : {0, 1}) {
+    // M's largest and smallest, then V's
+    const std::vector<BeamSolution> forces
+        = Envelopes(base, parts, std::array {EnvelopeOf::Moment, EnvelopeOf::Shear}, 0, span);
+    for (const std::size_t i : {0u, 1u}) {
         const MomentSign sign = i == 0 ? MomentSign::Positive : MomentSign::Negative;
-        const std::vector<MomentDemand> more
-            = MomentDemands(moments[std::size_t(i)], settings, sign);
+        const std::vector<MomentDemand> more = MomentDemands(forces[i], settings, sign);
         d.moments.insert(d.moments.end(), more.begin(), more.end());
-        const Extreme v = FindExtremes(shears[std::size_t(i)], true).shear;
+        const Extreme v = FindExtremes(forces[2 + i], true).shear;
         if (std::abs(v.value) > std::abs(shear.value))
             shear = v;
     }
@@ -303,8 +312,8 @@ BeamDemands PatternDemands(const Patterned &p, const BeamSolution &full, CheckSe
         for (const BeamSolution *part : parts)
             lines.push_back(StretchLine(*part, stretch));
         Extreme worst {stretch.from, 0};
-        for (const BeamSolution &envelope :
-            Envelopes(base, parts, EnvelopeOf::Deflection, stretch.from, stretch.to, lines)) {
+        for (const BeamSolution &envelope : Envelopes(base, parts,
+                 std::array {EnvelopeOf::Deflection}, stretch.from, stretch.to, lines)) {
             const Extreme e = LargestDeflectionFrom(envelope, stretch.from, stretch.to, 0, 0, 0);
             if (std::abs(e.value) > std::abs(worst.value))
                 worst = e;
@@ -447,19 +456,21 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
         CheckSettings termed = check;
         termed.term = combination.term;
         const unsigned stretches = PatternStretches(a, combination);
-        const std::optional<BeamSolution> full = CombinationSolution(a, combination);
+        const std::optional<Patterned> patterned
+            = stretches ? std::optional(PatternParts(a, combination, stretches)) : std::nullopt;
+        const std::optional<BeamSolution> full
+            = patterned ? patterned->full() : CombinationSolution(a, combination);
         r.reactions = full->reactions();
         r.extremes = FindExtremes(*full);
-        if (!stretches) {
+        if (!patterned) {
             r.member = MemberCheckOf(*full, r.extremes.shear.value, z.value, section,
                 record.material, termed, r.judgesDeflection);
             Widen(a.envelope, Sample(*full, CurvePoints));
         } else {
-            const Patterned patterned = PatternParts(a, combination, stretches);
-            r.patternStretches = int(patterned.parts.size());
+            r.patternStretches = int(patterned->parts.size());
             Extreme shear;
             const BeamDemands demands
-                = PatternDemands(patterned, *full, termed, r.judgesDeflection, shear);
+                = PatternDemands(*patterned, *full, termed, r.judgesDeflection, shear);
             r.member = MemberCheckOf(full->beam(), demands, z.value, section, record.material,
                 termed, r.judgesDeflection);
             if (check.momentGradient && r.member.check.ok())
@@ -475,7 +486,7 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
                 r.extremes.moment = {largest->x, m};
                 r.extremes.places.moment = {r.extremes.moment};
             }
-            WidenByParts(a.envelope, patterned);
+            WidenByParts(a.envelope, *patterned);
         }
         r.rows = r.member.check.rows;
         if (a.combinations.empty())

@@ -111,6 +111,22 @@ State Advance(const Piece &p, double to)
         ValueOf(p.deflectionEI, t), p.intensity + p.gradient * t, p.gradient};
 }
 
+// The breaks of one more solution on from…to merged into breaks, which are in order as each
+// solution's are: merged, not sorted again.
+void MergeBreaks(std::vector<double> &breaks, const BeamSolution &solution, double from, double to,
+    std::vector<double> &one, std::vector<double> &merged)
+{
+    one.clear();
+    for (const BeamSolution::Piece &piece : solution.piecesOn(from, to)) {
+        if (piece.from > from && piece.from < to)
+            one.push_back(piece.from);
+    }
+    merged.clear();
+    std::merge(breaks.begin(), breaks.end(), one.begin(), one.end(), std::back_inserter(merged));
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    breaks.swap(merged);
+}
+
 // The values at x on the piece, exactly its own at its left end.
 State StateAt(const Piece &p, double x)
 {
@@ -744,7 +760,7 @@ BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> 
     sum.m_reactions = parts.front().second->m_reactions;
     for (Reaction &r : sum.m_reactions)
         r.force = r.moment = 0;
-    std::vector<double> breaks {sum.m_beam.span};
+    std::vector<double> breaks {0}, one, merged;
     for (const auto &[factor, part] : parts) {
         for (const Load &load : part->m_beam.loads)
             sum.m_beam.loads.push_back(Scaled(load, factor));
@@ -752,11 +768,9 @@ BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> 
             sum.m_reactions[i].force += factor * part->m_reactions[i].force;
             sum.m_reactions[i].moment += factor * part->m_reactions[i].moment;
         }
-        for (const Piece &piece : part->m_pieces)
-            breaks.push_back(piece.from);
+        MergeBreaks(breaks, *part, 0, sum.m_beam.span, one, merged);
     }
-    std::sort(breaks.begin(), breaks.end());
-    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    breaks.push_back(sum.m_beam.span);
     // Each new piece starts from the sum of the parts' states there, which PieceOf carries on:
     // every part is one polynomial over it, as every part's breaks are among its ends.
     std::vector<std::size_t> at(parts.size(), 0);
@@ -989,34 +1003,28 @@ Extreme LargestDeflectionFrom(
     return largest;
 }
 
-std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
-    std::span<const BeamSolution *const> parts, EnvelopeOf quantity, double from, double to,
-    std::span<const Line> lines)
+std::vector<BeamSolution> Envelopes(const BeamSolution &base,
+    std::span<const BeamSolution *const> parts, std::span<const EnvelopeOf> quantities, double from,
+    double to, std::span<const Line> lines)
 {
     BeamSolution frame;
     frame.m_beam = base.m_beam;
     frame.m_reactions = base.m_reactions;
-    std::array<BeamSolution, 2> envelopes {frame, frame};
+    std::vector<BeamSolution> envelopes(2 * quantities.size(), frame);
     const double EI = base.m_beam.E * base.m_beam.I;
     std::vector<const BeamSolution *> all {&base};
     all.insert(all.end(), parts.begin(), parts.end());
-    // every solution's breaks are in order already: merged, not sorted
     std::vector<double> breaks {from}, one, merged;
-    for (const BeamSolution *solution : all) {
-        one.clear();
-        for (const Piece &piece : solution->piecesOn(from, to)) {
-            if (piece.from > from && piece.from < to)
-                one.push_back(piece.from);
-        }
-        merged.clear();
-        std::merge(
-            breaks.begin(), breaks.end(), one.begin(), one.end(), std::back_inserter(merged));
-        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-        breaks.swap(merged);
-    }
+    for (const BeamSolution *solution : all)
+        MergeBreaks(breaks, *solution, from, to, one, merged);
     breaks.push_back(to);
-    const bool deflection = quantity == EnvelopeOf::Deflection;
-    const auto value = [quantity](const Piece &p, double t) {
+    const bool deflection
+        = std::ranges::find(quantities, EnvelopeOf::Deflection) != quantities.end();
+    // the deepest of the chain of zeros the quantities need
+    const EnvelopeOf deepest = deflection ? EnvelopeOf::Deflection
+        : std::ranges::find(quantities, EnvelopeOf::Moment) != quantities.end() ? EnvelopeOf::Moment
+                                                                                : EnvelopeOf::Shear;
+    const auto value = [](EnvelopeOf quantity, const Piece &p, double t) {
         switch (quantity) {
         case EnvelopeOf::Shear:
             return ValueOf(p.shear, t);
@@ -1027,58 +1035,69 @@ std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
         }
         return ValueOf(p.deflectionEI, t);
     };
-
     for (BeamSolution &envelope : envelopes)
         envelope.m_pieces.reserve(breaks.size() + breaks.size() / 4);
+
     std::vector<std::size_t> at(all.size());
     for (std::size_t j = 0; j < all.size(); ++j)
         at[j] = std::size_t(all[j]->piecesOn(from, to).data() - all[j]->m_pieces.data());
     std::vector<Piece> local(all.size());
-    std::vector<double> cuts, found;
+    std::vector<State> states(all.size());
+    std::vector<std::vector<double>> cutsOf(quantities.size());
+    std::vector<double> found;
     PieceZeros zeros;
     for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
         const double a = breaks[k], b = breaks[k + 1], h = b - a;
-        cuts.assign({0, h});
         for (std::size_t j = 0; j < all.size(); ++j) {
             const std::vector<Piece> &pieces = all[j]->m_pieces;
             while (at[j] + 1 < pieces.size() && pieces[at[j]].to <= a)
                 ++at[j];
-            State s = StateAt(pieces[at[j]], a);
+            State &s = states[j];
+            s = StateAt(pieces[at[j]], a);
             if (deflection && j < lines.size()) {
                 const Line &line = lines[j];
                 s.slopeEI -= EI * line.slope;
                 s.deflectionEI -= EI * (line.y0 + line.slope * (a - line.x0));
             }
             local[j] = PieceOf(s, a, b);
-            if (j == 0)
-                continue;
-            // where the part changes sign, the parts that the envelope takes change
-            zeros.find(local[j], local[j].slopeEI, quantity);
-            if (quantity == EnvelopeOf::Shear)
-                cuts.insert(cuts.end(), zeros.shear.begin(), zeros.shear.end());
-            else if (quantity == EnvelopeOf::Moment)
-                cuts.insert(cuts.end(), zeros.moment.begin(), zeros.moment.end());
-            else {
+        }
+        // where a part changes sign, the parts that the envelope takes change
+        for (std::vector<double> &cuts : cutsOf)
+            cuts.assign({0, h});
+        for (std::size_t j = 1; j < all.size(); ++j) {
+            zeros.find(local[j], local[j].slopeEI, deepest);
+            if (deflection)
                 Zeros(local[j].deflectionEI, h, zeros.slope, found);
-                cuts.insert(cuts.end(), found.begin(), found.end());
+            for (std::size_t q = 0; q < quantities.size(); ++q) {
+                const std::vector<double> &more = quantities[q] == EnvelopeOf::Shear ? zeros.shear
+                    : quantities[q] == EnvelopeOf::Moment                            ? zeros.moment
+                                                                                     : found;
+                cutsOf[q].insert(cutsOf[q].end(), more.begin(), more.end());
             }
         }
-        std::sort(cuts.begin(), cuts.end());
-        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
-            const double t0 = cuts[c], t1 = cuts[c + 1];
-            if (!(t1 > t0))
-                continue;
-            const double middle = (t0 + t1) / 2;
-            State largest = StateAt(local[0], a + t0), smallest = largest;
-            for (std::size_t j = 1; j < all.size(); ++j) {
-                const double v = value(local[j], middle);
-                if (v != 0)
-                    Add(v > 0 ? largest : smallest, StateAt(local[j], a + t0));
+        for (std::size_t q = 0; q < quantities.size(); ++q) {
+            const EnvelopeOf quantity = quantities[q];
+            std::vector<double> &cuts = cutsOf[q];
+            std::sort(cuts.begin(), cuts.end());
+            cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+            for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+                const double t0 = cuts[c], t1 = cuts[c + 1];
+                if (!(t1 > t0))
+                    continue;
+                const double middle = (t0 + t1) / 2;
+                const auto stateAt = [&](std::size_t j) {
+                    return t0 == 0 ? states[j] : StateAt(local[j], a + t0);
+                };
+                State largest = stateAt(0), smallest = largest;
+                for (std::size_t j = 1; j < all.size(); ++j) {
+                    const double v = value(quantity, local[j], middle);
+                    if (v != 0)
+                        Add(v > 0 ? largest : smallest, stateAt(j));
+                }
+                const double end = c + 2 == cuts.size() ? b : a + t1;
+                envelopes[2 * q].m_pieces.push_back(PieceOf(largest, a + t0, end));
+                envelopes[2 * q + 1].m_pieces.push_back(PieceOf(smallest, a + t0, end));
             }
-            const double end = c + 2 == cuts.size() ? b : a + t1;
-            envelopes[0].m_pieces.push_back(PieceOf(largest, a + t0, end));
-            envelopes[1].m_pieces.push_back(PieceOf(smallest, a + t0, end));
         }
     }
     return envelopes;

@@ -201,9 +201,9 @@ public:
 private:
     friend std::optional<BeamSolution> Solve(const Beam &beam);
     friend BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts);
-    friend std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
-        std::span<const BeamSolution *const> parts, EnvelopeOf quantity, double from, double to,
-        std::span<const Line> lines);
+    friend std::vector<BeamSolution> Envelopes(const BeamSolution &base,
+        std::span<const BeamSolution *const> parts, std::span<const EnvelopeOf> quantities,
+        double from, double to, std::span<const Line> lines);
     BeamSolution() = default;
 
     Beam m_beam;
@@ -219,15 +219,15 @@ std::optional<BeamSolution> Solve(const Beam &beam);
 // the loads are theirs scaled. At least one part; a single part of factor 1 is itself.
 BeamSolution Superpose(std::span<const std::pair<double, const BeamSolution *>> parts);
 
-// The largest ([0]) and the smallest ([1]) of base plus any of the parts at every x from from to
-// to: pieces on each of which the parts whose value there is positive (or negative) are added to
-// base, cut at the zeros of each part's value, so that every piece is a real sum of solutions and
-// its extremes are those of the envelope, exactly. For Deflection each solution is measured from
-// its own line, lines[0] base's and then the parts' in order. All share base's frame; the loads
-// and reactions are base's.
-std::array<BeamSolution, 2> Envelopes(const BeamSolution &base,
-    std::span<const BeamSolution *const> parts, EnvelopeOf quantity, double from, double to,
-    std::span<const Line> lines = {});
+// For each quantity, the largest ([2q]) and the smallest ([2q + 1]) of base plus any of the parts
+// at every x from from to to: pieces on each of which the parts whose value there is positive (or
+// negative) are added to base, cut at the zeros of each part's value, so that every piece is a
+// real sum of solutions and its extremes are those of the envelope, exactly. With Deflection
+// among them each solution is measured from its own line, lines[0] base's and then the parts' in
+// order. All share base's frame; the loads and reactions are base's.
+std::vector<BeamSolution> Envelopes(const BeamSolution &base,
+    std::span<const BeamSolution *const> parts, std::span<const EnvelopeOf> quantities, double from,
+    double to, std::span<const Line> lines = {});
 
 // `points` values evenly spaced from x = 0 to x = L, both ends included; fewer than two give
 // nothing.
