@@ -35,5 +35,11 @@ bool SelfWeightLoaded(const CalculationRecord &record)
 
 CaseLoads LoadingOfRecord(const CalculationRecord &record)
 {
-    return record.loading ? *record.loading : LoadingOf(record.beam.loads);
+    if (record.loading)
+        return *record.loading;
+    CaseLoads loading = LoadingOf(record.beam.loads);
+    // "実行" adds the self weight as the beam's last load (DesignBeam)
+    if (SelfWeightLoaded(record) && !loading.loads.empty() && record.beam == CalculatedBeam(record))
+        loading.loads.back().selfWeight = true;
+    return loading;
 }

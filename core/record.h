@@ -32,7 +32,8 @@ struct CalculationRecord {
     std::optional<CaseLoads> loading;
 };
 
-// The loads of the record by case: its loading, or every load of its beam in G.
+// The loads of the record by case: its loading, or every load of its beam in G, the self weight
+// "実行" added known as such.
 CaseLoads LoadingOfRecord(const CalculationRecord &record);
 
 // DesignBeam of the record's numbers: the self weight as a uniform load, the last one, only while

@@ -1373,6 +1373,16 @@ bool SheetOfCombinations(const BeamAnalysis &analysis)
 
 std::optional<std::size_t> SelfWeightLoad(const CalculationRecord &record)
 {
+    // a beam of the window's tables says which load it is, its line loads counted before it
+    if (record.loading) {
+        std::size_t line = 0;
+        for (const DesignLoad &load : record.loading->loads) {
+            if (load.selfWeight)
+                return line;
+            line += LineLoadsOf(load).size();
+        }
+        return std::nullopt;
+    }
     if (record.loadCase.text.isEmpty() || !SelfWeightLoaded(record))
         return std::nullopt;
     const Load self = CalculatedBeam(record).loads.back();

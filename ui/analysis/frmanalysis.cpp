@@ -257,9 +257,7 @@ void frmAnalysis::showMain()
     }
     m_record = m_main;
     startSettings({});
-    CaseLoads loading = LoadingOfRecord(*m_main);
-    if (SelfWeightLoaded(*m_main))
-        loading.loads.back().selfWeight = true;
+    const CaseLoads loading = LoadingOfRecord(*m_main);
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
     loadBeam(m_main->beam, loading);
     // The editable boxes start from the defaults; only a typed I leaves Z to the user.
