@@ -640,10 +640,24 @@ private slots:
         QCOMPARE(first->size(), QSize(1000, 1000));
     }
 
+    // The middle of the plot reads the middle of the span, also where the x axis is drawn in
+    // units of 10³ mm (from 10⁴ mm on).
+    void crosshairReadsAllFour_data()
+    {
+        QTest::addColumn<QString>("span");
+        QTest::newRow("1000 mm") << QStringLiteral("1000");
+        QTest::newRow("12000 mm, ×10³") << QStringLiteral("12000");
+    }
+
     void crosshairReadsAllFour()
     {
+        QFETCH(QString, span);
         runWorkedCase();
         frmAnalysis *analysis = openAnalysis();
+        if (span != QStringLiteral("1000")) {
+            Drive::type(Control<QLineEdit>(analysis, "TextSpan"), span);
+            QCoreApplication::processEvents();
+        }
         auto *view = Control<QChartView>(analysis, "Plot4");
         const QRectF plot = view->chart()->plotArea();
         const QPoint at = view->mapFromScene(view->chart()->mapToScene(plot.center()));
@@ -652,7 +666,9 @@ private slots:
         QApplication::sendEvent(view->viewport(), &move);
         const QString readout = Control<QLabel>(analysis, "LabelReadout")->text();
         const double x = readout.section(QLatin1Char(' '), 2, 2).toDouble();
-        QVERIFY2(std::abs(x - 500) < 10, qPrintable(readout)); // the middle, to a pixel
+        const double middle = span.toDouble() / 2;
+        // the middle, to a pixel or two of a plot some hundreds of pixels wide
+        QVERIFY2(std::abs(x - middle) < middle / 50, qPrintable(readout));
         for (const char *symbol : {"y = ", "θ = ", "V = ", "M = "})
             QVERIFY2(readout.contains(QString::fromUtf8(symbol)), qPrintable(readout));
     }

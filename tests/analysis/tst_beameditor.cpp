@@ -239,6 +239,15 @@ private slots:
         QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(moment(), QStringLiteral("-598000"));
+        // Ctrl+Y redoes as well; each key is claimed once, or it would be ambiguous and do nothing
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(moment(), QStringLiteral("-621226"));
+        QTest::keyClick(analysisWindow(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(moment(), QStringLiteral("-598000"));
+        const QList<QKeySequence> redoKeys
+            = analysisWindow()->findChild<QAction *>(QStringLiteral("RedoEdit"))->shortcuts();
+        for (const QKeySequence &key : redoKeys)
+            QCOMPARE(redoKeys.count(key), 1);
 
         // L typed key by key is one step: 2000 mm, the point load at x = 0 and the wall at L
         // stay: M = −98·2000

@@ -207,6 +207,11 @@ const std::array<CurveInfo, 4> &Curves()
     return curves;
 }
 
+double ChartXScale(double span)
+{
+    return std::pow(10.0, -AxisPower(span));
+}
+
 double CurveValue(Curve curve, const BeamPoint &point)
 {
     switch (curve) {
@@ -282,8 +287,8 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bo
     // the values in the figure's unit, the axes drawn in units of 10ⁿ, so no tick reads "1e+06"
     const double unitScale = sheet ? SheetUnits::For(info.unit).shownValue(1) : 1;
     const int xPower = AxisPower(span);
+    const double xScale = ChartXScale(span);
     const int yPower = shown ? AxisPower(std::abs(extreme.value * unitScale)) : 0;
-    const double xScale = std::pow(10.0, -xPower);
     const double yScale = unitScale * std::pow(10.0, -yPower);
     const auto pointsOf = [&](const std::vector<BeamPoint> &samples) {
         QList<QPointF> points;

@@ -27,6 +27,10 @@ struct CurveInfo {
 // In drawing order, top to bottom.
 const std::array<CurveInfo, 4> &Curves();
 
+// What a chart's x axis is drawn in, per mm: units of 10ⁿ mm along a long span, so that no tick
+// reads "1e+04" and the axis title says "×10ⁿ".
+double ChartXScale(double span);
+
 // The value one curve draws at a point: θ in degrees.
 double CurveValue(Curve curve, const BeamPoint &point);
 

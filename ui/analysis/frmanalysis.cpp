@@ -133,7 +133,13 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlag(Qt::Window);
     for (size_t i = 0; i < m_views.size(); ++i) {
-        m_views[i] = new CurveView([this](double x) { showCrosshair(x); }, m_ui->Plots);
+        // the chart reports x in its axis's units, which a long span scales by 10ⁿ
+        m_views[i] = new CurveView(
+            [this](double value) {
+                if (m_drawn.solution)
+                    showCrosshair(value / ChartXScale(m_drawn.solution->beam().span));
+            },
+            m_ui->Plots);
         m_views[i]->setObjectName(QStringLiteral("Plot%1").arg(i + 1));
         m_views[i]->setAccessibleName(Curves()[i].title);
         m_ui->LayoutPlots->addWidget(m_views[i]);
@@ -204,14 +210,22 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     connect(m_editor, &BeamEditor::edited, this, &frmAnalysis::Editor_Edit);
     connect(m_linked, &QCheckBox::toggled, this, &frmAnalysis::CheckLinked_Toggle);
 
-    // Ctrl+Z and Ctrl+Shift+Z undo and redo the beam's edits; a box with the focus undoes its
-    // own typing first, which is an edit of the beam too.
+    // Ctrl+Z undoes the beam's edits, Ctrl+Y and Ctrl+Shift+Z redo them; a box with the focus
+    // undoes its own typing first, which is an edit of the beam too. Each key is claimed once:
+    // the platform's redo is one of the two on most systems, and a key listed twice is ambiguous
+    // and does nothing.
     QAction *undo = m_editor->undoStack()->createUndoAction(this);
     undo->setObjectName(QStringLiteral("UndoEdit"));
     undo->setShortcut(QKeySequence::Undo);
     QAction *redo = m_editor->undoStack()->createRedoAction(this);
     redo->setObjectName(QStringLiteral("RedoEdit"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key :
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    }
+    redo->setShortcuts(redoKeys);
     addActions({undo, redo});
 
     createFileMenu()->setCornerWidget(tabs);
@@ -498,12 +512,14 @@ void frmAnalysis::showCrosshair(double x)
 {
     if (!m_drawn.solution)
         return;
-    x = std::clamp(x, 0.0, m_drawn.solution->beam().span);
+    const double span = m_drawn.solution->beam().span;
+    x = std::clamp(x, 0.0, span);
+    const double onAxis = x * ChartXScale(span);
     for (size_t i = 0; i < m_views.size(); ++i) {
         const auto *y
             = qobject_cast<QValueAxis *>(m_views[i]->chart()->axes(Qt::Vertical).value(0));
         if (y && m_crosshairs[i])
-            m_crosshairs[i]->replace({{x, y->min()}, {x, y->max()}});
+            m_crosshairs[i]->replace({{onAxis, y->min()}, {onAxis, y->max()}});
     }
     // A value that cannot be shown is left out, and the readout says why.
     const PointQuery at = PointTexts(*m_drawn.solution, x, m_drawn.digits);
