@@ -399,6 +399,11 @@ inline const QString PatternNeedsSpans = QStringLiteral(
     "交互荷重は二つ以上のスパンか張出しがある梁に用います。積載荷重は梁全体に載せて検定しました。");
 inline const QString PatternMomentGradient = QStringLiteral(
     "交互荷重では、横座屈の補正係数 C を荷重の並べ方ごとに求めず、安全側の C = 1 としました。");
+// Before an edited beam is replaced or the program ends.
+inline const QString SaveChanges = QStringLiteral("変更を保存しますか?");
+inline const QString SaveButton = QStringLiteral("保存");
+inline const QString DiscardButton = QStringLiteral("破棄");
+inline const QString CancelButton = QStringLiteral("キャンセル");
 // A verdict of several combinations: %1 the governing combination, %2 its failing checks.
 inline const QString CombinationVerdict = QStringLiteral("%1%2");
 

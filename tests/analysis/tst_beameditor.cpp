@@ -277,8 +277,11 @@ private slots:
         QCOMPARE(cell(false, 0, 3), QStringLiteral("196"));
         QCOMPARE(moment(), QStringLiteral("-219226"));
 
-        // linked again: the main window's last run, 294 N, with nothing to undo
-        Drive::click(linked());
+        // linked again, the edit set aside: the main window's last run, 294 N, with nothing to
+        // undo
+        QCOMPARE(
+            Modal::answer([&] { Drive::click(linked()); }, {Modal::press(QMessageBox::Discard)}),
+            QString());
         QCOMPARE(analysisWindow()->windowTitle(), main);
         QCOMPARE(cell(false, 0, 3), QStringLiteral("294"));
         QCOMPARE(moment(), QStringLiteral("-317226"));
@@ -304,11 +307,41 @@ private slots:
         QCOMPARE(saved.file.sectionModulus, std::optional(2000.0)); // 30·20²/6
         QCOMPARE(saved.file.strength, std::optional(245.0));
 
+        // saved, the beam opens again without a question; edited, it is asked about first
         edit({false, 0, 3, "500"});
-        QCOMPARE(pressed(Qt::Key_O, {Modal::choose(path)}), QString());
+        QCOMPARE(pressed(Qt::Key_O, {Modal::press(QMessageBox::Discard), Modal::choose(path)}),
+            QString());
         QCOMPARE(cell(false, 0, 3), QStringLiteral("196"));
         QCOMPARE(moment(), QStringLiteral("-219226"));
         QCOMPARE(analysisBox(QStringLiteral("材料の強さ"))->text(), QStringLiteral("245"));
+    }
+
+    // An edited beam is not replaced, by a file or by the main window's, nor the program ended,
+    // without a question: キャンセル keeps it and the window, 保存 writes it first.
+    void asksBeforeSettingAside()
+    {
+        QTemporaryDir folder;
+        edit({false, 0, 3, "196"});
+        QString asked;
+        QCOMPARE(pressed(Qt::Key_O, {Modal::read(asked, QMessageBox::Cancel)}), QString());
+        QCOMPARE(asked, Messages::SaveChanges);
+        QCOMPARE(cell(false, 0, 3), QStringLiteral("196"));
+        QCOMPARE(
+            Modal::answer([&] { Drive::click(linked()); }, {Modal::press(QMessageBox::Cancel)}),
+            QString());
+        QVERIFY(!linked()->isChecked());
+        QCOMPARE(cell(false, 0, 3), QStringLiteral("196"));
+        QCOMPARE(Modal::answer([&] { m_window->close(); }, {Modal::press(QMessageBox::Cancel)}),
+            QString());
+        QVERIFY(m_window->isVisible());
+
+        // saved first, then the program may end without a further question
+        const QString path = folder.filePath(QStringLiteral("kept.sorvek"));
+        QCOMPARE(Modal::answer([&] { m_window->close(); },
+                     {Modal::press(QMessageBox::Save), Modal::choose(path)}),
+            QString());
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(std::get<PointLoad>(ReadBack(path).file.beam.loads[0]).force, 196.0);
     }
 
     // A beam file names a JIS section by its designation: opened, the section's Z is the

@@ -646,6 +646,12 @@ void frmAnalysis::TextPosition_Change()
 
 void frmAnalysis::CheckLinked_Toggle(bool linked)
 {
+    // following the main window again replaces the edited beam
+    if (linked && !maySetAside()) {
+        const QSignalBlocker blocker(m_linked);
+        m_linked->setChecked(false);
+        return;
+    }
     if (linked) {
         m_beamPath.clear();
         showMain();

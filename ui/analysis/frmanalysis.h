@@ -49,6 +49,11 @@ public:
     // the window shows none.
     const std::optional<CalculationRecord> &record() const { return m_record; }
 
+    // Whether the beam shown may be replaced or the program end: at once while nothing of it
+    // is unsaved; otherwise after asking, saved first if the user says so. False: cancelled,
+    // or the save failed.
+    bool maySetAside();
+
 private:
     void showMain(); // the main window's last calculation
     void loadBeam(const Beam &beam, const CaseLoads &loading);
@@ -84,7 +89,8 @@ private:
     QMenuBar *createFileMenu();
     QString chooseBeamFile(bool save);
     // confirm: ask before replacing a file (a save as); a save to the file shown does not ask.
-    void saveBeam(const QString &path, bool confirm);
+    // Whether it was saved.
+    bool saveBeam(const QString &path, bool confirm);
     void Editor_Edit();
     void CommandSaveFigure_Click();
     void CommandCopy_Click();

@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -72,8 +75,35 @@ QString frmAnalysis::chooseBeamFile(bool save)
 
 // A file is taken whole: its beam, and the settings it holds, on the main window's last run for
 // the digits, without that run's section and material, which are the file's now.
+bool frmAnalysis::maySetAside()
+{
+    if (!m_record || m_editor->undoStack()->isClean())
+        return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), Messages::SaveChanges,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(Messages::SaveButton);
+    box.button(QMessageBox::Discard)->setText(Messages::DiscardButton);
+    box.button(QMessageBox::Cancel)->setText(Messages::CancelButton);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: {
+        if (!m_beamPath.isEmpty())
+            return saveBeam(m_beamPath, false);
+        const QString path = chooseBeamFile(true);
+        return !path.isEmpty() && saveBeam(path, true);
+    }
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void frmAnalysis::MenuOpenBeam_Click()
 {
+    if (!maySetAside())
+        return;
     const QString path = chooseBeamFile(false);
     if (path.isEmpty())
         return;
@@ -125,20 +155,20 @@ void frmAnalysis::MenuSaveBeamAs_Click()
 }
 
 // A beam whose supports let it move is written, as it is read; a cell that is not right is not.
-void frmAnalysis::saveBeam(const QString &path, bool confirm)
+bool frmAnalysis::saveBeam(const QString &path, bool confirm)
 {
     if (!m_record)
-        return;
+        return false;
     const DraftBeam read = ReadDraft(m_editor->draft());
     const auto *beamFault = read.fault ? std::get_if<BeamFault>(&*read.fault) : nullptr;
     if (read.fault && !(beamFault && beamFault->field == BeamField::Supports)) {
         ShowMessage(this, Messages::BeamNotSavable.arg(faultText(read)));
-        return;
+        return false;
     }
     // the window's own file is asked about only when it is read-only
     if (!MayWrite(
             this, path, Messages::SaveFailed, confirm ? Replacing::Ask : Replacing::AskIfReadOnly))
-        return;
+        return false;
     // the beam and its loading as solved: in full precision while the tables read as loaded
     BeamFile file = BeamFileOf(m_record->beam, *m_record);
     file.sectionModulus = m_analysis.sectionModulus;
@@ -149,10 +179,12 @@ void frmAnalysis::saveBeam(const QString &path, bool confirm)
     const QString reason = SaveBeamFile(path, file);
     if (!reason.isEmpty()) {
         ShowMessage(this, Messages::SaveFailed.arg(QDir::toNativeSeparators(path), reason));
-        return;
+        return false;
     }
     m_beamPath = path;
+    m_editor->undoStack()->setClean();
     if (m_beamDialog)
         m_beamDialog->selectFile(path); // offered again next time
     showTitle();
+    return true;
 }

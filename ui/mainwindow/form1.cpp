@@ -9,6 +9,7 @@
 #include "core/numbertext.h"
 #include "core/sections.h"
 #include "ui/about/frmabout.h"
+#include "ui/analysis/frmanalysis.h"
 #include "ui/common/captions.h"
 #include "ui/common/inputrules.h"
 
@@ -266,6 +267,11 @@ void Form1::メニューバージョン_Click()
 // Closing the main window ends the program, whatever other windows are open.
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // an edited beam of the analysis window is saved or set aside first, or the program stays
+    if (m_analysisWindow && !m_analysisWindow->maySetAside()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }
