@@ -399,6 +399,14 @@ inline const QString PatternNeedsSpans = QStringLiteral(
     "交互荷重は二つ以上のスパンか張出しがある梁に用います。積載荷重は梁全体に載せて検定しました。");
 inline const QString PatternMomentGradient = QStringLiteral(
     "交互荷重では、横座屈の補正係数 C を荷重の並べ方ごとに求めず、安全側の C = 1 としました。");
+// The analysis window's 編集 menu and its ファイル menu's last command.
+inline const QString EditMenu = QStringLiteral("編集 (&E)");
+inline const QString UndoCommand = QStringLiteral("元に戻す");
+inline const QString RedoCommand = QStringLiteral("やり直し");
+inline const QString AddRowCommand = QStringLiteral("行を追加");
+inline const QString RemoveRowCommand = QStringLiteral("行を削除");
+inline const QString CopyValuesCommand = QStringLiteral("値をコピー");
+inline const QString CloseCommand = QStringLiteral("閉じる");
 // Before an edited beam is replaced or the program ends.
 inline const QString SaveChanges = QStringLiteral("変更を保存しますか?");
 inline const QString SaveButton = QStringLiteral("保存");

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -314,6 +315,46 @@ private slots:
         QCOMPARE(cell(false, 0, 3), QStringLiteral("196"));
         QCOMPARE(moment(), QStringLiteral("-219226"));
         QCOMPARE(analysisBox(QStringLiteral("材料の強さ"))->text(), QStringLiteral("245"));
+    }
+
+    // 編集 holds the keys' commands and adds and removes the rows of the table last in use;
+    // 閉じる (Ctrl+W) hides the window with its beam.
+    void editMenu()
+    {
+        auto *menu = analysisWindow()->findChild<QMenu *>(QStringLiteral("MenuEdit"));
+        QVERIFY(menu);
+        QStringList commands;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                commands << action->text().section(u' ', 0, 0);
+        }
+        QCOMPARE(
+            commands, (QStringList {"元に戻す", "やり直し", "行を追加", "行を削除", "値をコピー"}));
+        const auto trigger = [&](const char *name) {
+            analysisWindow()->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+        };
+        // the focus in a table, or in the cell it edits
+        const auto focused = [&](bool supports) {
+            QWidget *focus = QApplication::focusWidget();
+            return focus == table(supports) || table(supports)->isAncestorOf(focus);
+        };
+        activate();
+        table(true)->setFocus();
+        QTRY_VERIFY(focused(true));
+        trigger("MenuAddRow");
+        QCOMPARE(rows(true), 2);
+        QCOMPARE(rows(false), 2);
+        table(false)->setFocus();
+        QTRY_VERIFY(focused(false));
+        trigger("MenuAddRow");
+        QCOMPARE(rows(false), 3);
+        trigger("MenuRemoveRow");
+        QCOMPARE(rows(false), 2);
+        trigger("UndoEdit");
+        QCOMPARE(rows(false), 3);
+
+        QTest::keyClick(analysisWindow(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!analysisWindow()->isVisible());
     }
 
     // An edited beam is not replaced, by a file or by the main window's, nor the program ended,

@@ -10,6 +10,7 @@
 #include "ui/common/inputrules.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -563,6 +564,12 @@ void BeamEditor::show(const BeamDraft &draft)
     m_loads->show();
     m_loading->show();
     showAreaButtons();
+    // a table's cell being edited counts as the table
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        const auto in = [now](QWidget *view) { return now == view || view->isAncestorOf(now); };
+        if (in(m_supportView) || in(m_loadView))
+            m_supportsLast = in(m_supportView);
+    });
     emit changed();
 }
 

@@ -49,6 +49,11 @@ public:
     // one another are one step (-1: never).
     void setEdit(const BeamDraft &after, int merge = -1);
 
+    // A row added to, or the current one removed from, the table of supports or of loads that
+    // had the focus last (the loads' before either has had it), as the menu's commands do.
+    void addRowToCurrent() { addRow(m_supportsLast); }
+    void removeRowFromCurrent() { removeRow(m_supportsLast); }
+
 signals:
     void changed(); // any new draft: load(), an edit, undo or redo
     void edited(); // after changed(), for a change by the user, not by load()
@@ -80,4 +85,5 @@ private:
     QLineEdit *m_E = nullptr;
     QLineEdit *m_I = nullptr;
     bool m_showing = false; // the boxes are being filled, not typed into
+    bool m_supportsLast = false; // the supports' table had the focus last
 };

@@ -13,6 +13,7 @@
 #include "ui/analysis/curves.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/shortcuts.h"
 
 #include <QAction>
 #include <QChart>
@@ -214,30 +215,40 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // undoes its own typing first, which is an edit of the beam too. Each key is claimed once:
     // the platform's redo is one of the two on most systems, and a key listed twice is ambiguous
     // and does nothing.
-    QAction *undo = m_editor->undoStack()->createUndoAction(this);
+    QAction *undo = m_editor->undoStack()->createUndoAction(this, Messages::UndoCommand);
     undo->setObjectName(QStringLiteral("UndoEdit"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_editor->undoStack()->createRedoAction(this);
+    QAction *redo = m_editor->undoStack()->createRedoAction(this, Messages::RedoCommand);
     redo->setObjectName(QStringLiteral("RedoEdit"));
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &key :
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-        if (!redoKeys.contains(key))
-            redoKeys.append(key);
-    }
-    redo->setShortcuts(redoKeys);
+    redo->setShortcuts(KeysWith(QKeySequence::Redo,
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     addActions({undo, redo});
-
-    createFileMenu()->setCornerWidget(tabs);
 
     for (const FigureChoice &choice : FigureChoices())
         m_ui->ComboFigure->addItem(choice.text);
 
     // Ctrl+C copies the values wherever the focus is, except in a box, which copies its own.
-    auto *copy = new QAction(this);
+    auto *copy = new QAction(Messages::CopyValuesCommand, this);
     copy->setObjectName(QStringLiteral("CopyValues"));
     copy->setShortcut(QKeySequence::Copy);
     addAction(copy);
+
+    // 編集: the same commands as the keys, and the rows of the table last in use, whose own
+    // Insert and Delete keys stay the table's
+    QMenuBar *bar = createFileMenu();
+    QMenu *edit = bar->addMenu(Messages::EditMenu);
+    edit->setObjectName(QStringLiteral("MenuEdit"));
+    edit->addActions({undo, redo});
+    edit->addSeparator();
+    QAction *addRow = edit->addAction(Messages::AddRowCommand);
+    addRow->setObjectName(QStringLiteral("MenuAddRow"));
+    connect(addRow, &QAction::triggered, m_editor, &BeamEditor::addRowToCurrent);
+    QAction *removeRow = edit->addAction(Messages::RemoveRowCommand);
+    removeRow->setObjectName(QStringLiteral("MenuRemoveRow"));
+    connect(removeRow, &QAction::triggered, m_editor, &BeamEditor::removeRowFromCurrent);
+    edit->addSeparator();
+    edit->addAction(copy);
+    bar->setCornerWidget(tabs);
     connect(copy, &QAction::triggered, this, &frmAnalysis::CommandCopy_Click);
     connect(m_ui->CommandCopy, &QPushButton::clicked, this, &frmAnalysis::CommandCopy_Click);
     connect(m_ui->CommandSaveFigure, &QPushButton::clicked, this,

@@ -84,6 +84,7 @@ private:
     void MenuSaveBeam_Click();
     void MenuSaveBeamAs_Click();
     void MenuTitleBlock_Click();
+    void MenuClose_Click();
     void CheckGroup_Edit();
     void Results_Choose(const QString &combination);
     QMenuBar *createFileMenu();

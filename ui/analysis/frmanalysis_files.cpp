@@ -8,6 +8,7 @@
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/titleblockdialog.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/shortcuts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -30,23 +31,32 @@ QMenuBar *frmAnalysis::createFileMenu()
     layout()->setMenuBar(bar);
     QMenu *file = bar->addMenu(QStringLiteral("ファイル (&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    const std::tuple<const char *, QString, QKeySequence, void (frmAnalysis::*)()> items[] {
-        {"MenuOpenBeam", QStringLiteral("梁を開く..."), QKeySequence::Open,
+    const std::tuple<const char *, QString, QList<QKeySequence>, void (frmAnalysis::*)()> items[] {
+        {"MenuOpenBeam", QStringLiteral("梁を開く..."), {QKeySequence::Open},
             &frmAnalysis::MenuOpenBeam_Click},
-        {"MenuSaveBeam", QStringLiteral("梁を保存"), QKeySequence::Save,
+        {"MenuSaveBeam", QStringLiteral("梁を保存"), {QKeySequence::Save},
             &frmAnalysis::MenuSaveBeam_Click},
-        {"MenuSaveBeamAs", QStringLiteral("梁を名前を付けて保存..."), QKeySequence(),
+        {"MenuSaveBeamAs", QStringLiteral("梁を名前を付けて保存..."), {},
             &frmAnalysis::MenuSaveBeamAs_Click},
-        {"MenuTitleBlock", QStringLiteral("計算書の表題..."), QKeySequence(),
+        {"MenuTitleBlock", QStringLiteral("計算書の表題..."), {},
             &frmAnalysis::MenuTitleBlock_Click},
+        {"MenuClose", Messages::CloseCommand,
+            KeysWith(QKeySequence::Close, {QKeySequence(Qt::CTRL | Qt::Key_W)}),
+            &frmAnalysis::MenuClose_Click},
     };
     for (const auto &[name, text, key, handler] : items) {
         QAction *action = file->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
+        action->setShortcuts(key);
         connect(action, &QAction::triggered, this, handler);
     }
     return bar;
+}
+
+// Hidden, as its title bar's close box does: the window keeps its beam and its size.
+void frmAnalysis::MenuClose_Click()
+{
+    close();
 }
 
 // What the sheet's title block says; kept while the window lives.
