@@ -36,6 +36,29 @@ class BenchAnalysis : public QObject {
     CalculationRecord m_heavier; // another beam, so that every redraw changes the curves
     bool m_heavy = false; // the load table holds 196 N, not 98
 
+    // The first load's value typed into its cell, 98 and 196 N in turn, each edit timed as a frame
+    // the event loop makes: the charts' layouts, then the paint of all that the edit made dirty,
+    // and no more; a full repaint() would paint every chart a second time. The moment plot must
+    // be painted after every edit.
+    void timeEdits()
+    {
+        QAbstractItemModel *loads
+            = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
+        const QModelIndex value = loads->index(0, 3);
+        PaintCounter painted(
+            m_window.findChild<QAbstractScrollArea *>(QStringLiteral("Plot4"))->viewport());
+        int edits = 0;
+        QBENCHMARK
+        {
+            // on from the last run's value, so that every edit changes it
+            m_heavy = !m_heavy;
+            loads->setData(value, m_heavy ? QStringLiteral("196") : QStringLiteral("98"));
+            ++edits;
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(painted.count, edits);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -73,27 +96,7 @@ private slots:
     }
 
     // The point load's value typed into its cell, 98 and 196 N in turn.
-    void redrawAfterEdit()
-    {
-        QAbstractItemModel *loads
-            = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
-        const QModelIndex value = loads->index(0, 3);
-        // A frame as the event loop makes it: the charts' layouts, then the paint of all that the
-        // edit made dirty, and no more; a full repaint() would paint every chart a second time.
-        // The moment plot must be painted after every edit.
-        PaintCounter painted(
-            m_window.findChild<QAbstractScrollArea *>(QStringLiteral("Plot4"))->viewport());
-        int edits = 0;
-        QBENCHMARK
-        {
-            // 98 and 196 N in turn, on from the last run's value, so that every edit changes it
-            m_heavy = !m_heavy;
-            loads->setData(value, m_heavy ? QStringLiteral("196") : QStringLiteral("98"));
-            ++edits;
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(painted.count, edits);
-    }
+    void redrawAfterEdit() { timeEdits(); }
 
     // The same edit on a two-span floor beam of G, P, S, W and K checked for 10 combinations of
     // the designer's own (target: one frame, 16 ms).
@@ -121,21 +124,7 @@ private slots:
             {8000, 205000, record.section->I, {Pin(0), Pin(4000), Pin(8000)}, {}}, loading);
         m_window.showCalculation(record, {});
         QCoreApplication::processEvents();
-
-        QAbstractItemModel *loads
-            = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
-        const QModelIndex value = loads->index(0, 3);
-        PaintCounter painted(
-            m_window.findChild<QAbstractScrollArea *>(QStringLiteral("Plot4"))->viewport());
-        int edits = 0;
-        QBENCHMARK
-        {
-            m_heavy = !m_heavy;
-            loads->setData(value, m_heavy ? QStringLiteral("196") : QStringLiteral("98"));
-            ++edits;
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(painted.count, edits);
+        timeEdits();
     }
 };
 

@@ -488,12 +488,11 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             }
             WidenByParts(a.envelope, *patterned);
         }
-        r.rows = r.member.check.rows;
         if (a.combinations.empty())
             a.envelope.extremes = r.extremes;
         else
             TakeLarger(a.envelope.extremes, r.extremes);
-        r.ratio = r.member.check.ok() ? LargestRatio(r.rows, &r.governingRow) : 0;
+        r.ratio = r.member.check.ok() ? LargestRatio(r.member.check.rows, &r.governingRow) : 0;
         if (several)
             r.member.combination = combination.name;
         a.combinations.push_back(std::move(r));

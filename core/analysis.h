@@ -115,7 +115,6 @@ struct CombinationResult {
     // The full load's; with patterns the moment and shear are the worst of every pattern.
     BeamExtremes extremes;
     BeamCheck member;
-    QList<CheckRow> rows; // member's
     double ratio = 0; // the largest ratio of rows; 0 without a check
     QString governingRow; // its name
 };

@@ -299,7 +299,7 @@ std::vector<QStringList> GoverningChecks(const BeamAnalysis &analysis)
             const CombinationResult &r = analysis.combinations[i];
             if (!r.member.check.ok())
                 continue;
-            for (const CheckRow &row : r.rows) {
+            for (const CheckRow &row : r.member.check.rows) {
                 if (std::ranges::find(keys, row.key) != keys.end()
                     && (!worst || row.ratio > largest)) {
                     worst = i;
@@ -773,7 +773,7 @@ public:
                 AtPlaces(e.places.shear, e.shear, shown), e.shear.value, SheetUnits::Force, shown));
             if (!r.member.check.ok())
                 continue;
-            for (const CheckRow &row : r.rows)
+            for (const CheckRow &row : r.member.check.rows)
                 section.rows.append(RatioRow(row, shown));
             const bool governs = int(i) == m_analysis.governing;
             marked = marked || governs;
@@ -850,7 +850,7 @@ public:
         section.rows = {
             {QStringLiteral("決定する組合せ"), FactorsText(g.combination), g.combination.name, {}},
             {QStringLiteral("判定"), {},
-                VerdictText(g.rows, SheetRatioDecimals, g.member.combination), {}}};
+                VerdictText(g.member.check.rows, SheetRatioDecimals, g.member.combination), {}}};
         const QString ratio = RoundedText(g.ratio, SheetRatioDecimals);
         // %1 the combination, %2 its check of the largest ratio, %3 the ratio
         const QString safe
@@ -858,7 +858,7 @@ public:
                              "最も大きい検定比は%1荷重時の%2の %3 ≤ 1.0 のため OK");
         const QString notSafe = QStringLiteral("以上より、本部材は%1荷重に対して安全でない。"
                                                "%1荷重時の%2の検定比 %3 > 1.0 のため NG");
-        const bool passes = std::ranges::all_of(g.rows, &CheckRow::passes);
+        const bool passes = g.member.check.passes();
         section.notes = {(passes ? safe : notSafe).arg(g.combination.name, g.governingRow, ratio)};
         return section;
     }

@@ -11,6 +11,7 @@
 #include "tests/common/filesizelimit.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
+#include "tests/common/twospanbeam.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -72,16 +73,6 @@ const QStringList TwoSpanRatios {"正の曲げ σb/fb", "負の曲げ σb/fb", "
 //   σb = 62.304: 0.525; V = 5·w·l/8 = 18750 N, τ = 18750/1012 = 18.53 over fs 90.45: 0.205;
 //   each span a propped cantilever, δ = 0.0054165·w·l⁴/(E·I) = 1.1853 mm = l/2531 (Roark):
 //   300/2531 = 0.119 and, D/l = 1/15, 告示1459 250/2531 = 0.099.
-BeamFile TwoSpanH()
-{
-    const QString designation = QStringLiteral("H-200×100×5.5×8");
-    BeamFile f;
-    f.beam = {6000, 205000, JisSteelSection(designation, BendingAxis::Strong).section.I,
-        {Pin(0), Pin(3000), Pin(6000)}, {DistributedLoad {0, 6000, 10, 10}}};
-    f.section = designation;
-    f.material = QStringLiteral("一般構造用鋼SS400");
-    return f;
-}
 const QStringList TwoSpanValues {"0.295", "0.525", "0.205", "0.119", "0.099", "0.119", "0.099"};
 
 const QStringList PointNames {

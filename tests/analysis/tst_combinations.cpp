@@ -7,6 +7,7 @@
 #include "tests/common/driving.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
+#include "tests/common/twospanbeam.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -30,17 +31,6 @@
 // Two equal spans under w over both: M = −w·l²/8 over the middle support, the largest; V =
 // 5·w·l/8 beside it; δ = 0.0054165·w·l⁴/(E·I) in each span, as a propped cantilever (Roark).
 namespace {
-
-BeamFile TwoSpans()
-{
-    const QString designation = QStringLiteral("H-200×100×5.5×8");
-    BeamFile f;
-    f.beam = {6000, 205000, JisSteelSection(designation, BendingAxis::Strong).section.I,
-        {Pin(0), Pin(3000), Pin(6000)}, {DistributedLoad {0, 6000, 10, 10}}};
-    f.section = designation;
-    f.material = QStringLiteral("一般構造用鋼SS400");
-    return f;
-}
 
 // The columns of the table of results.
 enum { Mark, Name, Term, Moment, Shear, Deflection, Bending, ShearRatio };
@@ -135,7 +125,7 @@ class TestCombinations : public MainWindowTest {
     {
         QVERIFY(analysisWindow() || openAnalysis());
         const QString path = file(QStringLiteral("two.sorvek"));
-        QCOMPARE(SaveBeamFile(path, TwoSpans()), QString());
+        QCOMPARE(SaveBeamFile(path, TwoSpanH()), QString());
         fileKey(Qt::Key_O, path);
     }
 

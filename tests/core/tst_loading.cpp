@@ -97,10 +97,10 @@ const CombinationResult &Named(const BeamAnalysis &a, const QString &name)
 
 const CheckRow *RowOf(const CombinationResult &r, CheckKey key, const QString &part = {})
 {
-    const auto found = std::ranges::find_if(r.rows, [&](const CheckRow &row) {
+    const auto found = std::ranges::find_if(r.member.check.rows, [&](const CheckRow &row) {
         return row.key == key && (part.isEmpty() || row.name.contains(part));
     });
-    return found == r.rows.end() ? nullptr : &*found;
+    return found == r.member.check.rows.end() ? nullptr : &*found;
 }
 
 bool Near(double a, double b, double relative = 1e-9)
@@ -310,9 +310,10 @@ void TestLoading::deflectionOfDeadAndLiveOnly()
         = Analysed(Frame(), WithCases({Uniform("G", 10), Uniform("S", 40)}, {CaseKind::Snow}));
     const CombinationResult &longTerm = Named(a, "長期");
     const CombinationResult &snow = Named(a, "短期（積雪）");
-    QCOMPARE(std::ranges::count(longTerm.rows, CheckKey::Deflection, &CheckRow::key), 2);
-    QCOMPARE(std::ranges::count(snow.rows, CheckKey::Deflection, &CheckRow::key), 0);
-    QCOMPARE(std::ranges::count(snow.rows, CheckKey::Article1459, &CheckRow::key), 0);
+    QCOMPARE(
+        std::ranges::count(longTerm.member.check.rows, CheckKey::Deflection, &CheckRow::key), 2);
+    QCOMPARE(std::ranges::count(snow.member.check.rows, CheckKey::Deflection, &CheckRow::key), 0);
+    QCOMPARE(std::ranges::count(snow.member.check.rows, CheckKey::Article1459, &CheckRow::key), 0);
     // the snow's bending (−50·L²/8 = −225e6, σb 225 against 235) governs and is named
     QCOMPARE(
         a.combinations[std::size_t(a.governing)].combination.name, QStringLiteral("短期（積雪）"));

@@ -151,9 +151,10 @@ void CombinationResults::showResults(const BeamAnalysis &analysis)
             {{governing ? QStringLiteral("◎") : QString(), r.combination.name,
                  LoadTermChoices()[std::size_t(r.combination.term)].text,
                  shown(std::abs(r.extremes.moment.value)), shown(std::abs(r.extremes.shear.value)),
-                 shown(r.judgesDeflection ? WorstOf(r.rows, {CheckKey::Deflection}) : std::nullopt),
-                 shown(WorstOf(r.rows, {CheckKey::Bending, CheckKey::Strength})),
-                 shown(WorstOf(r.rows, {CheckKey::Shear}))},
+                 shown(r.judgesDeflection ? WorstOf(r.member.check.rows, {CheckKey::Deflection})
+                                          : std::nullopt),
+                 shown(WorstOf(r.member.check.rows, {CheckKey::Bending, CheckKey::Strength})),
+                 shown(WorstOf(r.member.check.rows, {CheckKey::Shear}))},
                 governing});
     }
     m_message = shown.message();
