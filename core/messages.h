@@ -317,6 +317,9 @@ inline const QString DesignStrengthMissing
     = QStringLiteral("基準強度 F に0より大きい半角数値を入力して下さい。");
 inline const QString UnbracedLengthMissing
     = QStringLiteral("横補剛間隔 lb に0より大きい半角数値を入力して下さい。");
+// %1 the most lengths a spacing may cut the beam into.
+inline const QString UnbracedLengthTooShort
+    = QStringLiteral("横補剛間隔 lb は梁の長さの1/%1以上として下さい。");
 inline const QString MomentGradientOutOfRange
     = QStringLiteral("補正係数 C に1以上2.3以下の半角数値を入力して下さい。");
 // %1 the limit slenderness in use, as shown.

@@ -323,12 +323,14 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
     }
     in.term = settings.term;
     in.flangeBraced = settings.flangeBraced;
-    // a typed spacing that is no positive number is refused, never taken as the supports
-    const bool badSpacing
-        = std::ranges::any_of(std::array {settings.lb, settings.lbTop, settings.lbBottom},
-            [](const std::optional<double> &lb) { return lb && !(std::isfinite(*lb) && *lb > 0); });
-    if (badSpacing && in.F && BucklesLaterally(in.section, in.flangeBraced)) {
-        b.check.message = Messages::UnbracedLengthMissing;
+    // a typed spacing that cannot be used is refused, never taken as the supports
+    const std::array spacings {settings.lb, settings.lbTop, settings.lbBottom};
+    const auto unusable = std::ranges::find_if(
+        spacings, [&](const std::optional<double> &lb) { return !UsableSpacing(beam, lb); });
+    if (unusable != spacings.end() && in.F && BucklesLaterally(in.section, in.flangeBraced)) {
+        b.check.message = std::isfinite(**unusable) && **unusable > 0
+            ? Messages::UnbracedLengthTooShort.arg(MostBracedLengths)
+            : Messages::UnbracedLengthMissing;
         return b;
     }
     in.moments = demands.moments;

@@ -61,14 +61,22 @@ Line StretchLine(const BeamSolution &solution, const Stretch &s)
     return {support, solution.deflection(support), 0};
 }
 
+bool UsableSpacing(const Beam &beam, std::optional<double> spacing)
+{
+    return !spacing
+        || (std::isfinite(*spacing) && *spacing > 0 && beam.span / *spacing <= MostBracedLengths);
+}
+
 std::vector<BracedLength> BracedLengths(const Beam &beam, std::optional<double> spacing)
 {
+    if (!UsableSpacing(beam, spacing))
+        spacing.reset();
     const std::vector<double> supports = SupportPlaces(beam, false);
     std::vector<BracedLength> lengths;
     // From the support at `at` towards `end`, a brace every spacing.
     const auto walk = [&](double at, double end, bool freeEnd) {
         const double total = std::abs(end - at);
-        const double step = spacing && *spacing > 0 && *spacing < total ? *spacing : total;
+        const double step = spacing && *spacing < total ? *spacing : total;
         const double direction = end > at ? 1 : -1;
         const int count = std::max(1, int(std::ceil(total / step - 1e-9)));
         for (int k = 0; k < count; ++k) {

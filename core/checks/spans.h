@@ -50,6 +50,14 @@ struct BracedLength {
     double length() const { return to - from; }
 };
 
-// Nothing for a spacing: the supports only. A beam with no support is one length, free at both
-// ends.
+// The most lengths a spacing may cut the beam into, besides those the supports cut. A finer
+// spacing is no designer's: it would only make the check walk millions of lengths.
+constexpr int MostBracedLengths = 1000;
+
+// Whether a typed spacing can be used: a finite positive number no shorter than the beam's
+// length over MostBracedLengths. Nothing (the supports only) always can.
+bool UsableSpacing(const Beam &beam, std::optional<double> spacing);
+
+// Nothing, or a spacing that is not usable, for a spacing: the supports only. A beam with no
+// support is one length, free at both ends.
 std::vector<BracedLength> BracedLengths(const Beam &beam, std::optional<double> spacing);

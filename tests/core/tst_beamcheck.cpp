@@ -149,6 +149,16 @@ void TestBeamCheck::defaults()
     QCOMPARE(custom.check.bendings[0].demand.length.from, 1000.0);
     QCOMPARE(custom.check.bendings[0].demand.length.to, 2000.0);
     QCOMPARE(custom.check.stretches[0].limit, 1 / 500.0);
+    // a spacing of 1/1000 of the span is the finest taken; a finer one, down to the smallest
+    // double, is refused with its reason rather than walked length by length
+    typed.lb = Span / MostBracedLengths;
+    QVERIFY(MemberCheckOf(analysis, H200(), SS400(), typed).check.ok());
+    QCOMPARE(BracedLengths(analysis.solution->beam(), typed.lb).size(), 1000u);
+    for (const double fine : {Span / MostBracedLengths / 2, 1e-308}) {
+        typed.lb = fine;
+        QCOMPARE(MemberCheckOf(analysis, H200(), SS400(), typed).check.message,
+            Messages::UnbracedLengthTooShort.arg(MostBracedLengths));
+    }
 
     const Material &aluminium = *FindByText(Materials(), QStringLiteral("アルミニウム"));
     const BeamCheck strength = MemberCheckOf(analysis, H200(), aluminium, {});
