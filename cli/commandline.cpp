@@ -81,7 +81,7 @@ QJsonObject CheckObject(const BeamCheck &b)
 {
     const MemberCheck &c = b.check;
     if (!c.ok() || !c.allowableStress || !b.input.F)
-        return {{"error", c.ok() ? Messages::StrengthCheck : c.message}};
+        return {{"error", c.ok() ? Messages::StrengthCheck() : c.message}};
     const auto ratio = [&c](CheckKey key) -> QJsonValue {
         std::optional<double> largest;
         for (const CheckRow &row : c.rows) {
@@ -127,7 +127,7 @@ QByteArray CheckJson(const BeamCheck &b)
 {
     const QJsonObject check = CheckObject(b);
     if (check.contains("error"))
-        Write(stderr, Messages::NoCheck.arg(check.value("error").toString()).toUtf8() + '\n');
+        Write(stderr, Messages::NoCheck().arg(check.value("error").toString()).toUtf8() + '\n');
     // QJsonDocument writes each double in the shortest form that reads back to the same bits
     return QJsonDocument(check).toJson(QJsonDocument::Compact);
 }
@@ -233,7 +233,7 @@ std::optional<std::vector<double>> Positions(const QString &text, double span, Q
     for (const QString &part : text.split(QLatin1Char(','))) {
         const std::optional<double> x = NumberText::toNumber(part);
         if (!x || !(*x >= 0 && *x <= span)) {
-            error = Messages::BadPosition.arg(part.trimmed(), NumberText::fromDouble(span));
+            error = Messages::BadPosition().arg(part.trimmed(), NumberText::fromDouble(span));
             return std::nullopt;
         }
         positions.push_back(*x);
@@ -246,7 +246,7 @@ std::optional<BeamFile> SolvableFile(const QString &path)
 {
     const DecodedBeamFile loaded = LoadBeamFile(path);
     if (!loaded.error.isEmpty()) {
-        Write(stderr, Messages::LoadFailed.arg(path, loaded.error).toUtf8() + '\n');
+        Write(stderr, Messages::LoadFailed().arg(path, loaded.error).toUtf8() + '\n');
         return std::nullopt;
     }
     const Beam &beam = loaded.file.beam;
@@ -277,7 +277,7 @@ int SolveFile(const QString &path, const QString &at, const std::optional<QStrin
     settings.combination = combination;
     const BeamAnalysis analysis = AnalyseBeam(record, settings);
     if (!analysis.solution) {
-        Write(stderr, Messages::OutOfRange.toUtf8() + '\n');
+        Write(stderr, Messages::OutOfRange().toUtf8() + '\n');
         return 2;
     }
     if (combination
@@ -286,14 +286,15 @@ int SolveFile(const QString &path, const QString &at, const std::optional<QStrin
         for (const CombinationResult &r : analysis.combinations)
             names << r.combination.name;
         Write(stderr,
-            Messages::NoSuchCombination.arg(*combination, names.join(Messages::PlacesSeparator))
+            Messages::NoSuchCombination()
+                    .arg(*combination, names.join(Messages::PlacesSeparator()))
                     .toUtf8()
                 + '\n');
         return 2;
     }
     // JSON has no inf or NaN: a value out of range refuses the whole answer, as the window does
     if (!FiniteAnswer(analysis, *positions)) {
-        Write(stderr, Messages::OutOfRange.toUtf8() + '\n');
+        Write(stderr, Messages::OutOfRange().toUtf8() + '\n');
         return 2;
     }
     QByteArray json = SolutionJson(*analysis.solution, analysis.extremes, *positions);
@@ -311,12 +312,12 @@ int SolveFile(const QString &path, const QString &at, const std::optional<QStrin
 int SheetFile(const QString &path, const QStringList &out)
 {
     if (out.size() != 1) {
-        Write(stderr, Messages::SheetWithoutOutput.toUtf8() + '\n');
+        Write(stderr, Messages::SheetWithoutOutput().toUtf8() + '\n');
         return 2;
     }
     if (out.first().isEmpty()) {
         Write(stderr,
-            Messages::SheetSaveFailed.arg(out.first(), Messages::NoFileName).toUtf8() + '\n');
+            Messages::SheetSaveFailed().arg(out.first(), Messages::NoFileName()).toUtf8() + '\n');
         return 2;
     }
     const std::optional<BeamFile> file = SolvableFile(path);
@@ -327,10 +328,10 @@ int SheetFile(const QString &path, const QStringList &out)
     sheet.titleBlock = file->titleBlock.value_or(TitleBlock {});
     // no one is there to ask whether a read-only file may be replaced
     if (const QString reason = IsReadOnlyFile(out.first())
-            ? Messages::ReadOnlyNotReplaced
+            ? Messages::ReadOnlyNotReplaced()
             : WriteCalculationSheetPdf(out.first(), sheet);
         !reason.isEmpty()) {
-        Write(stderr, Messages::SheetSaveFailed.arg(out.first(), reason).toUtf8() + '\n');
+        Write(stderr, Messages::SheetSaveFailed().arg(out.first(), reason).toUtf8() + '\n');
         return 2;
     }
     return 0;
@@ -415,21 +416,23 @@ int CommandLine(int argc, char **argv)
     QCoreApplication::setApplicationName(QString::fromLatin1(SorvekVersion::Program));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(SorvekVersion::Text));
     QCommandLineParser parser;
-    parser.setApplicationDescription(Messages::CommandLineDescription);
+    parser.setApplicationDescription(Messages::CommandLineDescription());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({Section, Messages::SectionOption, Messages::DesignationValue});
-    parser.addOption({Sections, Messages::SectionsOption});
-    parser.addOption({SolveName, Messages::SolveOption, Messages::FileValue});
-    parser.addOption({At, Messages::AtOption, Messages::PositionsValue});
-    parser.addOption({CombinationName, Messages::CombinationOption, Messages::CombinationValue});
-    parser.addOption({SheetName, Messages::SheetOption, Messages::FileValue});
-    parser.addPositionalArgument(Messages::SheetOutputValue, Messages::SheetOption);
+    parser.addOption({Section, Messages::SectionOption(), Messages::DesignationValue()});
+    parser.addOption({Sections, Messages::SectionsOption()});
+    parser.addOption({SolveName, Messages::SolveOption(), Messages::FileValue()});
+    parser.addOption({At, Messages::AtOption(), Messages::PositionsValue()});
+    parser.addOption(
+        {CombinationName, Messages::CombinationOption(), Messages::CombinationValue()});
+    parser.addOption({SheetName, Messages::SheetOption(), Messages::FileValue()});
+    parser.addPositionalArgument(Messages::SheetOutputValue(), Messages::SheetOption());
     // A wrong option is refused with exit 2, as every other refusal; process() would exit 1.
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
         Write(stderr,
-            (unknown.isEmpty() ? parser.errorText() : Messages::UnknownOption.arg(unknown.first()))
+            (unknown.isEmpty() ? parser.errorText()
+                               : Messages::UnknownOption().arg(unknown.first()))
                     .toUtf8()
                 + '\n');
         return 2;
@@ -447,7 +450,7 @@ int CommandLine(int argc, char **argv)
                                           : std::nullopt);
     if (parser.isSet(At) || parser.isSet(CombinationName)) {
         Write(stderr,
-            (parser.isSet(At) ? Messages::AtWithoutSolve : Messages::CombinationWithoutSolve)
+            (parser.isSet(At) ? Messages::AtWithoutSolve() : Messages::CombinationWithoutSolve())
                     .toUtf8()
                 + '\n');
         return 2;
@@ -467,13 +470,13 @@ int CommandLine(int argc, char **argv)
         const QString designation = parser.value(Section);
         const Shapes::Size *size = Shapes::FindJisSize(designation);
         if (!size) {
-            Write(stderr, Messages::UnknownDesignation.arg(designation).toUtf8() + '\n');
+            Write(stderr, Messages::UnknownDesignation().arg(designation).toUtf8() + '\n');
             return 2;
         }
         Write(stdout, QJsonDocument(SectionJson(*size)).toJson(QJsonDocument::Indented));
         return 0;
     }
-    Write(stderr, Messages::NothingAsked.toUtf8() + '\n');
+    Write(stderr, Messages::NothingAsked().toUtf8() + '\n');
     return 1;
 }
 
@@ -494,7 +497,7 @@ int RunCommandLine(int argc, char **argv)
     try {
         return CommandLine(argc, argv);
     } catch (const std::bad_alloc &) {
-        Write(stderr, Messages::OutOfMemory.toUtf8() + '\n');
+        Write(stderr, Messages::OutOfMemory().toUtf8() + '\n');
         return 2;
     }
 }

@@ -41,10 +41,11 @@ Setting SettingOf(const std::optional<QString> &typed, std::optional<double> fal
 QString VerdictOf(bool deflectionPasses, bool stressPasses, bool largeDeflection)
 {
     if (deflectionPasses && stressPasses)
-        return largeDeflection ? Messages::VerdictBeyondSmallDeflection : Messages::VerdictPasses;
+        return largeDeflection ? Messages::VerdictBeyondSmallDeflection()
+                               : Messages::VerdictPasses();
     if (!deflectionPasses && !stressPasses)
-        return Messages::VerdictBothFail;
-    return deflectionPasses ? Messages::VerdictStressFails : Messages::VerdictDeflectionFails;
+        return Messages::VerdictBothFail();
+    return deflectionPasses ? Messages::VerdictStressFails() : Messages::VerdictDeflectionFails();
 }
 
 } // namespace
@@ -69,7 +70,7 @@ std::optional<double> ShownTexts::kept(std::optional<double> value)
 
 QString ShownTexts::message() const
 {
-    return m_outOfRange ? Messages::OutOfRange : QString();
+    return m_outOfRange ? Messages::OutOfRange() : QString();
 }
 
 bool BeyondSmallDeflection(double deflection, double span)
@@ -98,7 +99,7 @@ QString PlacesText(const std::vector<Extreme> &places, const Extreme &first, Sho
         if (!texts.contains(text))
             texts << text;
     }
-    return texts.join(Messages::PlacesSeparator);
+    return texts.join(Messages::PlacesSeparator());
 }
 
 namespace {
@@ -155,8 +156,8 @@ bool SolveParts(BeamAnalysis &a, const Beam &frame)
         && stretches.size() <= std::size_t(MostPatternStretches);
     if (loading.pattern && !patterned)
         a.patternMessage = stretches.size() > 1
-            ? Messages::TooManyPatterns.arg(stretches.size()).arg(MostPatternStretches)
-            : Messages::PatternNeedsSpans;
+            ? Messages::TooManyPatterns().arg(stretches.size()).arg(MostPatternStretches)
+            : Messages::PatternNeedsSpans();
     for (const LoadCase &c : loading.cases) {
         std::vector<Load> lines;
         for (const DesignLoad &load : loading.loads) {
@@ -410,7 +411,7 @@ BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings
     frame.loads.clear();
     if (!SolveParts(a, frame)) {
         a.parts.clear();
-        a.message = Messages::OutOfRange;
+        a.message = Messages::OutOfRange();
         return a;
     }
     CheckBeam(a, record, settings);
@@ -428,9 +429,9 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
     a.combinations.clear();
     a.envelope = {};
     if (a.parts.empty()) {
-        a.message = Messages::OutOfRange;
+        a.message = Messages::OutOfRange();
         a.member = {};
-        a.member.check.message = Messages::SheetNotSolved;
+        a.member.check.message = Messages::SheetNotSolved();
         return;
     }
 
@@ -474,7 +475,7 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             r.member = MemberCheckOf(full->beam(), demands, z.value, section, record.material,
                 termed, r.judgesDeflection);
             if (check.momentGradient && r.member.check.ok())
-                r.member.notes.append(Messages::PatternMomentGradient);
+                r.member.notes.append(Messages::PatternMomentGradient());
             // the largest moment and shear of every pattern; y and θ are the full load's
             r.extremes.shear = shear;
             r.extremes.places.shear = {shear};
@@ -571,15 +572,15 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
     if (a.outOfRange)
         a.message = shown.message();
     else if (!a.sectionModulus)
-        a.message = Messages::SectionModulusMissing;
+        a.message = Messages::SectionModulusMissing();
     else if (!a.strength)
-        a.message = Messages::StrengthMissing;
+        a.message = Messages::StrengthMissing();
     else if (!a.limitRatio)
-        a.message = Messages::LimitRatioMissing;
+        a.message = Messages::LimitRatioMissing();
 
     // a name the list does not hold gives no material: the check says so rather than vanish
     if (!record.material && !record.materialText.trimmed().isEmpty() && !check.F)
-        a.member.check.message = Messages::UnknownMaterial.arg(
+        a.member.check.message = Messages::UnknownMaterial().arg(
             record.materialText.trimmed(), MaterialLike(record.materialText).text);
 }
 
@@ -592,7 +593,7 @@ PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits)
     // At a point load V jumps: both sides, as they differ when shown.
     const QString left = shown(solution.shearFromLeft(x));
     if (!left.isEmpty() && !query.shear.isEmpty() && left != query.shear)
-        query.shear = Messages::ShearBothSides.arg(left, query.shear);
+        query.shear = Messages::ShearBothSides().arg(left, query.shear);
     query.message = shown.message();
     return query;
 }
@@ -605,6 +606,6 @@ PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x)
     const std::optional<double> position = NumberText::toNumber(x);
     if (!position || !(*position >= 0 && *position <= span))
         return {
-            Messages::PositionOutOfSpan.arg(RoundedText(span, analysis.digits)), {}, {}, {}, {}};
+            Messages::PositionOutOfSpan().arg(RoundedText(span, analysis.digits)), {}, {}, {}, {}};
     return PointTexts(*analysis.solution, *position, analysis.digits);
 }

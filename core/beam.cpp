@@ -158,21 +158,21 @@ bool IsFinite(const Piece &p)
 
 std::optional<QString> FiniteFault(double value)
 {
-    return std::isfinite(value) ? std::nullopt : std::optional(Messages::NotFinite);
+    return std::isfinite(value) ? std::nullopt : std::optional(Messages::NotFinite());
 }
 
 std::optional<QString> PositiveFault(double value)
 {
     if (!std::isfinite(value))
-        return Messages::NotFinite;
-    return value > 0 ? std::nullopt : std::optional(Messages::NotPositive);
+        return Messages::NotFinite();
+    return value > 0 ? std::nullopt : std::optional(Messages::NotPositive());
 }
 
 std::optional<QString> PositionFault(double x, double span)
 {
     if (!std::isfinite(x))
-        return Messages::NotFinite;
-    return x >= 0 && x <= span ? std::nullopt : std::optional(Messages::OutsideBeam);
+        return Messages::NotFinite();
+    return x >= 0 && x <= span ? std::nullopt : std::optional(Messages::OutsideBeam());
 }
 
 std::optional<QString> RestraintFault(const Restraint &restraint)
@@ -201,7 +201,7 @@ std::optional<BeamFault> LoadFault(const Load &load, int index, double span)
     const std::optional<QString> from = PositionFault(d.from, span);
     std::optional<QString> to = PositionFault(d.to, span);
     if (!from && !to && !(d.to > d.from))
-        to = Messages::LoadEndNotRight;
+        to = Messages::LoadEndNotRight();
     return first({{BeamField::LoadFrom, from}, {BeamField::LoadTo, to},
         {BeamField::LoadStart, FiniteFault(d.start)}, {BeamField::LoadEnd, FiniteFault(d.end)}});
 }
@@ -485,7 +485,7 @@ std::optional<BeamFault> InvalidPart(const Beam &beam)
     if (const auto message = PositiveFault(beam.I))
         return BeamFault {BeamField::I, -1, *message};
     if (PositiveFault(beam.E * beam.I))
-        return BeamFault {BeamField::I, -1, Messages::OutOfRange};
+        return BeamFault {BeamField::I, -1, Messages::OutOfRange()};
 
     std::vector<std::pair<double, int>> byX;
     for (int i = 0; i < int(beam.supports.size()); ++i) {
@@ -502,7 +502,7 @@ std::optional<BeamFault> InvalidPart(const Beam &beam)
     std::sort(byX.begin(), byX.end());
     for (std::size_t i = 1; i < byX.size(); ++i) {
         if (byX[i].first == byX[i - 1].first)
-            return BeamFault {BeamField::SupportX, byX[i].second, Messages::SupportsAtOneX};
+            return BeamFault {BeamField::SupportX, byX[i].second, Messages::SupportsAtOneX()};
     }
 
     for (int i = 0; i < int(beam.loads.size()); ++i) {
@@ -523,12 +523,12 @@ std::optional<BeamFault> Mechanism(const Beam &beam)
         rotationHeld = rotationHeld || held(s.rotation);
     }
     if (vertical.empty() && !rotationHeld)
-        return BeamFault {BeamField::Supports, -1, Messages::NoSupport};
+        return BeamFault {BeamField::Supports, -1, Messages::NoSupport()};
     if (vertical.empty())
-        return BeamFault {BeamField::Supports, -1, Messages::NoVerticalSupport};
+        return BeamFault {BeamField::Supports, -1, Messages::NoVerticalSupport()};
     if (vertical.size() == 1 && !rotationHeld)
         return BeamFault {
-            BeamField::Supports, -1, Messages::Pivot.arg(NumberText::fromDouble(vertical[0]))};
+            BeamField::Supports, -1, Messages::Pivot().arg(NumberText::fromDouble(vertical[0]))};
     return std::nullopt;
 }
 
@@ -552,7 +552,7 @@ std::optional<BeamFault> CloseSupports(const Beam &beam)
         const double after = k + 1 < places.size() ? places[k + 1].first - places[k].first : 0;
         if (std::max(before, after) > LargestLengthRatio * gap)
             return BeamFault {BeamField::SupportX, places[k].second,
-                Messages::SupportsTooClose.arg(NumberText::fromDouble(places[k - 1].first),
+                Messages::SupportsTooClose().arg(NumberText::fromDouble(places[k - 1].first),
                     NumberText::fromDouble(places[k].first))};
     }
     return std::nullopt;

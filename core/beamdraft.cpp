@@ -38,13 +38,13 @@ private:
     {
         switch (fault) {
         case NumberText::Fault::TooSmall:
-            return Messages::NumberTooSmall;
+            return Messages::NumberTooSmall();
         case NumberText::Fault::TooLarge:
-            return Messages::NumberTooLarge;
+            return Messages::NumberTooLarge();
         case NumberText::Fault::NotNumber:
             break;
         }
-        return Messages::NotNumber;
+        return Messages::NotNumber();
     }
 
     std::optional<DraftFault> m_fault;

@@ -37,17 +37,17 @@ BucklingResult failed(const QString &message)
 BucklingResult ComputeBuckling(const BucklingInput &in)
 {
     if (!(in.endCoefficient > 0))
-        return failed(Messages::EndCondition);
+        return failed(Messages::EndCondition());
     if (!(in.weakAxisI > 0))
-        return failed(Messages::WeakAxisMissing);
+        return failed(Messages::WeakAxisMissing());
     if (!(in.area > 0))
-        return failed(Messages::SectionArea);
+        return failed(Messages::SectionArea());
     const auto L = positive(in.span);
     if (!L)
-        return failed(Messages::Span);
+        return failed(Messages::Span());
     const auto E = positive(in.modulus);
     if (!E)
-        return failed(Messages::Modulus);
+        return failed(Messages::Modulus());
 
     const double n = in.endCoefficient;
     const double lambda = *L * std::sqrt(in.area / (n * in.weakAxisI));
@@ -60,7 +60,7 @@ BucklingResult ComputeBuckling(const BucklingInput &in)
     const std::optional<QString> loadText = FiniteText(load, in.digits);
     const std::optional<QString> stressText = FiniteText(stress, in.digits);
     if (!slenderness || !loadText || !stressText)
-        return failed(Messages::OutOfRange);
+        return failed(Messages::OutOfRange());
     BucklingResult result;
     result.slenderness = *slenderness;
     result.load = *loadText;
@@ -70,7 +70,7 @@ BucklingResult ComputeBuckling(const BucklingInput &in)
     result.eulerApplies = lambda > limit;
     if (!result.eulerApplies)
         result.validityNote
-            = Messages::EulerOutOfRange.arg(result.slenderness, result.limitSlenderness);
+            = Messages::EulerOutOfRange().arg(result.slenderness, result.limitSlenderness);
 
     BucklingFigures &f = result.figures;
     f.input = in;
@@ -88,11 +88,11 @@ BucklingResult ComputeBuckling(const BucklingInput &in)
     f.load = load;
     f.stress = stress;
     if (!in.material || in.material->rule != ColumnLimitRule::DesignStrength) {
-        result.allowanceNote = Messages::ColumnWithoutDesignStrength;
+        result.allowanceNote = Messages::ColumnWithoutDesignStrength();
         return result;
     }
     if (!in.material->carbonSteel) {
-        result.allowanceNote = Messages::ColumnStainless;
+        result.allowanceNote = Messages::ColumnStainless();
         return result;
     }
     f.longTerm = AllowableCompression(in.material->strength, lambda, in.area, LoadTerm::Long);

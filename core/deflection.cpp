@@ -27,23 +27,23 @@ bool positiveNumber(const QString &text)
 QString firstFailure(const DeflectionInput &in)
 {
     if (!FindByText(LoadCases(), in.loadCase))
-        return Messages::LoadCase;
+        return Messages::LoadCase();
     if (!emptyOrNumber(in.load))
-        return Messages::Load;
+        return Messages::Load();
     if (!positiveNumber(in.span))
-        return Messages::Span;
+        return Messages::Span();
     if (!positiveNumber(in.modulus))
-        return Messages::Modulus;
+        return Messages::Modulus();
     if (!(in.sectionI > 0))
-        return Messages::SectionI;
+        return Messages::SectionI();
     if (!emptyOrNumber(in.selfWeight))
-        return Messages::SelfWeight;
+        return Messages::SelfWeight();
     // A self weight to be worked out needs this section's area and this material's density:
     // another section's or material's would give a number that belongs to neither.
     if (in.selfWeight.isEmpty() && !(in.sectionArea > 0))
-        return Messages::SelfWeightNeedsArea;
+        return Messages::SelfWeightNeedsArea();
     if (in.selfWeight.isEmpty() && !(in.density > 0))
-        return Messages::SelfWeightNeedsDensity;
+        return Messages::SelfWeightNeedsDensity();
     return {};
 }
 
@@ -112,7 +112,7 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
         out.selfWeightValue = SelfWeight(L, in.sectionArea, in.density);
         const std::optional<QString> shown = FiniteText(out.selfWeightValue, in.digits);
         if (!shown)
-            return failure(in, Messages::OutOfRange);
+            return failure(in, Messages::OutOfRange());
         out.selfWeight = *shown;
         out.selfWeightWorkedOut = true;
         out.selfWeightMode = SelfWeightAdded;
@@ -122,7 +122,7 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
         = MaximumDeflection(loadCase, number(in.load), L, number(in.modulus), in.sectionI, S);
     const std::optional<QString> deflection = FiniteText(ymax, in.digits);
     if (!deflection) {
-        out.message = Messages::OutOfRange;
+        out.message = Messages::OutOfRange();
         return out;
     }
     out.deflectionValue = ymax;

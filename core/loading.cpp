@@ -181,16 +181,16 @@ QString AreaWorking(const AreaLoad &load, const QString &caseTitle)
 {
     QString source = caseTitle + u' ';
     if (load.use)
-        source += Messages::LiveLoadUse.arg(RoomUseChoices()[std::size_t(load.use->first)].text,
+        source += Messages::LiveLoadUse().arg(RoomUseChoices()[std::size_t(load.use->first)].text,
             LoadedMemberChoices()[std::size_t(load.use->second)].shortText);
     else if (load.snow)
-        source += Messages::SnowWorking.arg(PressureText(load.snow->density),
+        source += Messages::SnowWorking().arg(PressureText(load.snow->density),
             NumberText::fromDouble(load.snow->depth),
             QString::number(RoofShapeFactor(load.snow->slope), 'f', 3));
-    QString working = Messages::AreaWorking.arg(source, PressureText(PressureOf(load)),
+    QString working = Messages::AreaWorking().arg(source, PressureText(PressureOf(load)),
         QString::number(load.width / 1000, 'f', 3), QString::number(LineIntensity(load), 'f', 2));
     if (load.distribution == AreaDistribution::Trapezoid && load.rise > 0)
-        working += Messages::TrapezoidWorking.arg(NumberText::fromDouble(load.rise));
+        working += Messages::TrapezoidWorking().arg(NumberText::fromDouble(load.rise));
     return working;
 }
 
@@ -260,16 +260,16 @@ std::vector<DefaultCombination> DefaultsOf(SnowRegion region)
     const LoadTerm L = LoadTerm::Long, S = LoadTerm::Short;
     using K = CaseKind;
     if (region == SnowRegion::General)
-        return {{Messages::CombinationLong, L, 0, 0, 0, {}},
-            {Messages::CombinationShortSnow, S, 1, 0, 0, {K::Snow}},
-            {Messages::CombinationShortWind, S, 0, 1, 0, {K::Wind}},
-            {Messages::CombinationShortSeismic, S, 0, 0, 1, {K::Seismic}}};
-    return {{Messages::CombinationLong, L, 0, 0, 0, {}},
-        {Messages::CombinationLongSnow, L, 0.7, 0, 0, {K::Snow}},
-        {Messages::CombinationShortSnow, S, 1, 0, 0, {K::Snow}},
-        {Messages::CombinationShortWind, S, 0, 1, 0, {K::Wind}},
-        {Messages::CombinationShortWindSnow, S, 0.35, 1, 0, {K::Wind, K::Snow}},
-        {Messages::CombinationShortSeismic, S, 0.35, 0, 1, {K::Seismic}}};
+        return {{Messages::CombinationLong(), L, 0, 0, 0, {}},
+            {Messages::CombinationShortSnow(), S, 1, 0, 0, {K::Snow}},
+            {Messages::CombinationShortWind(), S, 0, 1, 0, {K::Wind}},
+            {Messages::CombinationShortSeismic(), S, 0, 0, 1, {K::Seismic}}};
+    return {{Messages::CombinationLong(), L, 0, 0, 0, {}},
+        {Messages::CombinationLongSnow(), L, 0.7, 0, 0, {K::Snow}},
+        {Messages::CombinationShortSnow(), S, 1, 0, 0, {K::Snow}},
+        {Messages::CombinationShortWind(), S, 0, 1, 0, {K::Wind}},
+        {Messages::CombinationShortWindSnow(), S, 0.35, 1, 0, {K::Wind, K::Snow}},
+        {Messages::CombinationShortSeismic(), S, 0.35, 0, 1, {K::Seismic}}};
 }
 
 } // namespace
@@ -291,7 +291,7 @@ std::vector<Combination> DefaultCombinations(const CaseLoads &loading, LoadTerm 
         Combination c {d.name, d.term, {}};
         // a beam of G and P alone is checked in the term chosen for it, as before cases
         if (onlyPermanent && term == LoadTerm::Short) {
-            c.name = Messages::CombinationShort;
+            c.name = Messages::CombinationShort();
             c.term = term;
         }
         for (const LoadCase &loadCase : loading.cases) {
@@ -330,42 +330,42 @@ std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span
     for (int i = 0; i < int(loading.cases.size()); ++i) {
         const LoadCase &c = loading.cases[std::size_t(i)];
         if (c.name.trimmed().isEmpty())
-            return LoadingFault {Part::Case, i, Messages::Missing};
+            return LoadingFault {Part::Case, i, Messages::Missing()};
         if (CaseNamed(loading.cases, c.name) != &c)
-            return LoadingFault {Part::Case, i, Messages::CaseNameTaken.arg(c.name)};
+            return LoadingFault {Part::Case, i, Messages::CaseNameTaken().arg(c.name)};
     }
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
     for (int i = 0; i < int(loading.loads.size()); ++i) {
         const DesignLoad &load = loading.loads[std::size_t(i)];
         if (!CaseNamed(loading.cases, load.loadCase))
-            return LoadingFault {Part::LoadCase, i, Messages::UnknownCase.arg(load.loadCase)};
+            return LoadingFault {Part::LoadCase, i, Messages::UnknownCase().arg(load.loadCase)};
         const auto *area = std::get_if<AreaLoad>(&load.value);
         if (!area)
             continue;
         if (!positive(area->width))
-            return LoadingFault {Part::Width, i, Messages::NotPositive};
+            return LoadingFault {Part::Width, i, Messages::NotPositive()};
         if (area->snow
             && !(positive(area->snow->density) && std::isfinite(area->snow->depth)
                 && area->snow->depth >= 0 && std::isfinite(area->snow->slope)
                 && area->snow->slope >= 0 && area->snow->slope <= 90))
-            return LoadingFault {Part::Snow, i, Messages::BadSnow};
+            return LoadingFault {Part::Snow, i, Messages::BadSnow()};
         if (!std::isfinite(PressureOf(*area)))
-            return LoadingFault {Part::Pressure, i, Messages::NotFinite};
+            return LoadingFault {Part::Pressure, i, Messages::NotFinite()};
         const double length = std::min(area->to, span) - area->from;
         if (area->distribution == AreaDistribution::Trapezoid
             && !(std::isfinite(area->rise) && area->rise >= 0 && 2 * area->rise <= length))
-            return LoadingFault {Part::Rise, i, Messages::BadRise};
+            return LoadingFault {Part::Rise, i, Messages::BadRise()};
     }
     if (loading.combinations) {
         for (int i = 0; i < int(loading.combinations->size()); ++i) {
             const Combination &c = (*loading.combinations)[std::size_t(i)];
             if (c.name.trimmed().isEmpty())
-                return LoadingFault {Part::Combination, i, Messages::Missing};
+                return LoadingFault {Part::Combination, i, Messages::Missing()};
             for (const auto &[name, factor] : c.factors) {
                 if (!CaseNamed(loading.cases, name))
-                    return LoadingFault {Part::Factor, i, Messages::UnknownCase.arg(name)};
+                    return LoadingFault {Part::Factor, i, Messages::UnknownCase().arg(name)};
                 if (!std::isfinite(factor))
-                    return LoadingFault {Part::Factor, i, Messages::NotFinite};
+                    return LoadingFault {Part::Factor, i, Messages::NotFinite()};
             }
         }
     }

@@ -60,10 +60,10 @@ SectionOutcome result(SectionResult section)
 {
     if (!fitsSingle(section.I) || !fitsSingle(section.Imin)
         || (section.hasArea && !fitsSingle(section.A)))
-        return failed(Messages::TooLarge);
+        return failed(Messages::TooLarge());
     if (!(float(section.I) > 0) || !(float(section.Imin) > 0)
         || (section.hasArea && !(float(section.A) > 0)))
-        return failed(Messages::TooSmall);
+        return failed(Messages::TooSmall());
     return {{}, std::move(section)};
 }
 
@@ -78,11 +78,11 @@ SingleEntry singleEntry(const QString &text)
 {
     const double value = entry(text);
     if (!(value > 0))
-        return {0, Messages::Positive};
+        return {0, Messages::Positive()};
     if (!fitsSingle(value))
-        return {0, Messages::TooLarge};
+        return {0, Messages::TooLarge()};
     if (!(float(value) > 0))
-        return {0, Messages::TooSmall};
+        return {0, Messages::TooSmall()};
     return {double(float(value)), {}};
 }
 
@@ -131,7 +131,7 @@ SectionOutcome SolidRectangleSection(const QString &bText, const QString &hText)
 {
     const double b = entry(bText), h = entry(hText);
     if (!allPositive({b, h}))
-        return failed(Messages::Positive);
+        return failed(Messages::Positive());
     const double I = b * OneTwelfth * std::pow(h, 3);
     return result(
         {SectionKind::SolidRectangle, I, b * h, std::min(I, h * OneTwelfth * std::pow(b, 3)), true,
@@ -143,9 +143,9 @@ SectionOutcome HollowRectangleByInnerSizes(
 {
     const double b1 = entry(b1Text), b2 = entry(b2Text), h1 = entry(h1Text), h2 = entry(h2Text);
     if (!allPositive({b1, b2, h1, h2}))
-        return failed(Messages::Positive);
+        return failed(Messages::Positive());
     if (!(b1 > b2) || !(h1 > h2))
-        return failed(Messages::OuterInner);
+        return failed(Messages::OuterInner());
     const double I = HollowI(b1, h1, b2, h2);
     return result({SectionKind::HollowRectangle, I, b1 * h1 - b2 * h2,
         std::min(I, HollowI(h1, b1, h2, b2)), true,
@@ -159,9 +159,9 @@ SectionOutcome HollowRectangleByThickness(
 {
     const double b1 = entry(b1Text), h1 = entry(h1Text), t = entry(tText);
     if (!allPositive({b1, h1, t}))
-        return failed(Messages::Positive);
+        return failed(Messages::Positive());
     if (!(b1 > 2 * t) || !(h1 > 2 * t))
-        return failed(Messages::Thickness);
+        return failed(Messages::Thickness());
     const double bi = b1 - 2 * t, hi = h1 - 2 * t;
     const double I = HollowI(b1, h1, bi, hi);
     return result({SectionKind::HollowRectangle, I, b1 * h1 - bi * hi,
@@ -190,9 +190,9 @@ SectionOutcome HollowRoundSection(const QString &d1Text, const QString &d2Text)
 {
     const double d1 = entry(d1Text), d2 = entry(d2Text);
     if (!allPositive({d1, d2}))
-        return failed(Messages::Positive);
+        return failed(Messages::Positive());
     if (!(single(d1 - d2) > 0))
-        return failed(Messages::Diameters);
+        return failed(Messages::Diameters());
     const double I = (Pi / 64) * (std::pow(d1, 4) - std::pow(d2, 4));
     return result({SectionKind::HollowRound, I, Pi * std::pow(d1 / 2, 2) - Pi * std::pow(d2 / 2, 2),
         I, true, {{QStringLiteral("d1"), d1}, {QStringLiteral("d2"), d2}}, I / (d1 / 2)});
@@ -204,7 +204,7 @@ SectionOutcome JisSteelSection(const QString &designation, BendingAxis axis)
     const std::optional<Shapes::SizeProperties> properties
         = size ? Shapes::PropertiesOfSize(*size) : std::nullopt;
     if (!properties)
-        return failed(Messages::NoJisSize);
+        return failed(Messages::NoJisSize());
     const Shapes::Properties &p = properties->section;
     SectionResult section {
         SectionKind::JisSteel, 0, p.area, p.Iv, true, {}, {}, size->designation(), axis};
@@ -246,7 +246,7 @@ SectionOutcome DirectInputSection(
     if (!Imin.message.isEmpty())
         return failed(Imin.message);
     if (Imin.value > I.value)
-        return failed(Messages::WeakAxisAboveI);
+        return failed(Messages::WeakAxisAboveI());
     return {{},
         {SectionKind::DirectInput, I.value, A.value, Imin.value, A.value > 0,
             {{QStringLiteral("I"), I.value}}}};

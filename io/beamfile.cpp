@@ -114,21 +114,21 @@ struct Refusal {
 
 [[noreturn]] void Refuse(const QString &field, const QString &reason)
 {
-    throw Refusal {Messages::FieldFault.arg(field, reason)};
+    throw Refusal {Messages::FieldFault().arg(field, reason)};
 }
 
 QJsonValue Required(const QJsonObject &object, const QString &key, const QString &field)
 {
     const QJsonValue value = object.value(key);
     if (value.isUndefined())
-        Refuse(field, Messages::Missing);
+        Refuse(field, Messages::Missing());
     return value;
 }
 
 double NumberOf(const QJsonValue &value, const QString &field)
 {
     if (!value.isDouble())
-        Refuse(field, Messages::NotNumber);
+        Refuse(field, Messages::NotNumber());
     return value.toDouble();
 }
 
@@ -153,7 +153,7 @@ std::optional<QString> OptionalText(
     if (value.isUndefined())
         return std::nullopt;
     if (!value.isString())
-        Refuse(field.isEmpty() ? key : field, Messages::NotText);
+        Refuse(field.isEmpty() ? key : field, Messages::NotText());
     return value.toString();
 }
 
@@ -167,7 +167,7 @@ std::optional<double> OptionalPositive(
     const QString name = field.isEmpty() ? key : field;
     const double number = NumberOf(value, name);
     if (!(std::isfinite(number) && number > 0))
-        Refuse(name, Messages::NotPositive);
+        Refuse(name, Messages::NotPositive());
     return number;
 }
 
@@ -178,7 +178,7 @@ bool OptionalSwitch(const QJsonObject &object, const QString &key, const QString
     if (value.isUndefined())
         return false;
     if (!value.isBool())
-        Refuse(field, Messages::NotBoolean);
+        Refuse(field, Messages::NotBoolean());
     return value.toBool();
 }
 
@@ -188,7 +188,7 @@ std::optional<QJsonObject> OptionalObject(const QJsonObject &object, const QStri
     if (value.isUndefined())
         return std::nullopt;
     if (!value.isObject())
-        Refuse(key, Messages::NotObject);
+        Refuse(key, Messages::NotObject());
     return value.toObject();
 }
 
@@ -234,7 +234,7 @@ std::optional<CheckSettings> CheckOf(const QJsonObject &root)
     if (const std::optional<QString> term = OptionalText(*check, Key::Term, field(Key::Term))) {
         const auto choice = std::ranges::find(LoadTermChoices(), *term, &LoadTermChoice::key);
         if (choice == LoadTermChoices().end())
-            Refuse(field(Key::Term), Messages::NotLoadTerm);
+            Refuse(field(Key::Term), Messages::NotLoadTerm());
         s.term = choice->term;
     }
     for (const auto &[key, member] : CheckNumberKeys())
@@ -260,7 +260,7 @@ QJsonArray RequiredArray(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = Required(object, key, key);
     if (!value.isArray())
-        Refuse(key, Messages::NotList);
+        Refuse(key, Messages::NotList());
     return value.toArray();
 }
 
@@ -268,7 +268,7 @@ QJsonObject ItemOf(const QJsonArray &list, int index, const QString &key)
 {
     const QJsonValue value = list.at(index);
     if (!value.isObject())
-        Refuse(ItemPath(key, index), Messages::NotObject);
+        Refuse(ItemPath(key, index), Messages::NotObject());
     return value.toObject();
 }
 
@@ -281,7 +281,7 @@ Restraint RestraintOf(const QJsonObject &item, const QString &key, const QString
         return {Hold::Fixed};
     if (value.toString() == Free)
         return {Hold::Free};
-    Refuse(field, Messages::NotHold);
+    Refuse(field, Messages::NotHold());
 }
 
 QJsonValue RestraintValue(const Restraint &restraint)
@@ -327,17 +327,17 @@ AreaLoad AreaLoadOf(const QJsonObject &item, int i)
     area.width = number(Key::Width);
     if (const std::optional<QString> use = OptionalText(item, Key::Use, field(Key::Use))) {
         const RoomUse room = Choice(
-            RoomUseChoices(), &RoomUseChoice::text, *use, field(Key::Use), Messages::NotRoomUse)
+            RoomUseChoices(), &RoomUseChoice::text, *use, field(Key::Use), Messages::NotRoomUse())
                                  .use;
         const QString member = Required(item, Key::Member, field(Key::Member)).toString();
         area.use = {room,
             Choice(LoadedMemberChoices(), &LoadedMemberChoice::key, member, field(Key::Member),
-                Messages::NotLoadedMember)
+                Messages::NotLoadedMember())
                 .member};
     } else if (item.contains(Key::Snow)) {
         const QJsonValue value = item.value(Key::Snow);
         if (!value.isObject())
-            Refuse(field(Key::Snow), Messages::NotObject);
+            Refuse(field(Key::Snow), Messages::NotObject());
         const QJsonObject snow = value.toObject();
         const auto within = [&field](const QString &key) { return Within(field(Key::Snow), key); };
         SnowInput input;
@@ -353,7 +353,7 @@ AreaLoad AreaLoadOf(const QJsonObject &item, int i)
     if (const std::optional<QString> distribution
         = OptionalText(item, Key::Distribution, field(Key::Distribution))) {
         if (*distribution != Uniform && *distribution != Trapezoid)
-            Refuse(field(Key::Distribution), Messages::NotDistribution);
+            Refuse(field(Key::Distribution), Messages::NotDistribution());
         area.distribution
             = *distribution == Trapezoid ? AreaDistribution::Trapezoid : AreaDistribution::Uniform;
     }
@@ -381,7 +381,7 @@ DesignLoad LoadOf(const QJsonObject &item, int i)
     else if (type == Area)
         load.value = AreaLoadOf(item, i);
     else
-        Refuse(FieldPath(Key::Loads, i, Key::Type), Messages::NotLoadType);
+        Refuse(FieldPath(Key::Loads, i, Key::Type), Messages::NotLoadType());
     return load;
 }
 
@@ -391,7 +391,7 @@ std::optional<QJsonArray> OptionalArray(const QJsonObject &object, const QString
     if (value.isUndefined())
         return std::nullopt;
     if (!value.isArray())
-        Refuse(key, Messages::NotList);
+        Refuse(key, Messages::NotList());
     return value.toArray();
 }
 
@@ -404,8 +404,8 @@ std::vector<LoadCase> CasesOf(const QJsonArray &list)
         LoadCase c;
         c.name = Required(item, Key::Name, field(Key::Name)).toString();
         const QString kind = Required(item, Key::Kind, field(Key::Kind)).toString();
-        const CaseKindChoice &choice = Choice(
-            CaseKindChoices(), &CaseKindChoice::key, kind, field(Key::Kind), Messages::NotCaseKind);
+        const CaseKindChoice &choice = Choice(CaseKindChoices(), &CaseKindChoice::key, kind,
+            field(Key::Kind), Messages::NotCaseKind());
         c.kind = choice.kind;
         c.title = OptionalText(item, Key::Title, field(Key::Title)).value_or(choice.title);
         cases.push_back(c);
@@ -422,12 +422,12 @@ std::vector<Combination> CombinationsOfList(const QJsonArray &list)
         Combination c;
         c.name = Required(item, Key::Name, field(Key::Name)).toString();
         const QString term = Required(item, Key::Term, field(Key::Term)).toString();
-        c.term = Choice(
-            LoadTermChoices(), &LoadTermChoice::key, term, field(Key::Term), Messages::NotLoadTerm)
+        c.term = Choice(LoadTermChoices(), &LoadTermChoice::key, term, field(Key::Term),
+            Messages::NotLoadTerm())
                      .term;
         const QJsonValue factors = Required(item, Key::Factors, field(Key::Factors));
         if (!factors.isObject())
-            Refuse(field(Key::Factors), Messages::NotObject);
+            Refuse(field(Key::Factors), Messages::NotObject());
         const QJsonObject object = factors.toObject();
         for (auto f = object.begin(); f != object.end(); ++f)
             c.factors.emplace_back(
@@ -454,8 +454,8 @@ std::optional<CaseLoads> LoadingOfFile(const QJsonObject &root, std::vector<Desi
     if (cases)
         loading.cases = CasesOf(*cases);
     if (region)
-        loading.region = Choice(
-            SnowRegionChoices(), &SnowRegionChoice::key, *region, Key::Region, Messages::NotRegion)
+        loading.region = Choice(SnowRegionChoices(), &SnowRegionChoice::key, *region, Key::Region,
+            Messages::NotRegion())
                              .region;
     if (combinations) {
         loading.combinations = CombinationsOfList(*combinations);
@@ -532,7 +532,7 @@ constexpr double SameTypedI = 1e-3;
 
 QString AxisText(BendingAxis axis)
 {
-    return axis == BendingAxis::Strong ? Messages::StrongAxis : Messages::WeakAxis;
+    return axis == BendingAxis::Strong ? Messages::StrongAxis() : Messages::WeakAxis();
 }
 
 // The JIS size a file names, or why there is none, as a refusal's text.
@@ -548,8 +548,8 @@ NamedSection SectionNamed(const QString &designation, const std::optional<Bendin
 {
     const SectionOutcome strong = JisSteelSection(designation, BendingAxis::Strong);
     if (!strong.ok())
-        return {
-            std::nullopt, Messages::FieldFault.arg(field, Messages::NoJisSection.arg(designation))};
+        return {std::nullopt,
+            Messages::FieldFault().arg(field, Messages::NoJisSection().arg(designation))};
     const SectionOutcome weak = JisSteelSection(designation, BendingAxis::Weak);
     const auto gives = [&I](const SectionOutcome &outcome) {
         return !I || std::abs(*I - outcome.section.I) <= SameTypedI * outcome.section.I;
@@ -561,8 +561,8 @@ NamedSection SectionNamed(const QString &designation, const std::optional<Bendin
         if (gives(named))
             return {named.section, {}};
         return {std::nullopt,
-            Messages::FieldFault.arg(Key::I,
-                Messages::IOfOtherAxis.arg(
+            Messages::FieldFault().arg(Key::I,
+                Messages::IOfOtherAxis().arg(
                     text(*I), name, AxisText(*axis), text(named.section.I)))};
     }
     for (const SectionOutcome *outcome : {&strong, &weak}) {
@@ -570,8 +570,8 @@ NamedSection SectionNamed(const QString &designation, const std::optional<Bendin
             return {outcome->section, {}};
     }
     return {std::nullopt,
-        Messages::FieldFault.arg(Key::I,
-            Messages::IOfNeitherAxis.arg(
+        Messages::FieldFault().arg(Key::I,
+            Messages::IOfNeitherAxis().arg(
                 text(*I), name, text(strong.section.I), text(weak.section.I)))};
 }
 
@@ -598,12 +598,12 @@ QJsonObject DesignLoadObject(const DesignLoad &load)
 BeamFile Read(const QJsonObject &root)
 {
     if (root.value(Key::Format).toString() != Format)
-        Refuse(Key::Format, Messages::NotBeamFile);
+        Refuse(Key::Format, Messages::NotBeamFile());
     const double version = RequiredNumber(root, Key::Version, Key::Version);
     if (!(version >= 1 && version == std::floor(version)))
-        Refuse(Key::Version, Messages::NotVersion);
+        Refuse(Key::Version, Messages::NotVersion());
     if (version > Version)
-        Refuse(Key::Version, Messages::NewerVersion.arg(version).arg(Version));
+        Refuse(Key::Version, Messages::NewerVersion().arg(version).arg(Version));
 
     BeamFile file;
     Beam &beam = file.beam;
@@ -628,11 +628,11 @@ BeamFile Read(const QJsonObject &root)
         designationField = field(Key::Designation);
         file.section = OptionalText(section, Key::Designation, designationField);
         if (!file.section)
-            Refuse(designationField, Messages::Missing);
+            Refuse(designationField, Messages::Missing());
         if (const std::optional<QString> axis
             = OptionalText(section, Key::Axis, field(Key::Axis))) {
             if (*axis != Key::Strong && *axis != Key::Weak)
-                Refuse(field(Key::Axis), Messages::NotAxis);
+                Refuse(field(Key::Axis), Messages::NotAxis());
             file.axis = *axis == Key::Strong ? BendingAxis::Strong : BendingAxis::Weak;
         }
     } else {
@@ -648,7 +648,7 @@ BeamFile Read(const QJsonObject &root)
     } else if (I) {
         beam.I = *I;
     } else {
-        Refuse(Key::I, Messages::Missing);
+        Refuse(Key::I, Messages::Missing());
     }
     file.sectionModulus = OptionalPositive(root, Key::Z);
     file.material = OptionalText(root, Key::Material);
@@ -782,9 +782,9 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return {{}, Messages::NotJson.arg(parse.offset).arg(parse.errorString())};
+        return {{}, Messages::NotJson().arg(parse.offset).arg(parse.errorString())};
     if (!document.isObject())
-        return {{}, Messages::NotJsonObject};
+        return {{}, Messages::NotJsonObject()};
     try {
         BeamFile file = Read(document.object());
         const CaseLoads items = file.loading.value_or(LoadingOf(file.beam.loads));
@@ -792,7 +792,8 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
         if (const std::optional<BeamFault> fault = InvalidPart(itemBeam))
             return {{}, BeamFaultText(*fault, itemBeam)};
         if (const std::optional<LoadingFault> fault = LoadingFaultOf(items, file.beam.span))
-            return {{}, Messages::FieldFault.arg(LoadingFieldName(*fault, items), fault->message)};
+            return {
+                {}, Messages::FieldFault().arg(LoadingFieldName(*fault, items), fault->message)};
         if (file.loading)
             file.beam = LoadedBeam(file.beam, *file.loading);
         return {std::move(file), {}};
@@ -803,7 +804,7 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
 
 QString BeamFaultText(const BeamFault &fault, const Beam &beam)
 {
-    return Messages::FieldFault.arg(FieldName(fault, beam), fault.message);
+    return Messages::FieldFault().arg(FieldName(fault, beam), fault.message);
 }
 
 QString BeamFilePath(const QString &chosen)
@@ -821,7 +822,7 @@ QString SaveBeamFile(const QString &path, const BeamFile &file)
 
 DecodedBeamFile LoadBeamFile(const QString &path)
 {
-    const FileBytes file = ReadWholeFile(path, Messages::BeamFileTooLarge);
+    const FileBytes file = ReadWholeFile(path, Messages::BeamFileTooLarge());
     if (!file.error.isEmpty())
         return {{}, file.error};
     return DecodeBeamFile(file.bytes);

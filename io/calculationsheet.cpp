@@ -323,7 +323,7 @@ private:
     Block titleBlock(const CalculationSheet &sheet) const
     {
         Block block;
-        block.part = Messages::SheetTitleBlockPart;
+        block.part = Messages::SheetTitleBlockPart();
         QStringList cut; // the boxes whose text ends in "…"
         double y
             = add(block, text(sheet.title, font(TitlePoints, true), {}, m_width, Qt::AlignHCenter));
@@ -352,7 +352,7 @@ private:
         }
         if (!cut.isEmpty())
             y = add(block,
-                text(Messages::SheetTitleShortened.arg(cut.join(QStringLiteral("・"))),
+                text(Messages::SheetTitleShortened().arg(cut.join(QStringLiteral("・"))),
                     font(BodyPoints), {0, y + mm(1.5)}, m_width));
         y += mm(1.5);
         block.rules.push_back(rule(y, TitleRulePoints));
@@ -567,11 +567,11 @@ private:
     QString refusal(double bottom, double rowHeight) const
     {
         if (bottom - m_continuationHeader.height < rowHeight)
-            return Messages::SheetNoRoom;
+            return Messages::SheetNoRoom();
         for (const Page &page : m_pages) {
             for (const Placed &placed : page) {
                 if (placed.top + placed.block->height > bottom)
-                    return Messages::SheetPartTooTall.arg(placed.block->part);
+                    return Messages::SheetPartTooTall().arg(placed.block->part);
             }
         }
         return {};
@@ -663,13 +663,13 @@ QString PaintCalculationSheet(
         return composer.refusal();
     QPainter painter;
     if (!painter.begin(&device))
-        return Messages::SheetNotDrawn;
+        return Messages::SheetNotDrawn();
     for (qsizetype page = 0; page < composer.pageCount(); ++page) {
         if (page > 0 && !device.newPage())
-            return Messages::SheetNotDrawn;
+            return Messages::SheetNotDrawn();
         composer.paintPage(painter, page);
     }
-    return painter.end() ? QString() : Messages::SheetNotDrawn;
+    return painter.end() ? QString() : Messages::SheetNotDrawn();
 }
 
 QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet)

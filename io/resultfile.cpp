@@ -44,7 +44,7 @@ QString UnsavableMessage(const QString &caption, const QString &character)
         : character.at(0).unicode();
     const QString codePoint
         = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-    return Messages::Unsavable.arg(caption, character, codePoint);
+    return Messages::Unsavable().arg(caption, character, codePoint);
 }
 
 // Input methods type some characters under a code point that code page 932 holds only one way
@@ -214,16 +214,16 @@ DecodedResultFile DecodeResultFile(const QByteArray &bytes)
     for (qsizetype i = 0; i < FieldCount; ++i) {
         switch (ReadField(bytes, pos, field)) {
         case FieldRead::NoneLeft:
-            return {{}, Messages::TooFewFields.arg(FieldCount).arg(i)};
+            return {{}, Messages::TooFewFields().arg(FieldCount).arg(i)};
         case FieldRead::Unclosed:
-            return {{}, Messages::UnclosedQuote.arg(i + 1)};
+            return {{}, Messages::UnclosedQuote().arg(i + 1)};
         case FieldRead::Read:
             break;
         }
         const std::optional<QString> text = decoder.decode(field);
         if (!text)
             return {{},
-                Messages::UnreadableBytes.arg(i + 1).arg(
+                Messages::UnreadableBytes().arg(i + 1).arg(
                     utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Shift_JIS"))};
         fields[i] = *text;
     }
@@ -252,7 +252,7 @@ QString SaveResultFile(const QString &path, const ResultFileContents &contents,
 
 DecodedResultFile LoadResultFile(const QString &path)
 {
-    const FileBytes file = ReadWholeFile(path, Messages::FileTooLarge);
+    const FileBytes file = ReadWholeFile(path, Messages::FileTooLarge());
     if (!file.error.isEmpty())
         return {{}, file.error};
     return DecodeResultFile(file.bytes);
@@ -260,10 +260,10 @@ DecodedResultFile LoadResultFile(const QString &path)
 
 QString ResultFileSaveFailedMessage(const QString &path, const QString &reason)
 {
-    return Messages::SaveFailed.arg(QDir::toNativeSeparators(path), reason);
+    return Messages::SaveFailed().arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString ResultFileLoadFailedMessage(const QString &path, const QString &reason)
 {
-    return Messages::LoadFailed.arg(QDir::toNativeSeparators(path), reason);
+    return Messages::LoadFailed().arg(QDir::toNativeSeparators(path), reason);
 }

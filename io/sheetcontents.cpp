@@ -288,9 +288,9 @@ bool PatternApplied(const BeamAnalysis &analysis)
 std::vector<QStringList> GoverningChecks(const BeamAnalysis &analysis)
 {
     const std::pair<QString, std::vector<CheckKey>> checks[] {
-        {Messages::CheckBending, {CheckKey::Bending, CheckKey::Strength}},
-        {Messages::CheckShear, {CheckKey::Shear}},
-        {Messages::CheckDeflection, {CheckKey::Deflection, CheckKey::Article1459}}};
+        {Messages::CheckBending(), {CheckKey::Bending, CheckKey::Strength}},
+        {Messages::CheckShear(), {CheckKey::Shear}},
+        {Messages::CheckDeflection(), {CheckKey::Deflection, CheckKey::Article1459}}};
     std::vector<QStringList> governs(analysis.combinations.size());
     for (const auto &[check, keys] : checks) {
         std::optional<std::size_t> worst;
@@ -425,7 +425,7 @@ public:
         if (beam.loads.empty())
             section.notes.append(QStringLiteral("荷重はありません。"));
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         if (!drawing.isNull())
             section.figures.append({QStringLiteral("梁図（縮尺どおり）"), drawing,
                 QSizeF(drawing.boundingRect().size())});
@@ -464,7 +464,7 @@ public:
             rowsOf(m_analysis.solution->reactions(), {});
         }
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         return section;
     }
 
@@ -501,9 +501,9 @@ public:
             }
         }
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         if (BeyondSmallDeflection(e.deflection.value, m_record.beam.span))
-            section.notes.append(Messages::LargeDeflection);
+            section.notes.append(Messages::LargeDeflection());
         return section;
     }
 
@@ -539,7 +539,7 @@ public:
                 ? QStringLiteral("自重によるたわみを含めて計算しています。")
                 : QStringLiteral("自重によるたわみは含めていません。")};
         if (m_shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         if (const QPicture *diagram = DiagramCatalogue::LoadDiagramFor(m_record.loadCase.text))
             section.figures.append({QStringLiteral("荷重図"), *diagram, PictureBox});
         // a JIS size is drawn to scale with the section's rows, not as its family's picture
@@ -616,7 +616,7 @@ public:
                 "断面性能は断面の輪郭（直線と円弧）からグリーンの定理で算出（単位質量 = 0.785 × "
                 "A[cm²]、JIS G 3192）。"));
             if (shown.outOfRange())
-                section.notes.append(Messages::SheetOutOfRange);
+                section.notes.append(Messages::SheetOutOfRange());
             section.figures.append({QStringLiteral("断面図（縮尺どおり）"),
                 JisSectionPicture(*size, PictureBox), PictureBox});
             return section;
@@ -640,7 +640,7 @@ public:
                 worked(QStringLiteral("Imin"), formulas.Imin), s.Imin, SheetUnits::SecondMoment,
                 shown, typedSectionValue(s.Imin)));
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         return section;
     }
 
@@ -695,9 +695,9 @@ public:
                 slope, QStringLiteral("°")});
         }
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         if (BeyondSmallDeflection(fromLoad + fromSelf, m_record.span))
-            section.notes.append(Messages::LargeDeflection);
+            section.notes.append(Messages::LargeDeflection());
         return section;
     }
 
@@ -743,7 +743,7 @@ public:
             }
         }
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         return section;
     }
 
@@ -797,7 +797,7 @@ public:
         else
             section.notes.append(QStringLiteral("交互荷重は考慮していない。"));
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         return section;
     }
 
@@ -833,7 +833,7 @@ public:
             section.heading += u' ' + r.combination.name;
             if (!governs[i].isEmpty())
                 section.notes.prepend(QStringLiteral("%1の検定比が最も大きい組合せ。")
-                                          .arg(governs[i].join(Messages::FailingCheckSeparator)));
+                                          .arg(governs[i].join(Messages::FailingCheckSeparator())));
             if (i == shown)
                 section.figures = named;
             sections.append(section);
@@ -1014,7 +1014,7 @@ public:
         n.insert(QStringLiteral("t"), shown(s.webThickness));
         const QString term = shortTerm ? QStringLiteral("短期") : QStringLiteral("長期");
         const QString factor = shortTerm ? QStringLiteral(" × 1.5") : QString();
-        SheetSection section {Messages::AllowableStressCheck, {}, {}, {}};
+        SheetSection section {Messages::AllowableStressCheck(), {}, {}, {}};
         QList<SheetRow> &rows = section.rows;
         rows.append({QStringLiteral("荷重の区分"), {}, term, {}});
         rows.append({QStringLiteral("基準強度 F"),
@@ -1042,7 +1042,7 @@ public:
         const bool buckles = std::ranges::any_of(c.bendings,
             [](const BendingResult &r) { return r.allowance.lateralBuckling.has_value(); });
         if (buckles)
-            section.notes.append(Messages::MomentGradientConvention);
+            section.notes.append(Messages::MomentGradientConvention());
         else
             section.notes.append(BendingAllowanceNote(s, in.flangeBraced));
         section.notes.append(b.notes);
@@ -1072,10 +1072,10 @@ public:
         const QString ratio = worst == c.rows.end() ? QStringLiteral("0")
                                                     : RoundedText(worst->ratio, SheetRatioDecimals);
         if (concludes)
-            section.notes.append(c.passes() ? Messages::MemberIsSafe.arg(term, ratio)
-                                            : Messages::MemberIsNotSafe.arg(term, ratio));
+            section.notes.append(c.passes() ? Messages::MemberIsSafe().arg(term, ratio)
+                                            : Messages::MemberIsNotSafe().arg(term, ratio));
         if (shown.outOfRange() || m_analysis.outOfRange)
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         return section;
     }
 
@@ -1085,7 +1085,7 @@ public:
     {
         SheetSection section {QStringLiteral("応力と判定"), {}, {}, {}};
         if (!m_analysis.solution) {
-            section.notes = {Messages::SheetNotSolved};
+            section.notes = {Messages::SheetNotSolved()};
             return section;
         }
         const AnalysisTexts &t = m_analysis.texts;
@@ -1133,15 +1133,15 @@ public:
                 shown(m_analysis.allowableDeflection), QStringLiteral("mm")},
             {QStringLiteral("判定"), {}, t.verdict, {}}};
         if (m_record.material && m_record.material->designStrength.isEmpty())
-            section.notes.append(Messages::StrengthCheck);
+            section.notes.append(Messages::StrengthCheck());
         if (m_analysis.outOfRange || shown.outOfRange() || ratios.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         if (!m_analysis.sectionModulus)
-            section.notes.append(Messages::SheetNoSectionModulus);
+            section.notes.append(Messages::SheetNoSectionModulus());
         if (!m_analysis.strength)
-            section.notes.append(Messages::SheetNoStrength);
+            section.notes.append(Messages::SheetNoStrength());
         if (!m_analysis.limitRatio)
-            section.notes.append(Messages::SheetNoLimitRatio);
+            section.notes.append(Messages::SheetNoLimitRatio());
         section.figures = curves;
         return section;
     }
@@ -1204,11 +1204,11 @@ public:
             section.rows.append(compressionRows(f, numbers, shown));
         section.notes = {f.slenderness > f.limitSlenderness
                 ? QStringLiteral("λ > %1 のため、オイラーの式を適用できます。").arg(limitSymbol)
-                : Messages::EulerOutOfRange.arg(slenderness, limit)};
+                : Messages::EulerOutOfRange().arg(slenderness, limit)};
         if (!fromF)
-            section.notes.append(Messages::ColumnWithoutDesignStrength);
+            section.notes.append(Messages::ColumnWithoutDesignStrength());
         if (shown.outOfRange())
-            section.notes.append(Messages::SheetOutOfRange);
+            section.notes.append(Messages::SheetOutOfRange());
         return section;
     }
 
@@ -1286,8 +1286,8 @@ private:
     {
         const std::vector<Stretch> stretches = StretchesOf(m_record.beam);
         return std::ranges::count(stretches, StretchKind::Span, &Stretch::kind) > 1
-            ? Messages::SheetContinuousBeam
-            : Messages::SheetExactSolution;
+            ? Messages::SheetContinuousBeam()
+            : Messages::SheetExactSolution();
     }
 
     // As typed: the round bar's dialog reads its entry in single precision, the others in
@@ -1321,7 +1321,7 @@ private:
     QString unsolvedReason() const
     {
         const std::optional<BeamFault> fault = FaultOf(m_record.beam);
-        return fault ? BeamFaultText(*fault, m_record.beam) : Messages::SheetNotSolved;
+        return fault ? BeamFaultText(*fault, m_record.beam) : Messages::SheetNotSolved();
     }
 
     const CalculationRecord &m_record;
@@ -1428,10 +1428,10 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
                 builder.crossSection(), builder.extremes({}), builder.stress(curves.shown)};
     }
     if (std::any_of(sheet.sections.cbegin(), sheet.sections.cend(), [](const SheetSection &s) {
-            return s.heading.startsWith(Messages::AllowableStressCheck);
+            return s.heading.startsWith(Messages::AllowableStressCheck());
         })) {
         sheet.title = MemberCheckSheetTitle;
-        sheet.standards = Messages::SheetStandards;
+        sheet.standards = Messages::SheetStandards();
         // every term the beam is checked in
         QStringList terms;
         if (builder.combinations()) {

@@ -211,7 +211,7 @@ FileBytes ReadWholeFile(const QString &path, const QString &tooLarge)
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return {{}, Messages::NotRegularFile};
+        return {{}, Messages::NotRegularFile()};
     }
     if (status.st_size > LargestReadFile) {
         ::close(fd);
@@ -226,7 +226,7 @@ FileBytes ReadWholeFile(const QString &path, const QString &tooLarge)
     // Windows has no FIFOs to swap in, and opens a device by its own namespace only.
     const QFileInfo info(path);
     if (IsOtherThanRegularFile(info))
-        return {{}, Messages::NotRegularFile};
+        return {{}, Messages::NotRegularFile()};
     if (info.size() > LargestReadFile)
         return {{}, limit};
     file.setFileName(path);
@@ -257,41 +257,41 @@ QString WriteFailureReason(int systemError)
 {
     switch (systemError) {
     case 0:
-        return Messages::WriteIncomplete;
+        return Messages::WriteIncomplete();
     case ENOSPC:
 #ifdef EDQUOT // a user's quota on the disk; Windows has none
     case EDQUOT:
 #endif
-        return Messages::DiskFull;
+        return Messages::DiskFull();
     case EFBIG:
-        return Messages::FileSizeLimitReached;
+        return Messages::FileSizeLimitReached();
     case EACCES:
     case EPERM:
-        return Messages::PermissionDenied;
+        return Messages::PermissionDenied();
     case EROFS:
-        return Messages::ReadOnlyFileSystem;
+        return Messages::ReadOnlyFileSystem();
     case ENOENT:
     case ENOTDIR:
-        return Messages::FolderMissing;
+        return Messages::FolderMissing();
     case ENAMETOOLONG:
-        return Messages::NameTooLong;
+        return Messages::NameTooLong();
     case EBUSY:
     case ETXTBSY:
-        return Messages::FileBusy;
+        return Messages::FileBusy();
     case EMFILE:
     case ENFILE:
-        return Messages::TooManyOpenFiles;
+        return Messages::TooManyOpenFiles();
     case EIO:
-        return Messages::DeviceError;
+        return Messages::DeviceError();
     default:
-        return Messages::SystemError.arg(qt_error_string(systemError));
+        return Messages::SystemError().arg(qt_error_string(systemError));
     }
 }
 
 QString ReplaceWholeFile(const QString &path, const std::function<QString(QIODevice &)> &write)
 {
     if (IsOtherThanRegularFile(QFileInfo(path)))
-        return Messages::NotRegularFile;
+        return Messages::NotRegularFile();
     SaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

@@ -27,7 +27,7 @@ struct FileBytes {
 };
 
 // The whole of a regular file of at most LargestReadFile bytes. Otherwise nothing and why:
-// Messages::NotRegularFile, tooLarge with %1 the limit, or the system's reason.
+// Messages::NotRegularFile(), tooLarge with %1 the limit, or the system's reason.
 FileBytes ReadWholeFile(const QString &path, const QString &tooLarge);
 
 // Whether a save to path replaces something and asks first: a file, or a symbolic link, also one

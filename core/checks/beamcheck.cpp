@@ -266,7 +266,7 @@ BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &secti
 {
     if (!analysis.solution) {
         BeamCheck b;
-        b.check.message = Messages::SheetNotSolved;
+        b.check.message = Messages::SheetNotSolved();
         return b;
     }
     return MemberCheckOf(*analysis.solution, analysis.extremes.shear.value, analysis.sectionModulus,
@@ -292,7 +292,7 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
 {
     BeamCheck b;
     if (!material && !settings.F) {
-        b.check.message = Messages::CheckNeedsMaterial;
+        b.check.message = Messages::CheckNeedsMaterial();
         return b;
     }
     // A typed F makes a steel of a beam with no material, never of aluminium or stainless.
@@ -307,18 +307,18 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
         if (!thickness) {
             thickness = settings.thickness.value_or(TypedPlateThickness);
             if (!settings.F && !settings.thickness)
-                b.notes.append(Messages::TypedSectionThickness);
+                b.notes.append(Messages::TypedSectionThickness());
         }
         in.F = settings.F ? settings.F : DesignStrengthOf(*material, thickness);
         if (!in.F) // a steel beyond its F's thicknesses
             in.F = std::numeric_limits<double>::quiet_NaN();
         in.article1459Depth = material ? material->article1459Depth : SteelArticle1459Depth;
         if (beam.E != SteelDesignModulus)
-            b.notes.append(Messages::SteelModulusNote.arg(SteelDesignModulus));
+            b.notes.append(Messages::SteelModulusNote().arg(SteelDesignModulus));
     } else {
         in.guaranteedStrength = material->guaranteedStrength;
         if (rules == CheckRules::Stainless)
-            b.notes.append(Messages::StainlessNotApplied);
+            b.notes.append(Messages::StainlessNotApplied());
         in.article1459Depth = material->article1459Depth;
     }
     in.term = settings.term;
@@ -329,8 +329,8 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
         spacings, [&](const std::optional<double> &lb) { return !UsableSpacing(beam, lb); });
     if (unusable != spacings.end() && in.F && BucklesLaterally(in.section, in.flangeBraced)) {
         b.check.message = std::isfinite(**unusable) && **unusable > 0
-            ? Messages::UnbracedLengthTooShort.arg(MostBracedLengths)
-            : Messages::UnbracedLengthMissing;
+            ? Messages::UnbracedLengthTooShort().arg(MostBracedLengths)
+            : Messages::UnbracedLengthMissing();
         return b;
     }
     in.moments = demands.moments;
@@ -343,10 +343,10 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
 
     if (section.shape == CheckShape::Angle)
         b.notes.append(
-            section.unsymmetric ? Messages::AnglePrincipalAxes : Messages::AngleRestrained);
+            section.unsymmetric ? Messages::AnglePrincipalAxes() : Messages::AngleRestrained());
     const bool freeEnd
         = std::ranges::any_of(in.moments, [](const MomentDemand &m) { return m.length.toFreeEnd; });
     if (freeEnd && BucklesLaterally(in.section, in.flangeBraced))
-        b.notes.append(Messages::OverhangBracing);
+        b.notes.append(Messages::OverhangBracing());
     return b;
 }

@@ -47,10 +47,10 @@ QString BendingAllowanceNote(const MemberSection &s, bool flangeBraced)
     if (BucklesLaterally(s, flangeBraced))
         return {};
     if (flangeBraced)
-        return Messages::FbFlangeBraced;
+        return Messages::FbFlangeBraced();
     if (s.shape == CheckShape::HShape || s.shape == CheckShape::Channel)
-        return Messages::FbWeakAxis;
-    return Messages::FbClosedOrSolid;
+        return Messages::FbWeakAxis();
+    return Messages::FbClosedOrSolid();
 }
 
 double CompressionTeeRadius(const MemberSection &s)

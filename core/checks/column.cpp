@@ -42,20 +42,20 @@ std::optional<double> ColumnLimitOf(
 
 QString ColumnLimitLabel(double limit, qint16 digits)
 {
-    return Messages::ColumnLimitLabel.arg(RoundedText(limit, digits));
+    return Messages::ColumnLimitLabel().arg(RoundedText(limit, digits));
 }
 
 QString ColumnLimitFormula(ColumnLimitRule rule)
 {
     switch (rule) {
     case ColumnLimitRule::DesignStrength:
-        return Messages::LimitFromDesignStrength;
+        return Messages::LimitFromDesignStrength();
     case ColumnLimitRule::JohnsonTangency:
-        return Messages::LimitFromJohnson;
+        return Messages::LimitFromJohnson();
     case ColumnLimitRule::ElasticToFracture:
         break;
     }
-    return Messages::LimitFromFracture;
+    return Messages::LimitFromFracture();
 }
 
 ColumnAllowance AllowableCompression(double F, double slenderness, double area, LoadTerm term)

@@ -57,7 +57,7 @@ CheckRow row(CheckKey key, const QString &name, double value, double limit)
 // A row's name with the part it is of, when there is more than one.
 QString named(const QString &check, const QString &part, bool several)
 {
-    return several ? Messages::CheckOfPart.arg(check, part) : check;
+    return several ? Messages::CheckOfPart().arg(check, part) : check;
 }
 
 } // namespace
@@ -77,33 +77,33 @@ MemberCheck CheckMember(const MemberCheckInput &in)
     const MemberSection &s = in.section;
     const double modulus = s.unsymmetric ? s.unsymmetric->modulus : s.sectionModulus;
     if (!positive(modulus))
-        return failed(Messages::SectionModulusMissing);
+        return failed(Messages::SectionModulusMissing());
     if (!sized(s))
-        return failed(Messages::CheckSectionSizes);
+        return failed(Messages::CheckSectionSizes());
     if (in.F ? !positive(*in.F) : !positive(in.guaranteedStrength))
-        return failed(in.F ? Messages::DesignStrengthMissing : Messages::StrengthMissing);
+        return failed(in.F ? Messages::DesignStrengthMissing() : Messages::StrengthMissing());
     if (in.deflections.empty())
-        return failed(Messages::Span);
+        return failed(Messages::Span());
     if (in.F && s.shape == CheckShape::TypedSection && !BucklesLaterally(s, in.flangeBraced)
         && !in.flangeBraced)
-        return failed(Messages::TypedSectionNeedsFlange);
+        return failed(Messages::TypedSectionNeedsFlange());
     const bool buckles = in.F && BucklesLaterally(s, in.flangeBraced);
     for (const MomentDemand &m : in.moments) {
         if (buckles && !positive(m.length.length()))
-            return failed(Messages::UnbracedLengthMissing);
+            return failed(Messages::UnbracedLengthMissing());
         if (buckles && !(m.C >= 1 && m.C <= MaximumMomentGradientFactor))
-            return failed(Messages::MomentGradientOutOfRange);
+            return failed(Messages::MomentGradientOutOfRange());
         if (!std::isfinite(m.moment))
-            return failed(Messages::OutOfRange);
+            return failed(Messages::OutOfRange());
     }
     for (const DeflectionDemand &d : in.deflections) {
         if (!positive(d.limitRatio))
-            return failed(Messages::LimitRatioMissing);
+            return failed(Messages::LimitRatioMissing());
         if (!std::isfinite(d.deflection))
-            return failed(Messages::OutOfRange);
+            return failed(Messages::OutOfRange());
     }
     if (!std::isfinite(in.shear))
-        return failed(Messages::OutOfRange);
+        return failed(Messages::OutOfRange());
 
     MemberCheck c;
     c.allowableStress = in.F.has_value();
@@ -139,21 +139,21 @@ MemberCheck CheckMember(const MemberCheckInput &in)
     }
     const bool bothSigns = c.bendings.size() > 1;
     for (const BendingResult &b : c.bendings) {
-        const QString sign = b.demand.sign == MomentSign::Positive ? Messages::PositiveMoment
-                                                                   : Messages::NegativeMoment;
+        const QString sign = b.demand.sign == MomentSign::Positive ? Messages::PositiveMoment()
+                                                                   : Messages::NegativeMoment();
         c.rows.append(c.allowableStress
-                ? row(CheckKey::Bending, named(Messages::CheckBending, sign, bothSigns), b.stress,
+                ? row(CheckKey::Bending, named(Messages::CheckBending(), sign, bothSigns), b.stress,
                     b.allowance.fb)
-                : row(CheckKey::Strength, named(Messages::CheckStrength, sign, bothSigns), b.stress,
-                    in.guaranteedStrength));
+                : row(CheckKey::Strength, named(Messages::CheckStrength(), sign, bothSigns),
+                    b.stress, in.guaranteedStrength));
     }
     if (c.bendings.empty()) // an unloaded beam: nothing bends it
         c.rows.append(c.allowableStress
-                ? row(CheckKey::Bending, Messages::CheckBending, 0,
+                ? row(CheckKey::Bending, Messages::CheckBending(), 0,
                     AllowableBending(s, *in.F, 1, 1, in.term, true).fb)
-                : row(CheckKey::Strength, Messages::CheckStrength, 0, in.guaranteedStrength));
+                : row(CheckKey::Strength, Messages::CheckStrength(), 0, in.guaranteedStrength));
     if (c.allowableStress && c.shearStress)
-        c.rows.append(row(CheckKey::Shear, Messages::CheckShear, *c.shearStress, c.fs));
+        c.rows.append(row(CheckKey::Shear, Messages::CheckShear(), *c.shearStress, c.fs));
 
     const auto spans = std::ranges::count(in.deflections, StretchKind::Span,
         [](const DeflectionDemand &d) { return d.stretch.kind; });
@@ -163,9 +163,9 @@ MemberCheck CheckMember(const MemberCheckInput &in)
         StretchResult r;
         r.demand = d;
         if (d.stretch.kind == StretchKind::Span)
-            r.name = Messages::SpanNumber.arg(++spanNumber);
+            r.name = Messages::SpanNumber().arg(++spanNumber);
         else
-            r.name = d.stretch.from == 0 ? Messages::LeftOverhang : Messages::RightOverhang;
+            r.name = d.stretch.from == 0 ? Messages::LeftOverhang() : Messages::RightOverhang();
         const UnsymmetricBending plain {modulus, 1, 0};
         const UnsymmetricBending &u = s.unsymmetric ? *s.unsymmetric : plain;
         r.inPlane = d.deflection * u.inPlane;
@@ -179,10 +179,11 @@ MemberCheck CheckMember(const MemberCheckInput &in)
         if (!in.judgesDeflection)
             continue;
         c.rows.append(row(CheckKey::Deflection,
-            named(Messages::CheckDeflection, r.name, in.deflections.size() > 1), r.ratio, r.limit));
+            named(Messages::CheckDeflection(), r.name, in.deflections.size() > 1), r.ratio,
+            r.limit));
         if (r.article1459Applies)
             c.rows.append(
-                row(CheckKey::Article1459, named(Messages::CheckArticle1459, r.name, spans > 1),
+                row(CheckKey::Article1459, named(Messages::CheckArticle1459(), r.name, spans > 1),
                     r.ratio, 1 / Article1459Limit));
     }
 
@@ -202,7 +203,7 @@ MemberCheck CheckMember(const MemberCheckInput &in)
 
     for (const CheckRow &r : c.rows) {
         if (!std::isfinite(r.ratio) || !std::isfinite(r.limit))
-            return failed(Messages::OutOfRange);
+            return failed(Messages::OutOfRange());
     }
     return c;
 }
@@ -212,11 +213,11 @@ QString VerdictText(const QList<CheckRow> &rows, qint16 digits, const QString &c
     QStringList failing;
     for (const CheckRow &r : rows) {
         if (!r.passes())
-            failing.append(Messages::FailingCheck.arg(r.name, RoundedText(r.ratio, digits)));
+            failing.append(Messages::FailingCheck().arg(r.name, RoundedText(r.ratio, digits)));
     }
     if (failing.isEmpty())
-        return Messages::VerdictPasses;
-    const QString checks = failing.join(Messages::FailingCheckSeparator);
-    return Messages::VerdictFails.arg(
-        combination.isEmpty() ? checks : Messages::CombinationVerdict.arg(combination, checks));
+        return Messages::VerdictPasses();
+    const QString checks = failing.join(Messages::FailingCheckSeparator());
+    return Messages::VerdictFails().arg(
+        combination.isEmpty() ? checks : Messages::CombinationVerdict().arg(combination, checks));
 }

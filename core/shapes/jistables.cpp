@@ -27,16 +27,16 @@ QString LineError(const Family &family, const QString &line, Size &size)
     const QStringList fields = line.split(QLatin1Char(','));
     const QStringList symbols = family.symbols();
     if (fields.size() != symbols.size())
-        return Messages::TableFieldCount.arg(symbols.size()).arg(fields.size());
+        return Messages::TableFieldCount().arg(symbols.size()).arg(fields.size());
     size = {&family, {}};
     for (const QString &field : fields) {
         const std::optional<double> value = NumberText::toNumber(field);
         if (!value || !(*value > 0) || !std::isfinite(*value))
-            return Messages::TableNotPositive.arg(field.trimmed());
+            return Messages::TableNotPositive().arg(field.trimmed());
         size.dimensions.push_back(*value);
     }
     if (!PropertiesOfSize(size))
-        return Messages::TableNoShape;
+        return Messages::TableNoShape();
     return {};
 }
 
@@ -61,11 +61,11 @@ Catalogue BuildCatalogue(const std::vector<TableSource> &tables)
                 return earlier.designation() == designation;
             };
             if (seen.contains(designation))
-                why = Messages::TableDuplicate.arg(designation, seen[designation]);
+                why = Messages::TableDuplicate().arg(designation, seen[designation]);
             else if (std::any_of(sizes.begin(), sizes.end(), sameDesignation))
-                why = Messages::TableDuplicate.arg(designation, table.name);
+                why = Messages::TableDuplicate().arg(designation, table.name);
             if (!why.isEmpty())
-                error = Messages::TableLine.arg(table.name).arg(i + 1).arg(why);
+                error = Messages::TableLine().arg(table.name).arg(i + 1).arg(why);
             else
                 sizes.push_back(size);
         }

@@ -159,7 +159,7 @@ void TestFrmAbout::sysInfoUnavailable()
 
     QPointer<frmAbout> dialog = OpenAbout();
     QVERIFY(dialog);
-    QCOMPARE(Modal::message([&] { press(dialog); }), Messages::NoSystemInformation);
+    QCOMPARE(Modal::message([&] { press(dialog); }), Messages::NoSystemInformation());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
 }

@@ -98,13 +98,13 @@ void TestSysInfo::startSysInfo_data()
     const QString inFolder = QStringLiteral("<folder>") + QDir::separator() + "MSINFO32.EXE";
 
     QTest::newRow("first entry wins, started without looking for the file") << tool << uint(REG_SZ) << Folder::WithTool << true << QStringList {toolPath} << QString();
-    QTest::newRow("first entry, start fails") << tool << uint(REG_SZ) << Folder::None << false << QStringList {toolPath} << Messages::NoSystemInformation;
-    QTest::newRow("first entry of another type starts an empty path") << tool << uint(REG_EXPAND_SZ) << Folder::WithTool << false << QStringList {QString()} << Messages::NoSystemInformation;
+    QTest::newRow("first entry, start fails") << tool << uint(REG_SZ) << Folder::None << false << QStringList {toolPath} << Messages::NoSystemInformation();
+    QTest::newRow("first entry of another type starts an empty path") << tool << uint(REG_EXPAND_SZ) << Folder::WithTool << false << QStringList {QString()} << Messages::NoSystemInformation();
     QTest::newRow("second entry, tool in its folder") << QByteArray() << uint(REG_SZ) << Folder::WithTool << true << QStringList {inFolder} << QString();
-    QTest::newRow("second entry, start fails") << QByteArray() << uint(REG_SZ) << Folder::WithTool << false << QStringList {inFolder} << Messages::NoSystemInformation;
-    QTest::newRow("second entry, no tool in its folder") << QByteArray() << uint(REG_SZ) << Folder::WithoutTool << true << QStringList() << Messages::NoSystemInformation;
-    QTest::newRow("second entry, a folder named like the tool") << QByteArray() << uint(REG_SZ) << Folder::ToolIsFolder << true << QStringList() << Messages::NoSystemInformation;
-    QTest::newRow("neither entry") << QByteArray() << uint(REG_SZ) << Folder::None << true << QStringList() << Messages::NoSystemInformation;
+    QTest::newRow("second entry, start fails") << QByteArray() << uint(REG_SZ) << Folder::WithTool << false << QStringList {inFolder} << Messages::NoSystemInformation();
+    QTest::newRow("second entry, no tool in its folder") << QByteArray() << uint(REG_SZ) << Folder::WithoutTool << true << QStringList() << Messages::NoSystemInformation();
+    QTest::newRow("second entry, a folder named like the tool") << QByteArray() << uint(REG_SZ) << Folder::ToolIsFolder << true << QStringList() << Messages::NoSystemInformation();
+    QTest::newRow("neither entry") << QByteArray() << uint(REG_SZ) << Folder::None << true << QStringList() << Messages::NoSystemInformation();
     // clang-format on
 }
 

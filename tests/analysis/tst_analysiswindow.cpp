@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("SS400 bar") << Shown::WorkedBar << true << "NG（たわみ 2.29）";
         // 24.114 mm beyond 1000/250 = 4
         QTest::newRow("A7075 bar")
-            << Shown::AluminiumBar << false << Messages::VerdictDeflectionFails;
+            << Shown::AluminiumBar << false << Messages::VerdictDeflectionFails();
         QTest::newRow("no material") << Shown::NoMaterial << false << "";
     }
 
@@ -364,16 +364,16 @@ private slots:
         // the A7075 bar: σ 53.116, Ymax 24.114 mm; 245/53.116 = 4.613, 50/53.116 = 0.941
         QTest::newRow("both pass")
             << "245"
-            << "40" << QStringList {"4.613", "25", Messages::VerdictPasses} << "";
+            << "40" << QStringList {"4.613", "25", Messages::VerdictPasses()} << "";
         QTest::newRow("stress fails")
             << "50"
-            << "40" << QStringList {"0.941", "25", Messages::VerdictStressFails} << "";
+            << "40" << QStringList {"0.941", "25", Messages::VerdictStressFails()} << "";
         QTest::newRow("both fail")
             << "50"
-            << "250" << QStringList {"0.941", "4", Messages::VerdictBothFail} << "";
+            << "250" << QStringList {"0.941", "4", Messages::VerdictBothFail()} << "";
         QTest::newRow("strength not a number")
             << "x"
-            << "250" << QStringList {"", "4", ""} << Messages::StrengthMissing;
+            << "250" << QStringList {"", "4", ""} << Messages::StrengthMissing();
     }
 
     void typedSettingsChangeTheVerdict()
@@ -395,9 +395,9 @@ private slots:
         QTest::addColumn<Before>("before");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("no run yet") << Before::Nothing << Messages::NotCalculatedYet;
-        QTest::newRow("failed run") << Before::FailedRun << Messages::Span;
-        QTest::newRow("clear all") << Before::ClearAll << Messages::Cleared;
+        QTest::newRow("no run yet") << Before::Nothing << Messages::NotCalculatedYet();
+        QTest::newRow("failed run") << Before::FailedRun << Messages::Span();
+        QTest::newRow("clear all") << Before::ClearAll << Messages::Cleared();
     }
 
     // Shown both when the window opens afterwards and while it is open.
@@ -441,7 +441,7 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("message");
 
-        const QString outOfSpan = Messages::PositionOutOfSpan.arg("1000");
+        const QString outOfSpan = Messages::PositionOutOfSpan().arg("1000");
         QTest::newRow("free end") << "0" << QStringList {"9.16", "-0.774", "-98", "0"} << "";
         QTest::newRow("fixed end") << "1000" << QStringList {"0", "0", "-144.452", "-121226"} << "";
         QTest::newRow("not a number") << "abc" << QStringList(4, QString()) << outOfSpan;
@@ -487,7 +487,7 @@ private slots:
         QTest::addColumn<QStringList>("emptied");
         QTest::addColumn<QStringList>("messages");
 
-        const QStringList outOfRange {Messages::OutOfRange};
+        const QStringList outOfRange {Messages::OutOfRange()};
         // 1000 / 1e-310 = 1e313 mm, beyond the largest double 1.8e308
         QTest::newRow("allowable deflection")
             << AluminiumBar() << QStringList {"たわみ制限 L/=1e-310"}
@@ -501,7 +501,7 @@ private slots:
             << QStringList {"最大曲げ応力 σmax", "安全率", "判定"} << outOfRange;
         QTest::newRow("tangent slope")
             << SteepCantilever() << QStringList {} << QStringList {"接線の最大たわみ角 θmax"}
-            << QStringList {Messages::OutOfRange, Messages::LargeDeflection};
+            << QStringList {Messages::OutOfRange(), Messages::LargeDeflection()};
     }
 
     // The box of a value beyond range is empty, the message says why, no verdict is given, and
@@ -539,7 +539,8 @@ private slots:
         QCOMPARE(analysisBox("たわみ角 θ(x)")->text(), QString());
         QVERIFY(analysisBox("たわみ y(x)")->text().endsWith(QStringLiteral("E+307")));
         QCOMPARE(message().split(u'\n'),
-            (QStringList {Messages::OutOfRange, Messages::LargeDeflection, Messages::OutOfRange}));
+            (QStringList {
+                Messages::OutOfRange(), Messages::LargeDeflection(), Messages::OutOfRange()}));
 
         auto *slope = Control<QChartView>(analysis, "Plot2");
         for (QAbstractSeries *series : slope->chart()->series())
@@ -554,7 +555,7 @@ private slots:
         const QString readout = Control<QLabel>(analysis, "LabelReadout")->text();
         QVERIFY2(readout.contains(QStringLiteral("y = "))
                 && !readout.contains(QStringLiteral("θ = "))
-                && readout.endsWith(Messages::OutOfRange),
+                && readout.endsWith(Messages::OutOfRange()),
             qPrintable(readout));
     }
 
@@ -569,7 +570,7 @@ private slots:
         Calculate(m_window.get(), fixed);
         QVERIFY(!box("Text4")->text().isEmpty());
         QVERIFY(showsAnalysis());
-        QCOMPARE(message(), Messages::OutOfRange);
+        QCOMPARE(message(), Messages::OutOfRange());
         QCOMPARE(texts(ValueNames.mid(0, 4)), QStringList(4, QString()));
         QCOMPARE(analysisBox("スパン L")->text(), QStringLiteral("1000"));
     }
@@ -582,18 +583,18 @@ private slots:
 
         const QString aluminium = QStringLiteral("超々ジュラルミンA7075");
         QTest::newRow("failing checks stand")
-            << aluminium << QStringList {} << Messages::VerdictBothFail;
+            << aluminium << QStringList {} << Messages::VerdictBothFail();
         // allowable 3000 / 0.01 = 300000 mm ≥ Ymax = 10976·3000³/(3·72000·20000) + 5.04·9.8/3000
         // ·3000⁴/(8·72000·20000) = 68716 mm; σmax = (10976·3000 + 0.016464·3000²/2) / 2000 =
         // 16501 N/mm² ≤ 1e9
         QTest::newRow("no plain OK")
             << aluminium << QStringList {"材料の強さ=1e9", "たわみ制限 L/=0.01"}
-            << Messages::VerdictBeyondSmallDeflection;
+            << Messages::VerdictBeyondSmallDeflection();
         // SS400: Ymax = 23631.983 mm over the overhang of 3000 is 1/0.127, within a typed 1/0.1;
         // σb = 16569 N/mm² within fb = ft = 1e9/1.5
         QTest::newRow("no plain OK from the check")
             << "一般構造用鋼SS400" << QStringList {"基準強度 F=1e9", "たわみの制限 1/=0.1"}
-            << Messages::VerdictBeyondSmallDeflection;
+            << Messages::VerdictBeyondSmallDeflection();
     }
 
     // A 3 m cantilever of the 30 × 20 bar with 1120 kg at its end deflects far beyond L/10 = 300
@@ -615,7 +616,7 @@ private slots:
         for (const QString &entry : typed)
             Drive::type(analysisBox(entry.section(u'=', 0, 0)), entry.section(u'=', 1));
         QTEST(verdict(), "verdict");
-        QCOMPARE(message(), Messages::LargeDeflection);
+        QCOMPARE(message(), Messages::LargeDeflection());
     }
 
     void oneInstanceKeepsItsSize()
@@ -704,7 +705,7 @@ private slots:
             QString());
 
         if (readOnly) {
-            QCOMPARE(question, Messages::ReplaceReadOnlyFile.arg(QDir::toNativeSeparators(path)));
+            QCOMPARE(question, Messages::ReplaceReadOnlyFile().arg(QDir::toNativeSeparators(path)));
             QVERIFY(noByDefault);
             QCOMPARE(QFile::permissions(path)
                     & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
@@ -826,8 +827,8 @@ private slots:
         full.reset();
 
         QCOMPARE(message,
-            Messages::FigureNotSaved.arg(
-                QDir::toNativeSeparators(path), Messages::FileSizeLimitReached));
+            Messages::FigureNotSaved().arg(
+                QDir::toNativeSeparators(path), Messages::FileSizeLimitReached()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {name});
@@ -843,7 +844,7 @@ private slots:
         QTest::newRow("strength check")
             << AluminiumBar()
             << QStringList {"材料の強さ\t460\tN/mm²", "安全率\t8.66\t", "たわみ制限 L/\t250\t",
-                   "許容たわみ\t4\tmm", "判定\t" + Messages::VerdictDeflectionFails + "\t"};
+                   "許容たわみ\t4\tmm", "判定\t" + Messages::VerdictDeflectionFails() + "\t"};
     }
 
     // Ctrl+C outside the boxes: one row per box shown, name, value and unit, for a spreadsheet:
@@ -885,10 +886,10 @@ private slots:
             return f;
         };
         openBeamFile(spans(1));
-        QCOMPARE(message(), Messages::Solving);
+        QCOMPARE(message(), Messages::Solving());
         const BeamFile newest = spans(2);
         openBeamFile(newest);
-        QTRY_VERIFY_WITH_TIMEOUT(message() != Messages::Solving, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(message() != Messages::Solving(), 20000);
         const BeamAnalysis expected
             = AnalyseBeam(RecordOfBeamFile(newest, std::nullopt), SettingsOfBeamFile(newest));
         QCOMPARE(Control<QLineEdit>(analysisWindow(), "TextMoment")->text(), expected.texts.moment);

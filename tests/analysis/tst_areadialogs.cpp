@@ -105,7 +105,7 @@ private slots:
             QString());
         QCOMPARE(results, shown);
         QCOMPARE(okEnabled, accepted);
-        QCOMPARE(message, accepted ? QString() : Messages::BadSnow);
+        QCOMPARE(message, accepted ? QString() : Messages::BadSnow());
         if (accepted)
             QCOMPARE(given,
                 std::optional(

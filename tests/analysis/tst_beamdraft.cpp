@@ -85,32 +85,32 @@ private slots:
         // the point load's row is 1, though the 亀甲 before it is three line loads
         QTest::newRow("point load off the beam")
             << Change([](BeamDraft &d) { d.loads[1].x = QStringLiteral("7000"); })
-            << DraftFault(BeamFault {BeamField::LoadPosition, 1, Messages::OutsideBeam});
+            << DraftFault(BeamFault {BeamField::LoadPosition, 1, Messages::OutsideBeam()});
         QTest::newRow("area load beyond the beam")
             << Change([](BeamDraft &d) { d.loads[3].to = QStringLiteral("6500"); })
-            << DraftFault(BeamFault {BeamField::LoadTo, 3, Messages::OutsideBeam});
+            << DraftFault(BeamFault {BeamField::LoadTo, 3, Messages::OutsideBeam()});
         QTest::newRow("width not a number")
             << Change([](BeamDraft &d) { d.loads[0].width = QStringLiteral("abc"); })
-            << DraftFault(LoadingFault {Part::Width, 0, Messages::NotNumber});
+            << DraftFault(LoadingFault {Part::Width, 0, Messages::NotNumber()});
         QTest::newRow("width not positive")
             << Change([](BeamDraft &d) { d.loads[2].width = QStringLiteral("-1"); })
-            << DraftFault(LoadingFault {Part::Width, 2, Messages::NotPositive});
+            << DraftFault(LoadingFault {Part::Width, 2, Messages::NotPositive()});
         QTest::newRow("pressure typed, not a number")
             << Change([](BeamDraft &d) { d.loads[0].value = QStringLiteral("x"); })
-            << DraftFault(LoadingFault {Part::Pressure, 0, Messages::NotNumber});
+            << DraftFault(LoadingFault {Part::Pressure, 0, Messages::NotNumber()});
         // 2 · 3500 > 6000
         QTest::newRow("rise beyond half the length")
             << Change([](BeamDraft &d) { d.loads[0].rise = QStringLiteral("3500"); })
-            << DraftFault(LoadingFault {Part::Rise, 0, Messages::BadRise});
+            << DraftFault(LoadingFault {Part::Rise, 0, Messages::BadRise()});
         QTest::newRow("case not listed")
             << Change([](BeamDraft &d) { d.loads[1].loadCase = QStringLiteral("W"); })
-            << DraftFault(LoadingFault {Part::LoadCase, 1, Messages::UnknownCase.arg("W")});
+            << DraftFault(LoadingFault {Part::LoadCase, 1, Messages::UnknownCase().arg("W")});
         QTest::newRow("factor not a number")
             << Change([](BeamDraft &d) { (*d.combinations)[1].factors[2].second = "0.7a"; })
-            << DraftFault(LoadingFault {Part::Factor, 1, Messages::NotNumber});
+            << DraftFault(LoadingFault {Part::Factor, 1, Messages::NotNumber()});
         QTest::newRow("two cases of a name")
             << Change([](BeamDraft &d) { d.cases[2].name = QStringLiteral("P"); })
-            << DraftFault(LoadingFault {Part::Case, 2, Messages::CaseNameTaken.arg("P")});
+            << DraftFault(LoadingFault {Part::Case, 2, Messages::CaseNameTaken().arg("P")});
     }
 
     void faultNamesTheRow()

@@ -183,20 +183,20 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("not a number")
-            << Cell {false, 0, 1, "abc"} << "loads[0].x: " + Messages::NotNumber;
+            << Cell {false, 0, 1, "abc"} << "loads[0].x: " + Messages::NotNumber();
         QTest::newRow("too small")
-            << Cell {false, 0, 1, "1e-400"} << "loads[0].x: " + Messages::NumberTooSmall;
+            << Cell {false, 0, 1, "1e-400"} << "loads[0].x: " + Messages::NumberTooSmall();
         QTest::newRow("too large") << Cell {false, 0, 1, QString(400, QLatin1Char('1'))}
-                                   << "loads[0].x: " + Messages::NumberTooLarge;
+                                   << "loads[0].x: " + Messages::NumberTooLarge();
         QTest::newRow("off the beam")
-            << Cell {false, 0, 1, "1000.5"} << "loads[0].x: " + Messages::OutsideBeam;
+            << Cell {false, 0, 1, "1000.5"} << "loads[0].x: " + Messages::OutsideBeam();
         QTest::newRow("end left of start")
-            << Cell {false, 1, 2, "0"} << "loads[1].to: " + Messages::LoadEndNotRight;
+            << Cell {false, 1, 2, "0"} << "loads[1].to: " + Messages::LoadEndNotRight();
         QTest::newRow("spring without stiffness")
-            << Cell {true, 0, 1, "ばね"} << "supports[0].vertical: " + Messages::NotNumber;
+            << Cell {true, 0, 1, "ばね"} << "supports[0].vertical: " + Messages::NotNumber();
         // the wall made a pin: the beam turns about it
         QTest::newRow("mechanism") << Cell {true, 0, 3, "自由"}
-                                   << "supports: " + Messages::Pivot.arg(QStringLiteral("1000"));
+                                   << "supports: " + Messages::Pivot().arg(QStringLiteral("1000"));
     }
 
     void badCell()
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(moment(), QStringLiteral("-196000"));
         QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(analysisBox(QStringLiteral("スパン L"))->text(), QStringLiteral("1000"));
-        QCOMPARE(message(), "supports[0].x: " + Messages::OutsideBeam);
+        QCOMPARE(message(), "supports[0].x: " + Messages::OutsideBeam());
     }
 
     void linkedAndUnlinked()
@@ -365,7 +365,7 @@ private slots:
         edit({false, 0, 3, "196"});
         QString asked;
         QCOMPARE(pressed(Qt::Key_O, {Modal::read(asked, QMessageBox::Cancel)}), QString());
-        QCOMPARE(asked, Messages::SaveChanges);
+        QCOMPARE(asked, Messages::SaveChanges());
         QCOMPARE(cell(false, 0, 3), QStringLiteral("196"));
         QCOMPARE(
             Modal::answer([&] { Drive::click(linked()); }, {Modal::press(QMessageBox::Cancel)}),
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(moment(), QStringLiteral("-219226"));
         const QString sheet = sheetLines().join(QString());
         QVERIFY2(
-            sheet.contains(Poppler::squeezed(Messages::SheetExactSolution)), qPrintable(sheet));
+            sheet.contains(Poppler::squeezed(Messages::SheetExactSolution())), qPrintable(sheet));
         QVERIFY2(sheet.contains(QStringLiteral("-0.2192kN·m")), qPrintable(sheet));
     }
 
@@ -471,7 +471,7 @@ private slots:
         file.close();
         QString text;
         QCOMPARE(pressed(Qt::Key_O, {Modal::choose(path), Modal::read(text)}), QString());
-        QVERIFY2(text.contains("loads[0].x: " + Messages::OutsideBeam), qPrintable(text));
+        QVERIFY2(text.contains("loads[0].x: " + Messages::OutsideBeam()), qPrintable(text));
         QCOMPARE(moment(), QStringLiteral("-121226"));
         QVERIFY(linked()->isChecked());
     }

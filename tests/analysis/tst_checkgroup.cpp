@@ -224,7 +224,7 @@ private slots:
                                << "NG（たわみ 1.89）"
                                << "";
         QTest::newRow("C out of range") << QStringList {"補正係数 C=2.5"} << "正の曲げ fb"
-                                        << "" << Messages::MomentGradientOutOfRange;
+                                        << "" << Messages::MomentGradientOutOfRange();
     }
 
     void followsEveryEdit()
@@ -311,11 +311,11 @@ private slots:
             << Record(UniformlyLoaded(), H200Section(BendingAxis::Weak), "一般構造用鋼SS400", 2)
             << "正の曲げ fb"
             << "156.67"
-            << "" << Messages::FbWeakAxis;
+            << "" << Messages::FbWeakAxis();
         QTest::newRow("no F") << Record(UniformlyLoaded(), H200Section(), "ジュラルミンA2017", 2)
                               << "正の曲げ（材料強度） 材料の強さ"
                               << "195"
-                              << "0.32" << Messages::StrengthCheck;
+                              << "0.32" << Messages::StrengthCheck();
     }
 
     void saysWhyFbIsFt()
@@ -349,7 +349,7 @@ private slots:
         show(
             Record(UniformlyLoaded(), DirectInputSection("1.81e7").section, "一般構造用鋼SS400", 2),
             typedZ);
-        QCOMPARE(message(), Messages::TypedSectionNeedsFlange);
+        QCOMPARE(message(), Messages::TypedSectionNeedsFlange());
         QVERIFY(m_group->verdict().isEmpty());
         for (const char *name :
             {"梁せい h", "圧縮フランジの断面積 Af", "T形断面の断面二次半径 i", "板厚 t"})
@@ -360,10 +360,10 @@ private slots:
         type("T形断面の断面二次半径 i", "26.65");
         QCOMPARE(message(), QString());
         verifyShown({"基準強度 F=235", "正の曲げ fb=118.67", "正の曲げ σb/fb=0.52", "判定=OK"});
-        QVERIFY2(note().contains(Messages::TypedSectionThickness), qPrintable(note()));
+        QVERIFY2(note().contains(Messages::TypedSectionThickness()), qPrintable(note()));
         type("板厚 t", "50");
         QCOMPARE(shown("基準強度 F"), "215");
-        QVERIFY(!note().contains(Messages::TypedSectionThickness));
+        QVERIFY(!note().contains(Messages::TypedSectionThickness()));
 
         auto *braced = Control<QCheckBox>(m_group.get(), "CheckFlangeBraced");
         QVERIFY(braced->isVisible());
@@ -385,10 +385,10 @@ private slots:
         show(Record(UniformlyLoaded(angle.I), angle, "一般構造用鋼SS400", 2));
         QVERIFY(restrained->isVisible());
         QVERIFY(restrained->isEnabled());
-        QVERIFY2(note().contains(Messages::AnglePrincipalAxes), qPrintable(note()));
+        QVERIFY2(note().contains(Messages::AnglePrincipalAxes()), qPrintable(note()));
         Drive::click(restrained);
         QVERIFY(m_group->settings().restrained);
-        QVERIFY2(note().contains(Messages::AngleRestrained), qPrintable(note()));
+        QVERIFY2(note().contains(Messages::AngleRestrained()), qPrintable(note()));
     }
 
     // What a beam file keeps goes into the boxes and comes back out as it was, without an edit.

@@ -215,14 +215,14 @@ private slots:
         QVERIFY2(Near(snow[Bending], 1.078), qPrintable(snow.join(u' ')));
         QVERIFY2(Near(snow[ShearRatio], 0.421), qPrintable(snow.join(u' ')));
         QCOMPARE(results()->model()->index(1, Mark).data(Qt::AccessibleTextRole).toString(),
-            Messages::GoverningCombination);
+            Messages::GoverningCombination());
         // the window shows the governing one until another is chosen
         QCOMPARE(moment(), QStringLiteral("-34650000"));
         QVERIFY2(verdict().startsWith(u"NG（短期（積雪）"), qPrintable(verdict()));
 
         chooseResult(0);
         QCOMPARE(moment(), QStringLiteral("-17775000"));
-        QCOMPARE(verdict(), Messages::VerdictPasses);
+        QCOMPARE(verdict(), Messages::VerdictPasses());
 
         // the envelope of both: the largest and the smallest moment at each x, two lines
         auto *curves = Control<QComboBox>(analysisWindow(), "ComboCurves");
@@ -309,8 +309,8 @@ private slots:
         QCOMPARE(cases->model()->rowCount(), 2);
         QVERIFY(loads()->model()->index(2, 5).data(Qt::BackgroundRole).isValid());
         QCOMPARE(Control<QLabel>(analysisWindow(), "LabelMessage")->text(),
-            Messages::CellFault.arg(QStringLiteral("荷重"), QStringLiteral("3"),
-                Messages::LoadCaseColumn, Messages::UnknownCase.arg(QStringLiteral("S"))));
+            Messages::CellFault().arg(QStringLiteral("荷重"), QStringLiteral("3"),
+                Messages::LoadCaseColumn(), Messages::UnknownCase().arg(QStringLiteral("S"))));
         undo();
         QCOMPARE(cases->model()->rowCount(), 3);
         QCOMPARE(resultRows(), 2);
@@ -326,8 +326,8 @@ private slots:
         edit(combinations, 0, 3, QStringLiteral("x"));
         QVERIFY(combinations->model()->index(0, 3).data(Qt::BackgroundRole).isValid());
         QCOMPARE(Control<QLabel>(analysisWindow(), "LabelMessage")->text(),
-            Messages::CellFault.arg(Messages::CombinationsTitle, QStringLiteral("1"),
-                QStringLiteral("P"), Messages::NotNumber));
+            Messages::CellFault().arg(Messages::CombinationsTitle(), QStringLiteral("1"),
+                QStringLiteral("P"), Messages::NotNumber()));
         QCOMPARE(moment(), QString());
         QCOMPARE(resultRows(), 0);
         undo();

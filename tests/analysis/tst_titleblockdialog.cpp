@@ -85,15 +85,15 @@ private slots:
         QCOMPARE(
             Modal::answer([&] { edited = EditTitleBlock(nullptr, given); }, {fill}), QString());
 
-        QCOMPARE(noteOnOpening, Messages::TitleFieldCut.arg("件名").arg(60));
+        QCOMPARE(noteOnOpening, Messages::TitleFieldCut().arg("件名").arg(60));
         QCOMPARE(noteWhenFull,
-            QStringList({Messages::TitleFieldCut.arg("件名").arg(60),
-                            Messages::TitleFieldFull.arg("部材符号").arg(16),
-                            Messages::TitleFieldFull.arg("設計者").arg(16)})
+            QStringList({Messages::TitleFieldCut().arg("件名").arg(60),
+                            Messages::TitleFieldFull().arg("部材符号").arg(16),
+                            Messages::TitleFieldFull().arg("設計者").arg(16)})
                 .join(u'\n'));
         QCOMPARE(noteAfterDeleting,
-            QStringList({Messages::TitleFieldFull.arg("部材符号").arg(16),
-                            Messages::TitleFieldFull.arg("設計者").arg(16)})
+            QStringList({Messages::TitleFieldFull().arg("部材符号").arg(16),
+                            Messages::TitleFieldFull().arg("設計者").arg(16)})
                 .join(u'\n'));
         TitleBlock expected = given;
         expected.subject = subject.left(59);

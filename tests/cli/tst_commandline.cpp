@@ -212,7 +212,7 @@ void TestCommandLine::unknownDesignation()
     const Run run = Sorvek({"--section", designation});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err).trimmed(), Messages::UnknownDesignation.arg(designation));
+    QCOMPARE(QString::fromUtf8(run.err).trimmed(), Messages::UnknownDesignation().arg(designation));
 }
 
 void TestCommandLine::helpAndVersion_data()
@@ -248,7 +248,7 @@ void TestCommandLine::unknownOption()
     QCOMPARE(unknown.exitCode, 2);
     QCOMPARE(unknown.out, QByteArray());
     QCOMPARE(
-        QString::fromUtf8(unknown.err).trimmed(), Messages::UnknownOption.arg("no-such-option"));
+        QString::fromUtf8(unknown.err).trimmed(), Messages::UnknownOption().arg("no-such-option"));
     const Run valueless = Sorvek({"--solve"});
     QCOMPARE(valueless.exitCode, 2);
     QVERIFY(valueless.err.contains("solve"));
@@ -450,10 +450,10 @@ void TestCommandLine::solveCombinations()
     QCOMPARE(unknown.exitCode, 2);
     QCOMPARE(unknown.out, QByteArray());
     QCOMPARE(QString::fromUtf8(unknown.err).trimmed(),
-        Messages::NoSuchCombination.arg("短期（地震）", "長期、短期（積雪）"));
+        Messages::NoSuchCombination().arg("短期（地震）", "長期、短期（積雪）"));
     const Run alone = Sorvek({"--combination", "長期"});
     QCOMPARE(alone.exitCode, 2);
-    QCOMPARE(QString::fromUtf8(alone.err).trimmed(), Messages::CombinationWithoutSolve);
+    QCOMPARE(QString::fromUtf8(alone.err).trimmed(), Messages::CombinationWithoutSolve());
 
     // a file of bare forces is one combination, 長期, the top-level fields its own
     const Run plain = Sorvek({"--solve",
@@ -478,40 +478,43 @@ void TestCommandLine::solveRefused_data()
         {"x": 1000, "vertical": "fixed", "rotation": "free"}])";
     const char *load = R"([{"type": "point", "x": 500, "force": 1000}])";
     QTest::newRow("no file") << QByteArray() << QString()
-                             << Messages::LoadFailed.section('\n', 0, 0);
+                             << Messages::LoadFailed().section('\n', 0, 0);
     QTest::newRow("load off the beam")
         << BeamFileText(pins, R"([{"type": "point", "x": 1200, "force": 1000}])") << QString()
-        << "loads[0].x: " + Messages::OutsideBeam;
+        << "loads[0].x: " + Messages::OutsideBeam();
     QTest::newRow("single pin") << BeamFileText(
         R"([{"x": 0, "vertical": "fixed", "rotation": "free"}])",
-        load) << QString() << "supports: " + Messages::Pivot.arg(QStringLiteral("0"));
+        load) << QString() << "supports: " + Messages::Pivot().arg(QStringLiteral("0"));
     QTest::newRow("position off the span")
-        << BeamFileText(pins, load) << "0,1001" << Messages::BadPosition.arg("1001", "1000");
+        << BeamFileText(pins, load) << "0,1001" << Messages::BadPosition().arg("1001", "1000");
     QTest::newRow("position not a number")
-        << BeamFileText(pins, load) << "abc" << Messages::BadPosition.arg("abc", "1000");
+        << BeamFileText(pins, load) << "abc" << Messages::BadPosition().arg("abc", "1000");
     // E·I positive but so small that the deflection overflows to inf, which JSON cannot hold
     QByteArray tiny = BeamFileText(pins, load);
     tiny.replace("\"E\": 200000", "\"E\": 1e-320");
-    QTest::newRow("deflection beyond range") << tiny << QString() << Messages::OutOfRange;
+    QTest::newRow("deflection beyond range") << tiny << QString() << Messages::OutOfRange();
     // clamps 0.001 mm apart beside lengths of 500 mm
     QTest::newRow("load of no case")
         << BeamFileText(pins, R"([{"type": "point", "x": 500, "force": 1000, "case": "Q"}])")
-        << QString() << "loads[0].case: " + Messages::UnknownCase.arg("Q");
+        << QString() << "loads[0].case: " + Messages::UnknownCase().arg("Q");
     QByteArray factor = BeamFileText(pins, load);
     factor.replace("\"loads\"",
         R"("combinations": [{"name": "長期", "term": "long", "factors": {"G": 1, "W": 1}}], "loads")");
     QTest::newRow("factor of no case")
-        << factor << QString() << "combinations[0].factors.W: " + Messages::UnknownCase.arg("W");
+        << factor << QString() << "combinations[0].factors.W: " + Messages::UnknownCase().arg("W");
     QByteArray kind = BeamFileText(pins, load);
     kind.replace("\"loads\"", R"("cases": [{"name": "G", "kind": "permanent"}], "loads")");
-    QTest::newRow("unknown kind") << kind << QString() << "cases[0].kind: " + Messages::NotCaseKind;
+    QTest::newRow("unknown kind") << kind << QString()
+                                  << "cases[0].kind: " + Messages::NotCaseKind();
     QTest::newRow("area load of no use") << BeamFileText(pins,
         R"([{"type": "area", "case": "P", "from": 0, "to": 1000, "width": 3000, "use": "工場", "member": "floor"}])")
-                                         << QString() << "loads[0].use: " + Messages::NotRoomUse;
-    QTest::newRow("supports too close") << BeamFileText(
-        R"([{"x": 500, "vertical": "fixed", "rotation": "fixed"},
+                                         << QString() << "loads[0].use: " + Messages::NotRoomUse();
+    QTest::newRow("supports too close")
+        << BeamFileText(
+               R"([{"x": 500, "vertical": "fixed", "rotation": "fixed"},
             {"x": 500.001, "vertical": "fixed", "rotation": "fixed"}])",
-        load) << QString() << "supports[1].x: " + Messages::SupportsTooClose.arg("500", "500.001");
+               load)
+        << QString() << "supports[1].x: " + Messages::SupportsTooClose().arg("500", "500.001");
 }
 
 // Refused: exit code 2, the reason on standard error and nothing on standard output.
@@ -564,7 +567,7 @@ void TestCommandLine::sheet()
         {QStringLiteral("支点2 反力 R（上向き正） x = 800 mm"), QStringLiteral("1.25kN")},
         {QStringLiteral("最大たわみ Ymax x = 1000 mm"), QStringLiteral("0.06667mm")},
         {QStringLiteral("最大曲げモーメント Mmax x = 800 mm"), QStringLiteral("-0.2kN·m")},
-        {QStringLiteral("図1 梁図"), QString()}, {Messages::SheetExactSolution, QString()}};
+        {QStringLiteral("図1 梁図"), QString()}, {Messages::SheetExactSolution(), QString()}};
     for (const auto &[start, end] : rows)
         QVERIFY2(has(start, end), qPrintable(start + u' ' + end));
 }
@@ -578,17 +581,17 @@ void TestCommandLine::sheetRefused_data()
     const QByteArray beam
         = BeamFileText(R"([{"x": 0, "vertical": "fixed", "rotation": "fixed"}])", "[]");
     QTest::newRow("no file") << QByteArray() << QStringList {"sheet.pdf"}
-                             << Messages::LoadFailed.section('\n', 0, 0);
+                             << Messages::LoadFailed().section('\n', 0, 0);
     QTest::newRow("mechanism") << BeamFileText(
         R"([{"x": 0, "vertical": "fixed", "rotation": "free"}])", "[]")
                                << QStringList {"sheet.pdf"}
-                               << "supports: " + Messages::Pivot.arg(QStringLiteral("0"));
-    QTest::newRow("no output") << beam << QStringList {} << Messages::SheetWithoutOutput;
+                               << "supports: " + Messages::Pivot().arg(QStringLiteral("0"));
+    QTest::newRow("no output") << beam << QStringList {} << Messages::SheetWithoutOutput();
     QTest::newRow("two outputs") << beam << QStringList {"a.pdf", "b.pdf"}
-                                 << Messages::SheetWithoutOutput;
-    QTest::newRow("output in no folder")
-        << beam << QStringList {"none/sheet.pdf"} << Messages::SheetSaveFailed.section('\n', 0, 0);
-    QTest::newRow("empty output name") << beam << QStringList {""} << Messages::NoFileName;
+                                 << Messages::SheetWithoutOutput();
+    QTest::newRow("output in no folder") << beam << QStringList {"none/sheet.pdf"}
+                                         << Messages::SheetSaveFailed().section('\n', 0, 0);
+    QTest::newRow("empty output name") << beam << QStringList {""} << Messages::NoFileName();
 }
 
 // Refused: exit code 2, the reason on standard error, nothing on standard output and no PDF.
@@ -615,8 +618,8 @@ void TestCommandLine::sheetKeepsWhatItMayNotReplace_data()
     QTest::addColumn<bool>("loop"); // of two links; otherwise a read-only file
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("read-only file") << false << Messages::ReadOnlyNotReplaced;
-    QTest::newRow("loop of links") << true << Messages::NotRegularFile;
+    QTest::newRow("read-only file") << false << Messages::ReadOnlyNotReplaced();
+    QTest::newRow("loop of links") << true << Messages::NotRegularFile();
 }
 
 // Refused, as a window would refuse the loop: exit code 2, the file and the reason on standard
@@ -643,7 +646,7 @@ void TestCommandLine::sheetKeepsWhatItMayNotReplace()
     const Run run = Sorvek({"--sheet", path, pdf});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err), Messages::SheetSaveFailed.arg(pdf, reason) + u'\n');
+    QCOMPARE(QString::fromUtf8(run.err), Messages::SheetSaveFailed().arg(pdf, reason) + u'\n');
     QCOMPARE(QFileInfo(pdf).isSymLink(), loop);
     const QStringList entries
         = QDir(folder.path())

@@ -130,55 +130,56 @@ private slots:
         const CalculationRecord worked = WorkedCase();
         QTest::newRow("worked case: deflection NG")
             << worked << typedNone << typedNone << typedNone
-            << QStringList {"60.613", "4.042", "4", Messages::VerdictDeflectionFails} << "";
+            << QStringList {"60.613", "4.042", "4", Messages::VerdictDeflectionFails()} << "";
         QTest::newRow("laxer limit: OK")
             << worked << typedNone << typedNone << "100"
-            << QStringList {"60.613", "4.042", "10", Messages::VerdictPasses} << "";
+            << QStringList {"60.613", "4.042", "10", Messages::VerdictPasses()} << "";
         QTest::newRow("weaker material: stress NG")
             << worked << typedNone << "50"
-            << "100" << QStringList {"60.613", "0.825", "10", Messages::VerdictStressFails} << "";
+            << "100" << QStringList {"60.613", "0.825", "10", Messages::VerdictStressFails()} << "";
         QTest::newRow("both NG") << worked << typedNone << "50" << typedNone
-                                 << QStringList {"60.613", "0.825", "4", Messages::VerdictBothFail}
+                                 << QStringList {"60.613", "0.825", "4",
+                                        Messages::VerdictBothFail()}
                                  << "";
         QTest::newRow("equal to the limits passes")
             << worked << typedNone << "60.613"
-            << "100" << QStringList {"60.613", "1", "10", Messages::VerdictPasses} << "";
+            << "100" << QStringList {"60.613", "1", "10", Messages::VerdictPasses()} << "";
         QTest::newRow("self weight not added")
             << Record("片持梁集中荷重", false, true, Rectangle()) << typedNone << typedNone
-            << typedNone << QStringList {"49", "5", "4", Messages::VerdictDeflectionFails} << "";
+            << typedNone << QStringList {"49", "5", "4", Messages::VerdictDeflectionFails()} << "";
         QTest::newRow("simply supported: L/300, OK")
             << Record("両端支持梁集中荷重", true, true, Rectangle()) << typedNone << typedNone
-            << typedNone << QStringList {"15.153", "16.168", "3.333", Messages::VerdictPasses}
+            << typedNone << QStringList {"15.153", "16.168", "3.333", Messages::VerdictPasses()}
             << "";
         QTest::newRow("typed I with a typed Z")
             << Record("片持梁集中荷重", true, true, typedI) << "1000" << typedNone << typedNone
-            << QStringList {"121.226", "2.021", "4", Messages::VerdictDeflectionFails} << "";
+            << QStringList {"121.226", "2.021", "4", Messages::VerdictDeflectionFails()} << "";
         QTest::newRow("a Z typed for a shape is not read")
             << worked << "1000" << typedNone << typedNone
-            << QStringList {"60.613", "4.042", "4", Messages::VerdictDeflectionFails} << "";
+            << QStringList {"60.613", "4.042", "4", Messages::VerdictDeflectionFails()} << "";
         QTest::newRow("typed I without Z")
             << Record("片持梁集中荷重", true, true, typedI) << typedNone << typedNone << typedNone
-            << QStringList {"", "", "4", ""} << Messages::SectionModulusMissing;
+            << QStringList {"", "", "4", ""} << Messages::SectionModulusMissing();
         QTest::newRow("typed modulus: no material strength")
             << Record("片持梁集中荷重", true, false, Rectangle()) << typedNone << typedNone
-            << typedNone << QStringList {"60.613", "", "4", ""} << Messages::StrengthMissing;
+            << typedNone << QStringList {"60.613", "", "4", ""} << Messages::StrengthMissing();
         QTest::newRow("strength emptied")
             << worked << typedNone << "" << typedNone << QStringList {"60.613", "", "4", ""}
-            << Messages::StrengthMissing;
+            << Messages::StrengthMissing();
         QTest::newRow("limit not a number")
             << worked << typedNone << typedNone << "abc" << QStringList {"60.613", "4.042", "", ""}
-            << Messages::LimitRatioMissing;
+            << Messages::LimitRatioMissing();
         QTest::newRow("limit zero")
             << worked << typedNone << typedNone << "0" << QStringList {"60.613", "4.042", "", ""}
-            << Messages::LimitRatioMissing;
+            << Messages::LimitRatioMissing();
         // 1000 / 1e-310 = 1e313 lies beyond the largest double, 1.8e308
         QTest::newRow("allowable beyond range")
             << worked << typedNone << typedNone << "1e-310"
-            << QStringList {"60.613", "4.042", "", ""} << Messages::OutOfRange;
+            << QStringList {"60.613", "4.042", "", ""} << Messages::OutOfRange();
         // 121226 / 1e-320 = 1.2e325
         QTest::newRow("stress beyond range")
             << Record("片持梁集中荷重", true, true, typedI) << "1e-320" << typedNone << typedNone
-            << QStringList {"", "", "4", ""} << Messages::OutOfRange;
+            << QStringList {"", "", "4", ""} << Messages::OutOfRange();
         // 1120 kg at the end of 3000 mm: Ymax = 10976·3000³/(3·E·I) + q·3000⁴/(8·E·I) = 23557 mm,
         // beyond L/10, within L/0.1; Mmax = 10976·3000 + q·3000²/2 = 32997678 N·mm with
         // q = 4.74·9.8/3000 N/mm, σmax = Mmax / 2000, safety 1e9 / σmax
@@ -190,11 +191,11 @@ private slots:
             << long3m << typedNone << "1e9"
             << "0.1"
             << QStringList {"16498.839", "60610.325", "30000",
-                   Messages::VerdictBeyondSmallDeflection}
+                   Messages::VerdictBeyondSmallDeflection()}
             << "";
         QTest::newRow("failing beyond small deflection")
             << long3m << typedNone << typedNone << typedNone
-            << QStringList {"16498.839", "0.015", "12", Messages::VerdictBothFail} << "";
+            << QStringList {"16498.839", "0.015", "12", Messages::VerdictBothFail()} << "";
     }
 
     void checks()
@@ -250,7 +251,7 @@ private slots:
         const BeamAnalysis a = AnalyseBeam(record, {});
         QCOMPARE(a.texts.stress, QStringLiteral("0"));
         QCOMPARE(a.texts.safety, QString());
-        QCOMPARE(a.texts.verdict, Messages::VerdictPasses);
+        QCOMPARE(a.texts.verdict, Messages::VerdictPasses());
     }
 
     void pointQuery_data()
@@ -259,7 +260,7 @@ private slots:
         QTest::addColumn<double>("at"); // NaN: a bad x
         QTest::addColumn<QString>("message");
 
-        const QString outOfSpan = Messages::PositionOutOfSpan.arg("1000");
+        const QString outOfSpan = Messages::PositionOutOfSpan().arg("1000");
         QTest::newRow("free end") << "0" << 0.0 << "";
         QTest::newRow("L/4") << "250" << 250.0 << "";
         QTest::newRow("L/2") << "500" << 500.0 << "";

@@ -760,36 +760,36 @@ void TestBeam::refusals_data()
     };
     using F = BeamField;
     // clang-format off
-    QTest::newRow("zero span") << Beam {0, E, I, pins, {}} << F::Span << -1 << Messages::NotPositive;
-    QTest::newRow("infinite span") << Beam {INFINITY, E, I, pins, {}} << F::Span << -1 << Messages::NotFinite;
-    QTest::newRow("negative E") << Beam {L, -E, I, pins, {}} << F::E << -1 << Messages::NotPositive;
-    QTest::newRow("I not a number") << Beam {L, E, nan, pins, {}} << F::I << -1 << Messages::NotFinite;
-    QTest::newRow("E·I below the smallest double") << Beam {L, 1e-200, 1e-200, pins, {}} << F::I << -1 << Messages::OutOfRange;
-    QTest::newRow("support past the end") << withSupports({Pin(0), Pin(L + 1)}) << F::SupportX << 1 << Messages::OutsideBeam;
-    QTest::newRow("support before the start") << withSupports({Pin(-1), Pin(L)}) << F::SupportX << 0 << Messages::OutsideBeam;
-    QTest::newRow("two supports at one x") << withSupports({Pin(L), Pin(0), FixedEnd(L)}) << F::SupportX << 2 << Messages::SupportsAtOneX;
-    QTest::newRow("vertical spring of 0") << withSupports({Pin(0), {L, {Hold::Spring, 0}, {Hold::Free}}}) << F::SupportVertical << 1 << Messages::NotPositive;
-    QTest::newRow("rotation spring not a number") << withSupports({{0, {Hold::Fixed}, {Hold::Spring, nan}}, Pin(L)}) << F::SupportRotation << 0 << Messages::NotFinite;
-    QTest::newRow("point load past the end") << withLoads({PointLoad {P, 1}, PointLoad {P, L + 1}}) << F::LoadPosition << 1 << Messages::OutsideBeam;
-    QTest::newRow("force not a number") << withLoads({PointLoad {nan, 10}}) << F::LoadValue << 0 << Messages::NotFinite;
-    QTest::newRow("couple before the start") << withLoads({MomentLoad {P, -1}}) << F::LoadPosition << 0 << Messages::OutsideBeam;
-    QTest::newRow("couple infinite") << withLoads({MomentLoad {INFINITY, 1}}) << F::LoadValue << 0 << Messages::NotFinite;
-    QTest::newRow("distributed from outside") << withLoads({DistributedLoad {-5, 10, q, q}}) << F::LoadFrom << 0 << Messages::OutsideBeam;
-    QTest::newRow("distributed to outside") << withLoads({DistributedLoad {5, L + 10, q, q}}) << F::LoadTo << 0 << Messages::OutsideBeam;
-    QTest::newRow("distributed reversed") << withLoads({DistributedLoad {600, 400, q, q}}) << F::LoadTo << 0 << Messages::LoadEndNotRight;
-    QTest::newRow("distributed of no length") << withLoads({DistributedLoad {400, 400, q, q}}) << F::LoadTo << 0 << Messages::LoadEndNotRight;
-    QTest::newRow("distributed start not a number") << withLoads({DistributedLoad {0, L, nan, q}}) << F::LoadStart << 0 << Messages::NotFinite;
-    QTest::newRow("distributed end infinite") << withLoads({DistributedLoad {0, L, q, -INFINITY}}) << F::LoadEnd << 0 << Messages::NotFinite;
-    QTest::newRow("no support") << withSupports({}) << F::Supports << -1 << Messages::NoSupport;
-    QTest::newRow("supports that hold nothing") << withSupports({{0, {Hold::Free}, {Hold::Free}}}) << F::Supports << -1 << Messages::NoSupport;
-    QTest::newRow("a single pin") << withSupports({Pin(300)}) << F::Supports << -1 << Messages::Pivot.arg("300");
-    QTest::newRow("a single spring") << withSupports({{L, {Hold::Spring, 5}, {Hold::Free}}}) << F::Supports << -1 << Messages::Pivot.arg("1000");
-    QTest::newRow("rotation held, vertical free") << withSupports({{0, {Hold::Free}, {Hold::Fixed}}, {L, {Hold::Free}, {Hold::Spring, 1e6}}}) << F::Supports << -1 << Messages::NoVerticalSupport;
+    QTest::newRow("zero span") << Beam {0, E, I, pins, {}} << F::Span << -1 << Messages::NotPositive();
+    QTest::newRow("infinite span") << Beam {INFINITY, E, I, pins, {}} << F::Span << -1 << Messages::NotFinite();
+    QTest::newRow("negative E") << Beam {L, -E, I, pins, {}} << F::E << -1 << Messages::NotPositive();
+    QTest::newRow("I not a number") << Beam {L, E, nan, pins, {}} << F::I << -1 << Messages::NotFinite();
+    QTest::newRow("E·I below the smallest double") << Beam {L, 1e-200, 1e-200, pins, {}} << F::I << -1 << Messages::OutOfRange();
+    QTest::newRow("support past the end") << withSupports({Pin(0), Pin(L + 1)}) << F::SupportX << 1 << Messages::OutsideBeam();
+    QTest::newRow("support before the start") << withSupports({Pin(-1), Pin(L)}) << F::SupportX << 0 << Messages::OutsideBeam();
+    QTest::newRow("two supports at one x") << withSupports({Pin(L), Pin(0), FixedEnd(L)}) << F::SupportX << 2 << Messages::SupportsAtOneX();
+    QTest::newRow("vertical spring of 0") << withSupports({Pin(0), {L, {Hold::Spring, 0}, {Hold::Free}}}) << F::SupportVertical << 1 << Messages::NotPositive();
+    QTest::newRow("rotation spring not a number") << withSupports({{0, {Hold::Fixed}, {Hold::Spring, nan}}, Pin(L)}) << F::SupportRotation << 0 << Messages::NotFinite();
+    QTest::newRow("point load past the end") << withLoads({PointLoad {P, 1}, PointLoad {P, L + 1}}) << F::LoadPosition << 1 << Messages::OutsideBeam();
+    QTest::newRow("force not a number") << withLoads({PointLoad {nan, 10}}) << F::LoadValue << 0 << Messages::NotFinite();
+    QTest::newRow("couple before the start") << withLoads({MomentLoad {P, -1}}) << F::LoadPosition << 0 << Messages::OutsideBeam();
+    QTest::newRow("couple infinite") << withLoads({MomentLoad {INFINITY, 1}}) << F::LoadValue << 0 << Messages::NotFinite();
+    QTest::newRow("distributed from outside") << withLoads({DistributedLoad {-5, 10, q, q}}) << F::LoadFrom << 0 << Messages::OutsideBeam();
+    QTest::newRow("distributed to outside") << withLoads({DistributedLoad {5, L + 10, q, q}}) << F::LoadTo << 0 << Messages::OutsideBeam();
+    QTest::newRow("distributed reversed") << withLoads({DistributedLoad {600, 400, q, q}}) << F::LoadTo << 0 << Messages::LoadEndNotRight();
+    QTest::newRow("distributed of no length") << withLoads({DistributedLoad {400, 400, q, q}}) << F::LoadTo << 0 << Messages::LoadEndNotRight();
+    QTest::newRow("distributed start not a number") << withLoads({DistributedLoad {0, L, nan, q}}) << F::LoadStart << 0 << Messages::NotFinite();
+    QTest::newRow("distributed end infinite") << withLoads({DistributedLoad {0, L, q, -INFINITY}}) << F::LoadEnd << 0 << Messages::NotFinite();
+    QTest::newRow("no support") << withSupports({}) << F::Supports << -1 << Messages::NoSupport();
+    QTest::newRow("supports that hold nothing") << withSupports({{0, {Hold::Free}, {Hold::Free}}}) << F::Supports << -1 << Messages::NoSupport();
+    QTest::newRow("a single pin") << withSupports({Pin(300)}) << F::Supports << -1 << Messages::Pivot().arg("300");
+    QTest::newRow("a single spring") << withSupports({{L, {Hold::Spring, 5}, {Hold::Free}}}) << F::Supports << -1 << Messages::Pivot().arg("1000");
+    QTest::newRow("rotation held, vertical free") << withSupports({{0, {Hold::Free}, {Hold::Fixed}}, {L, {Hold::Free}, {Hold::Spring, 1e6}}}) << F::Supports << -1 << Messages::NoVerticalSupport();
     // 0.001 mm apart on a 10 m beam, a free 5 m on either side: beside them the lengths are
     // 5·10⁶ times as long, and the answer would keep none of its digits
     QTest::newRow("clamps 0.001 mm apart") << Beam {10000, E, I, {FixedEnd(5000), FixedEnd(5000.001)}, {PointLoad {P, 10000}}}
-        << F::SupportX << 1 << Messages::SupportsTooClose.arg("5000", "5000.001");
-    QTest::newRow("only free rotations beside one pin") << withSupports({Pin(0), {L, {Hold::Free}, {Hold::Free}}}) << F::Supports << -1 << Messages::Pivot.arg("0");
+        << F::SupportX << 1 << Messages::SupportsTooClose().arg("5000", "5000.001");
+    QTest::newRow("only free rotations beside one pin") << withSupports({Pin(0), {L, {Hold::Free}, {Hold::Free}}}) << F::Supports << -1 << Messages::Pivot().arg("0");
     // clang-format on
 }
 

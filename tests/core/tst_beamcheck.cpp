@@ -135,7 +135,7 @@ void TestBeamCheck::defaults()
     QCOMPARE(demands[1].length.from, 1000.0);
     QCOMPARE(demands[1].length.to, Span);
     QVERIFY(demands[1].length.toFreeEnd);
-    QVERIFY(steel.notes.contains(Messages::OverhangBracing));
+    QVERIFY(steel.notes.contains(Messages::OverhangBracing()));
 
     const BeamAnalysis analysis = Analysed(Simple({PointLoad {1000, 1500}}));
     CheckSettings typed;
@@ -157,7 +157,7 @@ void TestBeamCheck::defaults()
     for (const double fine : {Span / MostBracedLengths / 2, 1e-308}) {
         typed.lb = fine;
         QCOMPARE(MemberCheckOf(analysis, H200(), SS400(), typed).check.message,
-            Messages::UnbracedLengthTooShort.arg(MostBracedLengths));
+            Messages::UnbracedLengthTooShort().arg(MostBracedLengths));
     }
 
     const Material &aluminium = *FindByText(Materials(), QStringLiteral("アルミニウム"));
@@ -168,7 +168,7 @@ void TestBeamCheck::defaults()
     QCOMPARE(strength.check.rows.first().limit, 95.0); // JIS H 4000 1100-H14 σ0.2 minimum
 
     QCOMPARE(MemberCheckOf(analysis, H200(), std::nullopt, {}).check.message,
-        Messages::CheckNeedsMaterial);
+        Messages::CheckNeedsMaterial());
 }
 
 // C of each braced length from its own moments ("Cを計算"):
@@ -392,7 +392,7 @@ void TestBeamCheck::angle()
     QVERIFY(!geometric.unsymmetric);
     const BeamCheck h = MemberCheckOf(Analysed(beam), geometric, SS400(), held);
     QVERIFY(near(h.check.bendingStress, 1e6 / *l75.Z, 1e-9));
-    QVERIFY(h.notes.contains(Messages::AngleRestrained));
+    QVERIFY(h.notes.contains(Messages::AngleRestrained()));
 }
 
 // A typed section has no flange the check knows: refused without one, checked with h, Af and i;
@@ -403,7 +403,7 @@ void TestBeamCheck::typedSection()
     MemberSection typed;
     typed.sectionModulus = 181000;
     const BeamCheck refused = MemberCheckOf(analysis, typed, SS400(), {});
-    QCOMPARE(refused.check.message, Messages::TypedSectionNeedsFlange);
+    QCOMPARE(refused.check.message, Messages::TypedSectionNeedsFlange());
     QVERIFY(refused.check.rows.isEmpty());
 
     CheckSettings flange;
@@ -416,7 +416,7 @@ void TestBeamCheck::typedSection()
     const BeamCheck accepted = MemberCheckOf(analysis, given, SS400(), flange);
     QVERIFY2(accepted.check.ok(), qPrintable(accepted.check.message));
     QCOMPARE(accepted.input.F, std::optional(235.0)); // not the 215 of a plate over 40 mm
-    QVERIFY(accepted.notes.contains(Messages::TypedSectionThickness));
+    QVERIFY(accepted.notes.contains(Messages::TypedSectionThickness()));
     QVERIFY(near(accepted.check.bending.fb, 118.667, 0.001)); // as the H of the worked beam
     QVERIFY(accepted.check.article1459Applies); // D/l = 200/3000
 
@@ -457,7 +457,7 @@ void TestBeamCheck::materialRules()
     QVERIFY(stainless.check.ok());
     QVERIFY(!stainless.check.allowableStress);
     QVERIFY(!stainless.typedF);
-    QVERIFY(stainless.notes.contains(Messages::StainlessNotApplied));
+    QVERIFY(stainless.notes.contains(Messages::StainlessNotApplied()));
     QCOMPARE(stainless.check.rows.first().key, CheckKey::Strength);
 }
 

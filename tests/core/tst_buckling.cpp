@@ -186,7 +186,7 @@ void TestBuckling::eulerRange()
     QTEST(r.limitSlenderness, "lambdaP");
     QCOMPARE(r.limitLabel, u'>' + r.limitSlenderness);
     QTEST(r.eulerApplies, "euler");
-    const QString note = Messages::EulerOutOfRange.arg(r.slenderness, r.limitSlenderness);
+    const QString note = Messages::EulerOutOfRange().arg(r.slenderness, r.limitSlenderness);
     QCOMPARE(r.validityNote, r.eulerApplies ? QString() : note);
     // fc and Na only from an F
     const bool fromF = material && material->rule == ColumnLimitRule::DesignStrength;
@@ -195,8 +195,8 @@ void TestBuckling::eulerRange()
     QCOMPARE(r.axialLoadShort.isEmpty(), !fc);
     QCOMPARE(r.allowanceNote,
         fc          ? QString()
-            : fromF ? Messages::ColumnStainless
-                    : Messages::ColumnWithoutDesignStrength);
+            : fromF ? Messages::ColumnStainless()
+                    : Messages::ColumnWithoutDesignStrength());
 }
 
 // fc either side of Λ = 119.840 (F 235), worked by hand:
@@ -257,21 +257,21 @@ void TestBuckling::failures_data()
 
     // clang-format off
     QTest::newRow("no end condition") << "1000" << "210000" << 20000.0 << 600.0 << 0.0
-                                      << Messages::EndCondition;
+                                      << Messages::EndCondition();
     // No weak axis: no section yet, a typed I without Imin, or a result file, which holds no sizes.
     QTest::newRow("no weak axis") << "1000" << "210000" << 0.0 << 600.0 << 1.0
-                                  << Messages::WeakAxisMissing;
+                                  << Messages::WeakAxisMissing();
     QTest::newRow("no area (typed I without A)") << "1000" << "210000" << 20000.0 << 0.0 << 1.0
-                                                 << Messages::SectionArea;
-    QTest::newRow("span empty") << "" << "210000" << 20000.0 << 600.0 << 1.0 << Messages::Span;
-    QTest::newRow("span zero") << "0" << "210000" << 20000.0 << 600.0 << 1.0 << Messages::Span;
-    QTest::newRow("modulus empty") << "1000" << "" << 20000.0 << 600.0 << 1.0 << Messages::Modulus;
+                                                 << Messages::SectionArea();
+    QTest::newRow("span empty") << "" << "210000" << 20000.0 << 600.0 << 1.0 << Messages::Span();
+    QTest::newRow("span zero") << "0" << "210000" << 20000.0 << 600.0 << 1.0 << Messages::Span();
+    QTest::newRow("modulus empty") << "1000" << "" << 20000.0 << 600.0 << 1.0 << Messages::Modulus();
     QTest::newRow("modulus negative") << "1000" << "-5" << 20000.0 << 600.0 << 1.0
-                                      << Messages::Modulus;
+                                      << Messages::Modulus();
     QTest::newRow("end condition checked first") << "" << "" << 0.0 << 0.0 << 0.0
-                                                 << Messages::EndCondition;
+                                                 << Messages::EndCondition();
     QTest::newRow("load beyond range") << "1e-160" << "1e300" << 20000.0 << 600.0 << 1.0
-                                       << Messages::OutOfRange;
+                                       << Messages::OutOfRange();
     // clang-format on
 }
 

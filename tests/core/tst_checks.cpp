@@ -275,12 +275,12 @@ void TestChecks::fbIsFt_data()
 
     const auto shape = [](CheckShape s) { return Plates(s, {}, 100, 50, 3.2, 3.2, 900, 20000); };
     // clang-format off
-    QTest::newRow("pipe") << shape(CheckShape::Pipe) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid;
-    QTest::newRow("box") << shape(CheckShape::Box) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid;
-    QTest::newRow("solid round") << shape(CheckShape::SolidRound) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid;
-    QTest::newRow("rectangle, short-term") << shape(CheckShape::SolidRectangle) << LoadTerm::Short << 235.0 << Messages::FbClosedOrSolid;
-    QTest::newRow("H, weak axis") << H200(BendingAxis::Weak) << LoadTerm::Long << 156.667 << Messages::FbWeakAxis;
-    QTest::newRow("channel, weak axis") << Plates(CheckShape::Channel, BendingAxis::Weak, 150, 75, 6.5, 10, 2371, 23200) << LoadTerm::Long << 156.667 << Messages::FbWeakAxis;
+    QTest::newRow("pipe") << shape(CheckShape::Pipe) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid();
+    QTest::newRow("box") << shape(CheckShape::Box) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid();
+    QTest::newRow("solid round") << shape(CheckShape::SolidRound) << LoadTerm::Long << 156.667 << Messages::FbClosedOrSolid();
+    QTest::newRow("rectangle, short-term") << shape(CheckShape::SolidRectangle) << LoadTerm::Short << 235.0 << Messages::FbClosedOrSolid();
+    QTest::newRow("H, weak axis") << H200(BendingAxis::Weak) << LoadTerm::Long << 156.667 << Messages::FbWeakAxis();
+    QTest::newRow("channel, weak axis") << Plates(CheckShape::Channel, BendingAxis::Weak, 150, 75, 6.5, 10, 2371, 23200) << LoadTerm::Long << 156.667 << Messages::FbWeakAxis();
     // clang-format on
 }
 
@@ -364,9 +364,9 @@ void TestChecks::memberCheck()
         QCOMPARE(check.rows[k].key, keys[k]);
         QNEAR(check.rows[k].ratio, ratios[k]);
     }
-    QCOMPARE(check.rows[0].name, Messages::CheckBending);
+    QCOMPARE(check.rows[0].name, Messages::CheckBending());
     QNEAR(check.rows[2].limit, 1.0 / 300);
-    QCOMPARE(VerdictText(check.rows, 2), Messages::VerdictPasses);
+    QCOMPARE(VerdictText(check.rows, 2), Messages::VerdictPasses());
 
     in.term = LoadTerm::Short;
     const MemberCheck shortTerm = CheckMember(in);
@@ -386,9 +386,9 @@ void TestChecks::article1459_data()
     QTest::addColumn<bool>("applies");
     QTest::addColumn<QString>("verdict");
 
-    const QString fails = Messages::VerdictFails.arg(
-        Messages::FailingCheck.arg(Messages::CheckArticle1459, QStringLiteral("1.14")));
-    QTest::newRow("D/L above 1/15") << 2999.0 << false << Messages::VerdictPasses;
+    const QString fails = Messages::VerdictFails().arg(
+        Messages::FailingCheck().arg(Messages::CheckArticle1459(), QStringLiteral("1.14")));
+    QTest::newRow("D/L above 1/15") << 2999.0 << false << Messages::VerdictPasses();
     QTest::newRow("D/L at 1/15") << 3000.0 << true << fails;
     QTest::newRow("D/L below 1/15") << 3001.0 << true << fails;
 }
@@ -435,10 +435,10 @@ void TestChecks::verdict_data()
     QTest::addColumn<qint16>("digits");
     QTest::addColumn<QString>("verdict");
 
-    const CheckRow bending {CheckKey::Bending, Messages::CheckBending, 146.0, 118.667, 1.2303};
-    const CheckRow shear {CheckKey::Shear, Messages::CheckShear, 95.0, 90.45, 1.0503};
-    const CheckRow atLimit {CheckKey::Deflection, Messages::CheckDeflection, 0.004, 0.004, 1.0};
-    const CheckRow passing {CheckKey::Shear, Messages::CheckShear, 45.0, 90.45, 0.4975};
+    const CheckRow bending {CheckKey::Bending, Messages::CheckBending(), 146.0, 118.667, 1.2303};
+    const CheckRow shear {CheckKey::Shear, Messages::CheckShear(), 95.0, 90.45, 1.0503};
+    const CheckRow atLimit {CheckKey::Deflection, Messages::CheckDeflection(), 0.004, 0.004, 1.0};
+    const CheckRow passing {CheckKey::Shear, Messages::CheckShear(), 45.0, 90.45, 0.4975};
     // clang-format off
     QTest::newRow("all pass, one at its limit") << QList {passing, atLimit} << qint16(2) << "OK";
     QTest::newRow("bending fails") << QList {bending, passing, atLimit} << qint16(2) << "NG（曲げ 1.23）";
@@ -467,29 +467,29 @@ void TestChecks::refusals_data()
     };
     // clang-format off
     QTest::newRow("no Z") << with([](MemberCheckInput &in) { in.section.sectionModulus = 0; })
-        << Messages::SectionModulusMissing;
+        << Messages::SectionModulusMissing();
     QTest::newRow("flanges meet") << with([](MemberCheckInput &in) { in.section.flangeThickness = 100; })
-        << Messages::CheckSectionSizes;
+        << Messages::CheckSectionSizes();
     QTest::newRow("web wider than flange") << with([](MemberCheckInput &in) { in.section.webThickness = 120; })
-        << Messages::CheckSectionSizes;
-    QTest::newRow("F 0") << with([](MemberCheckInput &in) { in.F = 0; }) << Messages::DesignStrengthMissing;
+        << Messages::CheckSectionSizes();
+    QTest::newRow("F 0") << with([](MemberCheckInput &in) { in.F = 0; }) << Messages::DesignStrengthMissing();
     QTest::newRow("no F, no strength") << with([](MemberCheckInput &in) { in.F.reset(); })
-        << Messages::StrengthMissing;
-    QTest::newRow("no span") << with([](MemberCheckInput &in) { in.deflections.clear(); }) << Messages::Span;
+        << Messages::StrengthMissing();
+    QTest::newRow("no span") << with([](MemberCheckInput &in) { in.deflections.clear(); }) << Messages::Span();
     QTest::newRow("limit 0") << with([](MemberCheckInput &in) { in.deflections[0].limitRatio = 0; })
-        << Messages::LimitRatioMissing;
-    QTest::newRow("lb 0") << with([](MemberCheckInput &in) { in.moments[0].length = {}; }) << Messages::UnbracedLengthMissing;
+        << Messages::LimitRatioMissing();
+    QTest::newRow("lb 0") << with([](MemberCheckInput &in) { in.moments[0].length = {}; }) << Messages::UnbracedLengthMissing();
     QTest::newRow("C below 1") << with([](MemberCheckInput &in) { in.moments[0].C = 0.99; })
-        << Messages::MomentGradientOutOfRange;
+        << Messages::MomentGradientOutOfRange();
     QTest::newRow("C above 2.3") << with([](MemberCheckInput &in) { in.moments[0].C = 2.31; })
-        << Messages::MomentGradientOutOfRange;
+        << Messages::MomentGradientOutOfRange();
     QTest::newRow("moment not finite") << with([](MemberCheckInput &in) { in.moments[0].moment = qInf(); })
-        << Messages::OutOfRange;
+        << Messages::OutOfRange();
     QTest::newRow("typed section without its flange") << with([](MemberCheckInput &in) {
         in.section = Plates(CheckShape::TypedSection, {}, 0, 0, 0, 0, 0, 181000); })
-        << Messages::TypedSectionNeedsFlange;
+        << Messages::TypedSectionNeedsFlange();
     QTest::newRow("ratio beyond range") << with([](MemberCheckInput &in) { in.section.sectionModulus = 1e-310; })
-        << Messages::OutOfRange;
+        << Messages::OutOfRange();
     // clang-format on
 }
 
@@ -559,11 +559,11 @@ void TestChecks::columnLimit_data()
     QTest::addColumn<QString>("formula");
 
     // clang-format off
-    QTest::newRow("SS400") << "一般構造用鋼SS400" << std::optional(8.0) << 119.840 << ">119.8" << Messages::LimitFromDesignStrength;
-    QTest::newRow("SS400 thick") << "一般構造用鋼SS400" << std::optional(50.0) << 125.290 << ">125.3" << Messages::LimitFromDesignStrength;
-    QTest::newRow("SUS304A") << "ステンレス鋼" << std::optional(8.0) << 119.840 << ">119.8" << Messages::LimitFromDesignStrength;
-    QTest::newRow("aluminium") << "アルミニウム" << std::optional<double>() << 122.312 << ">122.3" << Messages::LimitFromJohnson;
-    QTest::newRow("quartz glass") << "合成石英ｶﾞﾗｽ(20℃)" << std::optional<double>() << 117.548 << ">117.5" << Messages::LimitFromFracture;
+    QTest::newRow("SS400") << "一般構造用鋼SS400" << std::optional(8.0) << 119.840 << ">119.8" << Messages::LimitFromDesignStrength();
+    QTest::newRow("SS400 thick") << "一般構造用鋼SS400" << std::optional(50.0) << 125.290 << ">125.3" << Messages::LimitFromDesignStrength();
+    QTest::newRow("SUS304A") << "ステンレス鋼" << std::optional(8.0) << 119.840 << ">119.8" << Messages::LimitFromDesignStrength();
+    QTest::newRow("aluminium") << "アルミニウム" << std::optional<double>() << 122.312 << ">122.3" << Messages::LimitFromJohnson();
+    QTest::newRow("quartz glass") << "合成石英ｶﾞﾗｽ(20℃)" << std::optional<double>() << 117.548 << ">117.5" << Messages::LimitFromFracture();
     // clang-format on
 }
 

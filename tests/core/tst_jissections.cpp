@@ -412,32 +412,32 @@ void TestJisSections::badTables_data()
 
     const QString good = "# H, D\n\n48.6,2.3\n  60.5 , 3.2  \n";
     const auto line = [](const QString &table, int number, const QString &why) {
-        return Messages::TableLine.arg(table).arg(number).arg(why);
+        return Messages::TableLine().arg(table).arg(number).arg(why);
     };
     QTest::newRow("good") << good << "76.3,2.8" << QString() << 3;
     QTest::newRow("too few") << "48.6\n"
-                             << "76.3,2.8" << line("a", 1, Messages::TableFieldCount.arg(2).arg(1))
-                             << 1;
+                             << "76.3,2.8"
+                             << line("a", 1, Messages::TableFieldCount().arg(2).arg(1)) << 1;
     QTest::newRow("too many") << good + "76.3,2.8,1\n"
-                              << "" << line("a", 5, Messages::TableFieldCount.arg(2).arg(3)) << 0;
+                              << "" << line("a", 5, Messages::TableFieldCount().arg(2).arg(3)) << 0;
     QTest::newRow("decimal comma")
         << "48.6,2,3\n"
-        << "" << line("a", 1, Messages::TableFieldCount.arg(2).arg(3)) << 0;
+        << "" << line("a", 1, Messages::TableFieldCount().arg(2).arg(3)) << 0;
     QTest::newRow("a word") << "48.6,t\n"
-                            << "" << line("a", 1, Messages::TableNotPositive.arg("t")) << 0;
+                            << "" << line("a", 1, Messages::TableNotPositive().arg("t")) << 0;
     QTest::newRow("zero") << "48.6,0\n"
-                          << "" << line("a", 1, Messages::TableNotPositive.arg("0")) << 0;
+                          << "" << line("a", 1, Messages::TableNotPositive().arg("0")) << 0;
     QTest::newRow("empty field") << "48.6,\n"
-                                 << "" << line("a", 1, Messages::TableNotPositive.arg("")) << 0;
+                                 << "" << line("a", 1, Messages::TableNotPositive().arg("")) << 0;
     QTest::newRow("wall through the middle") << "10,5\n"
-                                             << "" << line("a", 1, Messages::TableNoShape) << 0;
+                                             << "" << line("a", 1, Messages::TableNoShape()) << 0;
     QTest::newRow("twice in one table")
         << "48.6,2.3\n48.60,2.30\n"
-        << "" << line("a", 2, Messages::TableDuplicate.arg("○-48.6×2.3", "a")) << 0;
+        << "" << line("a", 2, Messages::TableDuplicate().arg("○-48.6×2.3", "a")) << 0;
     QTest::newRow("in an earlier table")
         << "48.6,2.3\n"
         << "#\n48.6,2.3\n"
-        << line("b", 2, Messages::TableDuplicate.arg("○-48.6×2.3", "a")) << 1;
+        << line("b", 2, Messages::TableDuplicate().arg("○-48.6×2.3", "a")) << 1;
 }
 
 void TestJisSections::badTables()

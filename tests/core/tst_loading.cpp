@@ -297,7 +297,7 @@ void TestLoading::patternLoading()
     loading.pattern = true;
     loading.loads = {Uniform("G", 10, 0, L), Uniform("P", 5, 0, L)};
     const BeamAnalysis single = Analysed(Frame(false), loading);
-    QCOMPARE(single.patternMessage, Messages::PatternNeedsSpans);
+    QCOMPARE(single.patternMessage, Messages::PatternNeedsSpans());
     QCOMPARE(Named(single, "長期").patternStretches, 0);
     QVERIFY(Near(single.extremes.moment.value, 15 * L * L / 8));
 }
@@ -371,11 +371,11 @@ void TestLoading::faults_data()
     QTest::addColumn<int>("part");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown case") << int(LoadingFault::Part::LoadCase)
-                                  << Messages::UnknownCase.arg("Q");
+                                  << Messages::UnknownCase().arg("Q");
     QTest::newRow("factor of no case")
-        << int(LoadingFault::Part::Factor) << Messages::UnknownCase.arg("Q");
-    QTest::newRow("rise beyond half") << int(LoadingFault::Part::Rise) << Messages::BadRise;
-    QTest::newRow("no width") << int(LoadingFault::Part::Width) << Messages::NotPositive;
+        << int(LoadingFault::Part::Factor) << Messages::UnknownCase().arg("Q");
+    QTest::newRow("rise beyond half") << int(LoadingFault::Part::Rise) << Messages::BadRise();
+    QTest::newRow("no width") << int(LoadingFault::Part::Width) << Messages::NotPositive();
 }
 
 void TestLoading::faults()

@@ -29,7 +29,7 @@ void SectionFormulas::sections_data()
     QTest::addColumn<double>("I");
     QTest::addColumn<double>("A");
 
-    const QString positive = Messages::Positive;
+    const QString positive = Messages::Positive();
     QTest::newRow("rectangle 30x20")
         << "rectangle" << QStringList {"30", "20"} << "" << 20000.0 << 600.0;
     QTest::newRow("rectangle 10x10")
@@ -46,45 +46,45 @@ void SectionFormulas::sections_data()
         << "rectangle" << QStringList {"2", "-3"} << positive << 0.0 << 0.0;
     // Sizes that are positive numbers are too large or too small, never "not greater than 0".
     QTest::newRow("rectangle area beyond single")
-        << "rectangle" << QStringList {"1e20", "1e20"} << Messages::TooLarge << 0.0 << 0.0;
+        << "rectangle" << QStringList {"1e20", "1e20"} << Messages::TooLarge() << 0.0 << 0.0;
     QTest::newRow("rectangle 1e30 square")
-        << "rectangle" << QStringList {"1e30", "1e30"} << Messages::TooLarge << 0.0 << 0.0;
+        << "rectangle" << QStringList {"1e30", "1e30"} << Messages::TooLarge() << 0.0 << 0.0;
     QTest::newRow("rectangle 1e-30 square")
-        << "rectangle" << QStringList {"1e-30", "1e-30"} << Messages::TooSmall << 0.0 << 0.0;
+        << "rectangle" << QStringList {"1e-30", "1e-30"} << Messages::TooSmall() << 0.0 << 0.0;
     QTest::newRow("rectangle I beyond single")
-        << "rectangle" << QStringList {"1", "1e14"} << Messages::TooLarge << 0.0 << 0.0;
+        << "rectangle" << QStringList {"1", "1e14"} << Messages::TooLarge() << 0.0 << 0.0;
     // I = 30 · 1e-90 / 12 is 0 once stored in single precision; A would be too.
     QTest::newRow("rectangle too thin to store")
-        << "rectangle" << QStringList {"30", "1e-30"} << Messages::TooSmall << 0.0 << 0.0;
+        << "rectangle" << QStringList {"30", "1e-30"} << Messages::TooSmall() << 0.0 << 0.0;
 
     QTest::newRow("hollow by sizes") << "hollow by sizes" << QStringList {"100", "80", "60", "40"}
                                      << "" << 16480000.0 / 12 << 2800.0;
     QTest::newRow("hollow equal widths")
-        << "hollow by sizes" << QStringList {"80", "80", "60", "40"} << Messages::OuterInner << 0.0
-        << 0.0;
+        << "hollow by sizes" << QStringList {"80", "80", "60", "40"} << Messages::OuterInner()
+        << 0.0 << 0.0;
     QTest::newRow("hollow equal heights")
-        << "hollow by sizes" << QStringList {"100", "80", "40", "40"} << Messages::OuterInner << 0.0
-        << 0.0;
+        << "hollow by sizes" << QStringList {"100", "80", "40", "40"} << Messages::OuterInner()
+        << 0.0 << 0.0;
     QTest::newRow("hollow inner wider")
-        << "hollow by sizes" << QStringList {"80", "100", "60", "40"} << Messages::OuterInner << 0.0
-        << 0.0;
+        << "hollow by sizes" << QStringList {"80", "100", "60", "40"} << Messages::OuterInner()
+        << 0.0 << 0.0;
     QTest::newRow("hollow two negatives")
         << "hollow by sizes" << QStringList {"-100", "-80", "60", "40"} << positive << 0.0 << 0.0;
 
     QTest::newRow("hollow by thickness") << "hollow by thickness" << QStringList {"100", "60", "10"}
                                          << "" << 16480000.0 / 12 << 2800.0;
     QTest::newRow("wall as thick as half the width")
-        << "hollow by thickness" << QStringList {"60", "100", "30"} << Messages::Thickness << 0.0
+        << "hollow by thickness" << QStringList {"60", "100", "30"} << Messages::Thickness() << 0.0
         << 0.0;
     QTest::newRow("wall as thick as half the height")
-        << "hollow by thickness" << QStringList {"100", "60", "30"} << Messages::Thickness << 0.0
+        << "hollow by thickness" << QStringList {"100", "60", "30"} << Messages::Thickness() << 0.0
         << 0.0;
     QTest::newRow("wall zero") << "hollow by thickness" << QStringList {"100", "60", "0"}
                                << positive << 0.0 << 0.0;
     // b1 − 2t equals b1 in double precision: the wall has no area at all.
     QTest::newRow("wall thinner than precision")
-        << "hollow by thickness" << QStringList {"100", "60", "1e-30"} << Messages::TooSmall << 0.0
-        << 0.0;
+        << "hollow by thickness" << QStringList {"100", "60", "1e-30"} << Messages::TooSmall()
+        << 0.0 << 0.0;
 
     // π is 3.141592 in every formula.
     QTest::newRow("diameter 10") << "diameter" << QStringList {"10"} << "" << 490.87375 << 78.5398;
@@ -92,25 +92,25 @@ void SectionFormulas::sections_data()
     QTest::newRow("diameter negative")
         << "diameter" << QStringList {"-10"} << positive << 0.0 << 0.0;
     QTest::newRow("diameter beyond single")
-        << "diameter" << QStringList {"1e39"} << Messages::TooLarge << 0.0 << 0.0;
+        << "diameter" << QStringList {"1e39"} << Messages::TooLarge() << 0.0 << 0.0;
     QTest::newRow("diameter below single")
-        << "diameter" << QStringList {"1e-50"} << Messages::TooSmall << 0.0 << 0.0;
+        << "diameter" << QStringList {"1e-50"} << Messages::TooSmall() << 0.0 << 0.0;
     QTest::newRow("wall thicker than double the width")
-        << "hollow by thickness" << QStringList {"100", "60", "1e300"} << Messages::Thickness << 0.0
-        << 0.0;
+        << "hollow by thickness" << QStringList {"100", "60", "1e300"} << Messages::Thickness()
+        << 0.0 << 0.0;
     QTest::newRow("diameter I beyond single")
-        << "diameter" << QStringList {"1e10"} << Messages::TooLarge << 0.0 << 0.0;
+        << "diameter" << QStringList {"1e10"} << Messages::TooLarge() << 0.0 << 0.0;
     QTest::newRow("diameter too small to store")
-        << "diameter" << QStringList {"1e-30"} << Messages::TooSmall << 0.0 << 0.0;
+        << "diameter" << QStringList {"1e-30"} << Messages::TooSmall() << 0.0 << 0.0;
 
     QTest::newRow("hollow round") << "hollow round" << QStringList {"20", "10"} << "" << 7363.10625
                                   << 235.6194;
     QTest::newRow("hollow round equal")
-        << "hollow round" << QStringList {"20", "20"} << Messages::Diameters << 0.0 << 0.0;
+        << "hollow round" << QStringList {"20", "20"} << Messages::Diameters() << 0.0 << 0.0;
     QTest::newRow("hollow round inner larger")
-        << "hollow round" << QStringList {"10", "20"} << Messages::Diameters << 0.0 << 0.0;
+        << "hollow round" << QStringList {"10", "20"} << Messages::Diameters() << 0.0 << 0.0;
     QTest::newRow("hollow round difference below single")
-        << "hollow round" << QStringList {"1e-46", "5e-47"} << Messages::Diameters << 0.0 << 0.0;
+        << "hollow round" << QStringList {"1e-46", "5e-47"} << Messages::Diameters() << 0.0 << 0.0;
     QTest::newRow("hollow round inner zero")
         << "hollow round" << QStringList {"20", "0"} << positive << 0.0 << 0.0;
 
@@ -119,7 +119,7 @@ void SectionFormulas::sections_data()
     QTest::newRow("direct zero") << "direct" << QStringList {"0"} << positive << 0.0 << 0.0;
     QTest::newRow("direct empty") << "direct" << QStringList {""} << positive << 0.0 << 0.0;
     QTest::newRow("direct below single")
-        << "direct" << QStringList {"1e-50"} << Messages::TooSmall << 0.0 << 0.0;
+        << "direct" << QStringList {"1e-50"} << Messages::TooSmall() << 0.0 << 0.0;
     QTest::newRow("direct with A")
         << "direct" << QStringList {"20000", "600"} << "" << 20000.0 << 600.0;
     QTest::newRow("direct A zero")
@@ -130,7 +130,7 @@ void SectionFormulas::sections_data()
         << "direct" << QStringList {"20000", "", "0"} << positive << 0.0 << 0.0;
     // The weak axis's I is the smaller principal one: it cannot exceed the I of any axis.
     QTest::newRow("direct Imin above I") << "direct" << QStringList {"20000", "600", "20001"}
-                                         << Messages::WeakAxisAboveI << 0.0 << 0.0;
+                                         << Messages::WeakAxisAboveI() << 0.0 << 0.0;
 }
 
 void SectionFormulas::sections()

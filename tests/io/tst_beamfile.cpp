@@ -373,102 +373,102 @@ void TestBeamFile::refusals_data()
     const QJsonValue none = QJsonValue::Undefined;
     const auto row = [](const char *tag, const QByteArray &bytes, const QString &field,
                          const QString &reason) {
-        QTest::newRow(tag) << bytes << Messages::FieldFault.arg(field, reason);
+        QTest::newRow(tag) << bytes << Messages::FieldFault().arg(field, reason);
     };
-    QTest::newRow("an array") << QByteArray("[1, 2]") << Messages::NotJsonObject;
-    row("no format", Edited(Field("format", none)), "format", Messages::NotBeamFile);
+    QTest::newRow("an array") << QByteArray("[1, 2]") << Messages::NotJsonObject();
+    row("no format", Edited(Field("format", none)), "format", Messages::NotBeamFile());
     row("another format", Edited(Field("format", "sorvek-section")), "format",
-        Messages::NotBeamFile);
-    row("no version", Edited(Field("version", none)), "version", Messages::Missing);
-    row("version as text", Edited(Field("version", "1")), "version", Messages::NotNumber);
-    row("version 1.5", Edited(Field("version", 1.5)), "version", Messages::NotVersion);
-    row("version 0", Edited(Field("version", 0)), "version", Messages::NotVersion);
+        Messages::NotBeamFile());
+    row("no version", Edited(Field("version", none)), "version", Messages::Missing());
+    row("version as text", Edited(Field("version", "1")), "version", Messages::NotNumber());
+    row("version 1.5", Edited(Field("version", 1.5)), "version", Messages::NotVersion());
+    row("version 0", Edited(Field("version", 0)), "version", Messages::NotVersion());
     row("a higher version", Edited(Field("version", 2)), "version",
-        Messages::NewerVersion.arg(2).arg(1));
-    row("no length", Edited(Field("length", none)), "length", Messages::Missing);
-    row("length as text", Edited(Field("length", "5500")), "length", Messages::NotNumber);
-    row("length 0", Edited(Field("length", 0)), "length", Messages::NotPositive);
-    row("E negative", Edited(Field("E", -205000)), "E", Messages::NotPositive);
-    row("no I", Edited(Field("I", none)), "I", Messages::Missing);
-    row("no supports", Edited(Field("supports", none)), "supports", Messages::Missing);
+        Messages::NewerVersion().arg(2).arg(1));
+    row("no length", Edited(Field("length", none)), "length", Messages::Missing());
+    row("length as text", Edited(Field("length", "5500")), "length", Messages::NotNumber());
+    row("length 0", Edited(Field("length", 0)), "length", Messages::NotPositive());
+    row("E negative", Edited(Field("E", -205000)), "E", Messages::NotPositive());
+    row("no I", Edited(Field("I", none)), "I", Messages::Missing());
+    row("no supports", Edited(Field("supports", none)), "supports", Messages::Missing());
     row("supports not a list", Edited(Field("supports", QJsonObject())), "supports",
-        Messages::NotList);
+        Messages::NotList());
     row("a support not an object", Edited([](QJsonObject &root) {
         root.insert("supports", QJsonArray {root.value("supports").toArray().at(0), 4000});
     }),
-        "supports[1]", Messages::NotObject);
+        "supports[1]", Messages::NotObject());
     row("support x beyond the beam", Edited(ItemField("supports", 1, "x", 6000)), "supports[1].x",
-        Messages::OutsideBeam);
+        Messages::OutsideBeam());
     row("support without x", Edited(ItemField("supports", 0, "x", none)), "supports[0].x",
-        Messages::Missing);
+        Messages::Missing());
     row("two supports at one x", Edited(ItemField("supports", 2, "x", 4000)), "supports[2].x",
-        Messages::SupportsAtOneX);
+        Messages::SupportsAtOneX());
     row("vertical neither held nor a spring",
         Edited(ItemField("supports", 2, "vertical", "pinned")), "supports[2].vertical",
-        Messages::NotHold);
+        Messages::NotHold());
     row("vertical spring of 0", Edited(ItemField("supports", 2, "vertical", 0)),
-        "supports[2].vertical", Messages::NotPositive);
+        "supports[2].vertical", Messages::NotPositive());
     row("no rotation", Edited(ItemField("supports", 0, "rotation", none)), "supports[0].rotation",
-        Messages::Missing);
+        Messages::Missing());
     row("rotation spring negative", Edited(ItemField("supports", 1, "rotation", -5)),
-        "supports[1].rotation", Messages::NotPositive);
-    row("no loads", Edited(Field("loads", none)), "loads", Messages::Missing);
+        "supports[1].rotation", Messages::NotPositive());
+    row("no loads", Edited(Field("loads", none)), "loads", Messages::Missing());
     row("load x beyond the beam", Edited(ItemField("loads", 0, "x", 5500.5)), "loads[0].x",
-        Messages::OutsideBeam);
+        Messages::OutsideBeam());
     row("force as a truth value", Edited(ItemField("loads", 0, "force", true)), "loads[0].force",
-        Messages::NotNumber);
+        Messages::NotNumber());
     row("unknown load type", Edited(ItemField("loads", 1, "type", "torque")), "loads[1].type",
-        Messages::NotLoadType);
+        Messages::NotLoadType());
     row("no load type", Edited(ItemField("loads", 1, "type", none)), "loads[1].type",
-        Messages::Missing);
+        Messages::Missing());
     row("couple without its moment", Edited(ItemField("loads", 1, "moment", none)),
-        "loads[1].moment", Messages::Missing);
+        "loads[1].moment", Messages::Missing());
     row("couple before the beam", Edited(ItemField("loads", 1, "x", -1)), "loads[1].x",
-        Messages::OutsideBeam);
+        Messages::OutsideBeam());
     row("distributed ending at its start", Edited(ItemField("loads", 2, "to", 0)), "loads[2].to",
-        Messages::LoadEndNotRight);
+        Messages::LoadEndNotRight());
     row("distributed from beyond the beam", Edited(ItemField("loads", 2, "from", -10)),
-        "loads[2].from", Messages::OutsideBeam);
+        "loads[2].from", Messages::OutsideBeam());
     row("distributed start as text", Edited(ItemField("loads", 2, "start", "2")), "loads[2].start",
-        Messages::NotNumber);
+        Messages::NotNumber());
     row("distributed without its end", Edited(ItemField("loads", 2, "end", none)), "loads[2].end",
-        Messages::Missing);
-    row("title a number", Edited(Field("title", 5)), "title", Messages::NotText);
-    row("section a list", Edited(Field("section", QJsonArray())), "section", Messages::NotText);
-    row("Z negative", Edited(Field("Z", -1)), "Z", Messages::NotPositive);
-    row("strength as text", Edited(Field("strength", "245")), "strength", Messages::NotNumber);
-    row("limit ratio 0", Edited(Field("limitRatio", 0)), "limitRatio", Messages::NotPositive);
-    row("material a number", Edited(Field("material", 400)), "material", Messages::NotText);
-    row("check a number", Edited(Field("check", 1)), "check", Messages::NotObject);
+        Messages::Missing());
+    row("title a number", Edited(Field("title", 5)), "title", Messages::NotText());
+    row("section a list", Edited(Field("section", QJsonArray())), "section", Messages::NotText());
+    row("Z negative", Edited(Field("Z", -1)), "Z", Messages::NotPositive());
+    row("strength as text", Edited(Field("strength", "245")), "strength", Messages::NotNumber());
+    row("limit ratio 0", Edited(Field("limitRatio", 0)), "limitRatio", Messages::NotPositive());
+    row("material a number", Edited(Field("material", 400)), "material", Messages::NotText());
+    row("check a number", Edited(Field("check", 1)), "check", Messages::NotObject());
     row("section without its designation", Edited(Field("section", QJsonObject {{"axis", "weak"}})),
-        "section.designation", Messages::Missing);
+        "section.designation", Messages::Missing());
     row("section axis unknown",
         Edited(Field("section", QJsonObject {{"designation", "H-200×100×5.5×8"}, {"axis", "x"}})),
-        "section.axis", Messages::NotAxis);
+        "section.axis", Messages::NotAxis());
     row("check term unknown", Edited(Field("check", QJsonObject {{"term", "medium"}})),
-        "check.term", Messages::NotLoadTerm);
+        "check.term", Messages::NotLoadTerm());
     row("check lb 0", Edited(Field("check", QJsonObject {{"lb", 0}})), "check.lb",
-        Messages::NotPositive);
+        Messages::NotPositive());
     row("check F as text", Edited(Field("check", QJsonObject {{"F", "235"}})), "check.F",
-        Messages::NotNumber);
+        Messages::NotNumber());
     const auto check = [](const char *key, const QJsonValue &value) {
         return Edited(Field("check", QJsonObject {{key, value}}));
     };
     row("check restrained a number", check("restrained", 1), "check.restrained",
-        Messages::NotBoolean);
+        Messages::NotBoolean());
     row("check flange braced as text", check("flangeBraced", "true"), "check.flangeBraced",
-        Messages::NotBoolean);
+        Messages::NotBoolean());
     row("check moment gradient null", check("momentGradient", QJsonValue::Null),
-        "check.momentGradient", Messages::NotBoolean);
-    row("check lb_top 0", check("lb_top", 0), "check.lb_top", Messages::NotPositive);
+        "check.momentGradient", Messages::NotBoolean());
+    row("check lb_top 0", check("lb_top", 0), "check.lb_top", Messages::NotPositive());
     row("check lb_bottom as text", check("lb_bottom", "1500"), "check.lb_bottom",
-        Messages::NotNumber);
-    row("check depth negative", check("depth", -200), "check.depth", Messages::NotPositive);
-    row("check flange area 0", check("flangeArea", 0), "check.flangeArea", Messages::NotPositive);
+        Messages::NotNumber());
+    row("check depth negative", check("depth", -200), "check.depth", Messages::NotPositive());
+    row("check flange area 0", check("flangeArea", 0), "check.flangeArea", Messages::NotPositive());
     row("check tee radius a truth value", check("teeRadius", true), "check.teeRadius",
-        Messages::NotNumber);
+        Messages::NotNumber());
     row("check thickness negative", check("thickness", -9), "check.thickness",
-        Messages::NotPositive);
+        Messages::NotPositive());
 
     // A name the program does not know, as a designation of no JIS size; the program names no
     // other section.
@@ -480,28 +480,28 @@ void TestBeamFile::refusals_data()
         none) << QStringLiteral("section.designation: 「H-300×150」に一致するJIS形鋼がありません");
     // An I that is not the section's about the stated axis, or about either.
     const auto otherAxis = [](double I, const QString &axis, double sectionI) {
-        return Messages::FieldFault.arg("I",
-            Messages::IOfOtherAxis.arg(
+        return Messages::FieldFault().arg("I",
+            Messages::IOfOtherAxis().arg(
                 NumberText::fromDouble(I), H300, axis, NumberText::fromDouble(sectionI)));
     };
     const double Ix = SectionI(BendingAxis::Strong), Iy = SectionI(BendingAxis::Weak);
     QTest::newRow("I of another section") << Named(Designation("H-300x150x6.5x9", "strong"), 2e8)
-                                          << otherAxis(2e8, Messages::StrongAxis, Ix);
+                                          << otherAxis(2e8, Messages::StrongAxis(), Ix);
     QTest::newRow("I 0.101 % above the section's") << Named(Designation(H300, "strong"),
-        Ix * 1.00101) << otherAxis(Ix * 1.00101, Messages::StrongAxis, Ix);
-    QTest::newRow("the table's Ix about the weak axis")
-        << Named(Designation(H300, "weak"), TableIx) << otherAxis(TableIx, Messages::WeakAxis, Iy);
+        Ix * 1.00101) << otherAxis(Ix * 1.00101, Messages::StrongAxis(), Ix);
+    QTest::newRow("the table's Ix about the weak axis") << Named(
+        Designation(H300, "weak"), TableIx) << otherAxis(TableIx, Messages::WeakAxis(), Iy);
     QTest::newRow("I of neither axis")
         << Named(H300, 2e8)
-        << Messages::FieldFault.arg("I",
-               Messages::IOfNeitherAxis.arg(
+        << Messages::FieldFault().arg("I",
+               Messages::IOfNeitherAxis().arg(
                    "200000000", H300, NumberText::fromDouble(Ix), NumberText::fromDouble(Iy)));
-    row("I as text beside a section", Named(H300, "72100000"), "I", Messages::NotNumber);
+    row("I as text beside a section", Named(H300, "72100000"), "I", Messages::NotNumber());
 
     row("title block a list", Edited(Field("titleBlock", QJsonArray())), "titleBlock",
-        Messages::NotObject);
+        Messages::NotObject());
     row("title block subject a number", Edited(Field("titleBlock", QJsonObject {{"subject", 1}})),
-        "titleBlock.subject", Messages::NotText);
+        "titleBlock.subject", Messages::NotText());
 }
 
 // Nothing of a refused file is taken.
@@ -531,7 +531,7 @@ void TestBeamFile::readsABeamThatCannotStand()
     const std::optional<BeamFault> fault = FaultOf(decoded.file.beam);
     QVERIFY(fault);
     QCOMPARE(BeamFaultText(*fault, decoded.file.beam),
-        QStringLiteral("supports: ") + Messages::NoSupport);
+        QStringLiteral("supports: ") + Messages::NoSupport());
 }
 
 void TestBeamFile::savesAndLoads()
@@ -551,7 +551,7 @@ void TestBeamFile::savesAndLoads()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"beam.sorvek"});
 
     QVERIFY(QDir(dir.path()).mkdir("folder.sorvek"));
-    QCOMPARE(SaveBeamFile(dir.filePath("folder.sorvek"), file), Messages::NotRegularFile);
+    QCOMPARE(SaveBeamFile(dir.filePath("folder.sorvek"), file), Messages::NotRegularFile());
 }
 
 void TestBeamFile::refusesOtherThanSmallRegularFiles_data()
@@ -559,11 +559,11 @@ void TestBeamFile::refusesOtherThanSmallRegularFiles_data()
     QTest::addColumn<QByteArray>("contents"); // empty: a folder in its place
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("folder") << QByteArray() << Messages::NotRegularFile;
+    QTest::newRow("folder") << QByteArray() << Messages::NotRegularFile();
     // Blanks after the object are still JSON: the limit alone refuses it.
     QTest::newRow("one byte over the limit")
         << Example + QByteArray(LargestReadFile + 1 - Example.size(), ' ')
-        << Messages::BeamFileTooLarge.arg(LargestReadFile);
+        << Messages::BeamFileTooLarge().arg(LargestReadFile);
 }
 
 void TestBeamFile::refusesOtherThanSmallRegularFiles()

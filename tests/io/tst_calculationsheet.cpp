@@ -72,7 +72,7 @@ QStringList TitleBlockLines(const QString &pdf)
 // How the note under the title block on cut boxes begins.
 QString ShortenedNote()
 {
-    return Poppler::squeezed(Messages::SheetTitleShortened.section(u'%', 0, 0));
+    return Poppler::squeezed(Messages::SheetTitleShortened().section(u'%', 0, 0));
 }
 
 QString Joined(const QList<Poppler::Word> &words)
@@ -405,7 +405,7 @@ private slots:
             QVERIFY2(found, qPrintable(label + u' ' + shown));
         }
         QVERIFY(!Poppler::hasLineStarting(lines, QStringLiteral("右張出しの告示1459")));
-        QVERIFY(Poppler::hasLineStarting(lines, Messages::SheetContinuousBeam));
+        QVERIFY(Poppler::hasLineStarting(lines, Messages::SheetContinuousBeam()));
 
         const QString all = lines.join(QString());
         // forces in kN and moments in kN·m, never in N and N·mm
@@ -656,7 +656,7 @@ private slots:
         many.beam = LoadedBeam({1000.0 * spans, 205000, many.beam.I, pins, {}}, *many.loading);
         QTest::newRow("too many spans")
             << many << QStringLiteral("G + P")
-            << Messages::TooManyPatterns.arg(spans).arg(MostPatternStretches)
+            << Messages::TooManyPatterns().arg(spans).arg(MostPatternStretches)
                 + QStringLiteral("。交互荷重は考慮していない。");
     }
 
@@ -831,7 +831,7 @@ private slots:
         if (cut) {
             QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
             QVERIFY2(Poppler::squeezed(subject).startsWith(shown.chopped(1)), qPrintable(shown));
-            QVERIFY2(lines.contains(Poppler::squeezed(Messages::SheetTitleShortened.arg("件名"))),
+            QVERIFY2(lines.contains(Poppler::squeezed(Messages::SheetTitleShortened().arg("件名"))),
                 qPrintable(block.join(u'\n')));
         } else {
             QCOMPARE(shown, subject);
@@ -883,7 +883,7 @@ private slots:
             QVERIFY(!Poppler::hasLineStarting(lines, ShortenedNote()));
         } else {
             QVERIFY(block.count(u'漢') < typed);
-            QVERIFY2(lines.contains(Poppler::squeezed(Messages::SheetTitleShortened.arg(cut))),
+            QVERIFY2(lines.contains(Poppler::squeezed(Messages::SheetTitleShortened().arg(cut))),
                 qPrintable(block));
         }
     }
@@ -899,18 +899,18 @@ private slots:
         CalculationSheet tall = WorkedSheet();
         tall.sections[1].notes = {QString(20000, u'長')};
         QTest::newRow("a note taller than a page")
-            << tall << QPageSize(QPageSize::A4) << Messages::SheetPartTooTall.arg("2 断面");
+            << tall << QPageSize(QPageSize::A4) << Messages::SheetPartTooTall().arg("2 断面");
         // a formula of one word without spaces, which every line lays out to its end
         CalculationSheet wide = WorkedSheet();
         wide.sections[2].rows[0].formula = QString(100000, u'9');
         QTest::newRow("a formula of 100,000 digits")
-            << wide << QPageSize(QPageSize::A4) << Messages::SheetPartTooTall.arg("3 たわみ");
+            << wide << QPageSize(QPageSize::A4) << Messages::SheetPartTooTall().arg("3 たわみ");
         // 45 − 15 − 12 = 18 mm between the margins; the header takes a line of 8 pt (3.0 mm)
         // and 5 mm, the footer a line and 3 mm, leaving 18 − 14 = 4 mm, less than a row's line
         // of 9 pt (3.4 mm) and 2 mm
         QTest::newRow("a page lower than a row")
             << WorkedSheet() << QPageSize(QSizeF(100, 45), QPageSize::Millimeter)
-            << Messages::SheetNoRoom;
+            << Messages::SheetNoRoom();
     }
 
     // A sheet that would lose a part of its calculation paints nothing and says why.
@@ -942,14 +942,15 @@ private slots:
         QTest::addColumn<double>("cut"); // where the size limit falls, as a share of the sheet
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("missing folder") << Failure::MissingFolder << 0.0 << Messages::FolderMissing;
+        QTest::newRow("missing folder")
+            << Failure::MissingFolder << 0.0 << Messages::FolderMissing();
         QTest::newRow("read-only folder")
-            << Failure::ReadOnlyFolder << 0.0 << Messages::PermissionDenied;
+            << Failure::ReadOnlyFolder << 0.0 << Messages::PermissionDenied();
         // Early the limit stops a flush of the file's buffer; later, one large write of the
         // embedded font part-way, which the file engine reports as a short count only.
         for (const double cut : {0.02, 0.25, 0.5, 0.75, 0.99})
             QTest::addRow("file size limit at %g", cut)
-                << Failure::FileSizeLimit << cut << Messages::FileSizeLimitReached;
+                << Failure::FileSizeLimit << cut << Messages::FileSizeLimitReached();
     }
 
     void keepsTheEarlierFileWhenWritingFails()
@@ -1004,7 +1005,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("beam1.pdf");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        QCOMPARE(WriteCalculationSheetPdf(path, WorkedSheet()), Messages::NotRegularFile);
+        QCOMPARE(WriteCalculationSheetPdf(path, WorkedSheet()), Messages::NotRegularFile());
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }

@@ -492,8 +492,8 @@ private slots:
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("missing folder") << false << Messages::FolderMissing;
-        QTest::newRow("read-only folder") << true << Messages::PermissionDenied;
+        QTest::newRow("missing folder") << false << Messages::FolderMissing();
+        QTest::newRow("read-only folder") << true << Messages::PermissionDenied();
     }
 
     void reportsFailedSaves()
@@ -529,11 +529,11 @@ private slots:
 
         const Setup nothing = [](const QString &) {};
         QTest::newRow("missing file") << nothing << "";
-        QTest::newRow("folder") << Setup(MakeFolder) << Messages::NotRegularFile;
-        QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << Messages::NotRegularFile;
-        QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << Messages::NotRegularFile;
+        QTest::newRow("folder") << Setup(MakeFolder) << Messages::NotRegularFile();
+        QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << Messages::NotRegularFile();
+        QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << Messages::NotRegularFile();
         // /dev/zero would show the same, but a load that read it would fill the memory.
-        QTest::newRow("link to a device") << LinkTo("/dev/null") << Messages::NotRegularFile;
+        QTest::newRow("link to a device") << LinkTo("/dev/null") << Messages::NotRegularFile();
         QTest::newRow("one byte over the limit")
             << Bytes(QByteArray(Limit + 1, ',')) << QStringLiteral("大きすぎます");
         // A file at the limit is read and judged by its contents.
@@ -586,7 +586,7 @@ private slots:
             const DecodedResultFile loaded = LoadWithin(path, std::chrono::seconds(5), inTime);
             if (!inTime)
                 break;
-            (loaded.error == Messages::NotRegularFile ? refused : read) += 1;
+            (loaded.error == Messages::NotRegularFile() ? refused : read) += 1;
         }
         stop = true;
         swapper.join();
@@ -607,7 +607,7 @@ private slots:
             QVERIFY(full.isSet());
             error = SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime);
         }
-        QCOMPARE(error, Messages::FileSizeLimitReached);
+        QCOMPARE(error, Messages::FileSizeLimitReached());
         QCOMPARE(ReadAll(path), earlier);
         QCOMPARE(Entries(dir), QStringList {"beam1.csv"});
     }
@@ -634,7 +634,7 @@ private slots:
         const QStringList entries = Entries(dir);
 
         QCOMPARE(SaveResultFile(path, WorkedExample(), "kg", WorkedExampleTime),
-            Messages::NotRegularFile);
+            Messages::NotRegularFile());
         const QFileInfo after(path);
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QCOMPARE(after.isFile(), false);

@@ -75,7 +75,7 @@ private slots:
         run();
         QCOMPARE(box("Text6")->text(), QStringLiteral("4.74"));
         QCOMPARE(box("Text4")->text(), QStringLiteral("9.16"));
-        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightWorkedOut);
+        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightWorkedOut());
 
         Drive::type(box("Text2"), QStringLiteral("2000"));
         run();
@@ -86,7 +86,7 @@ private slots:
         run();
         QCOMPARE(box("Text6")->text(), QStringLiteral("37.92"));
         QCOMPARE(box("Text4")->text(), QStringLiteral("9.419"));
-        QCOMPARE(analysed(QStringLiteral("判定")), Messages::VerdictDeflectionFails);
+        QCOMPARE(analysed(QStringLiteral("判定")), Messages::VerdictDeflectionFails());
     }
 
     // A typed self weight is the user's: kept through other spans, and told apart.
@@ -95,12 +95,12 @@ private slots:
         enterWorkedCase();
         run();
         Drive::type(box("Text6"), QStringLiteral("10"));
-        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightTyped);
+        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightTyped());
         Drive::type(box("Text2"), QStringLiteral("2000"));
         run();
         QCOMPARE(box("Text6")->text(), QStringLiteral("10"));
-        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightTyped);
-        QCOMPARE(box("Text6")->accessibleDescription(), Messages::SelfWeightTyped);
+        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightTyped());
+        QCOMPARE(box("Text6")->accessibleDescription(), Messages::SelfWeightTyped());
         // 62.222 + 10·9.8·2000³/(8·210000·20000) = 62.222 + 23.333
         QCOMPARE(box("Text4")->text(), QStringLiteral("85.556"));
 
@@ -108,7 +108,7 @@ private slots:
         Drive::type(box("Text6"), QString());
         run();
         QCOMPARE(box("Text6")->text(), QStringLiteral("9.48"));
-        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightWorkedOut);
+        QCOMPARE(caption("LabelSelfWeightSource"), Messages::SelfWeightWorkedOut());
     }
 
     // The digits round what is shown, never what the next step computes with: at no decimals
@@ -156,7 +156,7 @@ private slots:
 
         // The file holds no sizes: the weak axis is unknown, and so is Z.
         Drive::pick(list("Combo5"), QStringLiteral("回転+回転"));
-        QCOMPARE(Modal::message([&] { buckle(); }), Messages::WeakAxisMissing);
+        QCOMPARE(Modal::message([&] { buckle(); }), Messages::WeakAxisMissing());
         QCOMPARE(buckling(), QStringList(3, QString()));
         QCOMPARE(analysed(QStringLiteral("断面係数 Z")), QString());
     }
@@ -276,12 +276,12 @@ private slots:
         frmAnalysis *analysis = openAnalysis();
         QVERIFY(analysis);
         load(path);
-        QCOMPARE(control<QLabel>("LabelSelfWeightSource")->text(), Messages::SelfWeightWorkedOut);
-        QCOMPARE(Modal::message(trigger("メニュー計算書PDF")), Messages::NoSheet);
-        QCOMPARE(Modal::message(trigger("メニュー計算書印刷")), Messages::NoSheet);
+        QCOMPARE(control<QLabel>("LabelSelfWeightSource")->text(), Messages::SelfWeightWorkedOut());
+        QCOMPARE(Modal::message(trigger("メニュー計算書PDF")), Messages::NoSheet());
+        QCOMPARE(Modal::message(trigger("メニュー計算書印刷")), Messages::NoSheet());
         QCOMPARE(Control<QStackedWidget>(analysis, "Pages")->currentWidget()->objectName(),
             QStringLiteral("PageEmpty"));
-        QCOMPARE(Control<QLabel>(analysis, "LabelEmpty")->text(), Messages::FileLoaded);
+        QCOMPARE(Control<QLabel>(analysis, "LabelEmpty")->text(), Messages::FileLoaded());
         run();
         QCOMPARE(Control<QStackedWidget>(analysis, "Pages")->currentWidget()->objectName(),
             QStringLiteral("PageAnalysis"));
@@ -301,10 +301,10 @@ private slots:
         QTest::addColumn<QString>("load");
 
         // clang-format off
-        QTest::newRow("I only") << QStringList {"Text1=1.81e7"} << Messages::SelfWeightNeedsArea
-            << "" << "" << Messages::WeakAxisMissing << "";
+        QTest::newRow("I only") << QStringList {"Text1=1.81e7"} << Messages::SelfWeightNeedsArea()
+            << "" << "" << Messages::WeakAxisMissing() << "";
         QTest::newRow("I and A") << QStringList {"Text1=1.81e7", "Text2=2667"} << ""
-            << "2667" << "84.277" << Messages::WeakAxisMissing << "";
+            << "2667" << "84.277" << Messages::WeakAxisMissing() << "";
         QTest::newRow("I, A and Imin") << QStringList {"Text1=1.81e7", "Text2=2667", "Text3=1.34e6"}
             << "" << "2667" << "84.277" << "" << "173581.667";
         // clang-format on
@@ -347,9 +347,9 @@ private slots:
         Drive::click(control<QRadioButton>("Option2"));
         run();
         QCOMPARE(box("Text4")->text(), QStringLiteral("24000"));
-        QCOMPARE(caption("StatusBar1Text"), Messages::LargeDeflection);
+        QCOMPARE(caption("StatusBar1Text"), Messages::LargeDeflection());
         Drive::pick(list("Combo5"), QStringLiteral("回転+回転"));
-        QCOMPARE(caption("StatusBar1Text"), Messages::LargeDeflection);
+        QCOMPARE(caption("StatusBar1Text"), Messages::LargeDeflection());
     }
 
     // The buckling frame's figures belong to the member they were worked out for: a change of

@@ -286,10 +286,10 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("load") << "Text1" << Messages::Load;
-        QTest::newRow("span") << "Text2" << Messages::Span;
-        QTest::newRow("modulus") << "Text3" << Messages::Modulus;
-        QTest::newRow("self weight") << "Text6" << Messages::SelfWeight;
+        QTest::newRow("load") << "Text1" << Messages::Load();
+        QTest::newRow("span") << "Text2" << Messages::Span();
+        QTest::newRow("modulus") << "Text3" << Messages::Modulus();
+        QTest::newRow("self weight") << "Text6" << Messages::SelfWeight();
     }
 
     void longTextsJudgedWhole()
@@ -735,7 +735,7 @@ private slots:
         const QString status = control<QLabel>("StatusBar1Text")->text();
         QCOMPARE(status,
             outsideEuler
-                ? Messages::EulerOutOfRange.arg(control<QLabel>("Label33")->text(), "125.29")
+                ? Messages::EulerOutOfRange().arg(control<QLabel>("Label33")->text(), "125.29")
                 : QString());
 
         // A slender column afterwards takes the warning back.
@@ -828,7 +828,7 @@ private slots:
         QCOMPARE(control<QLabel>("LabelCompressionLong")->text(), QString());
         QVERIFY(control<QLabel>("StatusBar1Text")
                     ->text()
-                    .contains(Messages::ColumnWithoutDesignStrength));
+                    .contains(Messages::ColumnWithoutDesignStrength()));
     }
 
     // A typed modulus with no material chosen is judged against the frame's fixed 100.
@@ -841,8 +841,8 @@ private slots:
         Drive::click(control<QPushButton>("Command5"));
         QCOMPARE(control<QLabel>("Label33")->text(), QStringLiteral("86.603"));
         QCOMPARE(control<QLabel>("StatusBar1Text")->text(),
-            Messages::EulerOutOfRange.arg("86.603", "100") + QStringLiteral("　")
-                + Messages::ColumnWithoutDesignStrength);
+            Messages::EulerOutOfRange().arg("86.603", "100") + QStringLiteral("　")
+                + Messages::ColumnWithoutDesignStrength());
         QCOMPARE(control<QLabel>("Label34")->text(), QStringLiteral(">100"));
     }
 
@@ -853,9 +853,9 @@ private slots:
         QTest::addColumn<QString>("modulus");
         QTest::addColumn<QString>("message");
         // clang-format off
-        QTest::newRow("no end condition") << "" << "1000" << "210000" << Messages::EndCondition;
-        QTest::newRow("bad span") << "回転+回転" << "abc" << "210000" << Messages::Span;
-        QTest::newRow("no modulus") << "回転+回転" << "1000" << "" << Messages::Modulus;
+        QTest::newRow("no end condition") << "" << "1000" << "210000" << Messages::EndCondition();
+        QTest::newRow("bad span") << "回転+回転" << "abc" << "210000" << Messages::Span();
+        QTest::newRow("no modulus") << "回転+回転" << "1000" << "" << Messages::Modulus();
         // clang-format on
     }
 

@@ -91,7 +91,7 @@ private slots:
 
         enter(total, span);
         QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
-            Messages::TotalAndSpan);
+            Messages::TotalAndSpan());
 
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(control<QLineEdit>("Text1")->text(), total);
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(entry->text(), text);
 
         QCOMPARE(Modal::message([&] { Drive::click(control<QPushButton>("Command1")); }),
-            Messages::TotalAndSpan);
+            Messages::TotalAndSpan());
         QVERIFY(m_dialog->isVisible());
     }
 

@@ -372,12 +372,12 @@ private slots:
         QCOMPARE(Modal::answer(save(), answers), QString());
 
         if (answer == QMessageBox::NoButton) {
-            QCOMPARE(message, ResultFileSaveFailedMessage(path, Messages::NotRegularFile));
+            QCOMPARE(message, ResultFileSaveFailedMessage(path, Messages::NotRegularFile()));
             QCOMPARE(QFileInfo(path).isSymLink(), target == Target::LinkToFifo);
             QCOMPARE(QFileInfo(path).isFile(), false);
             return;
         }
-        QCOMPARE(question, Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(question, Messages::ReplaceFile().arg(QDir::toNativeSeparators(path)));
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(ReadAll(elsewhere).contains("\"1000\""), answer == QMessageBox::Yes);
     }
@@ -411,7 +411,7 @@ private slots:
         };
         QCOMPARE(Modal::answer(save(), {Modal::choose(path), ask}), QString());
 
-        QCOMPARE(question, Messages::ReplaceReadOnlyFile.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(question, Messages::ReplaceReadOnlyFile().arg(QDir::toNativeSeparators(path)));
         QVERIFY(noByDefault);
         QCOMPARE(ReadAll(path).contains("\"1000\""), answer == QMessageBox::Yes);
         QCOMPARE(
@@ -467,8 +467,8 @@ private slots:
         QTest::addColumn<QString>("reason");
 
         QTest::newRow("character outside Shift_JIS")
-            << "10😀" << false << Messages::Unsavable.arg("荷重", "😀", "U+1F600");
-        QTest::newRow("disk full") << "10" << true << Messages::FileSizeLimitReached;
+            << "10😀" << false << Messages::Unsavable().arg("荷重", "😀", "U+1F600");
+        QTest::newRow("disk full") << "10" << true << Messages::FileSizeLimitReached();
     }
 
     void failedSaveKeepsEarlierFile()
@@ -572,7 +572,7 @@ private slots:
         QCOMPARE(Modal::message([&] {
             QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, button);
         }),
-            Messages::LoadCase);
+            Messages::LoadCase());
         QVERIFY(about);
 
         about->activateWindow();

@@ -95,7 +95,7 @@ private slots:
             {QStringLiteral("プログラムSORVEK3.0.2"), QStringLiteral("結果ファイルbeam1.csv"),
                 QStringLiteral("1条件"), QStringLiteral("2断面"), QStringLiteral("3たわみ"),
                 QStringLiteral("4断面検定（許容応力度）"),
-                Messages::SheetStandards.simplified().remove(u' '),
+                Messages::SheetStandards().simplified().remove(u' '),
                 // δ 9.16 mm over 1000 against 1/250 (a cantilever), 9.16/1000 × 250 = 2.29, the
                 // largest ratio, as for 告示1459 (20/1000 ≤ 1/15); no bracket in another
                 QStringLiteral("以上より、本部材は長期荷重に対して安全でない。"
@@ -291,8 +291,8 @@ private slots:
 
         const Calculation worked = WorkedCalculation();
         // prompts to type something, and numbers that are none
-        const QStringList prompts {Messages::SectionModulusMissing, Messages::StrengthMissing,
-            Messages::LimitRatioMissing, Messages::OutOfRange, "inf", "nan"};
+        const QStringList prompts {Messages::SectionModulusMissing(), Messages::StrengthMissing(),
+            Messages::LimitRatioMissing(), Messages::OutOfRange(), "inf", "nan"};
 
         // A typed I has no section picture and no Z; the curves follow the load diagram. Its
         // area is typed with it; its Imin is not, so none is printed.
@@ -300,7 +300,7 @@ private slots:
         typedI.section = QStringLiteral("直接入力");
         typedI.dimensions = QStringList {"20000", "600"};
         QTest::newRow("typed I") << typedI << QStringList {}
-                                 << QStringList {Messages::SheetNoSectionModulus, "図1荷重図",
+                                 << QStringList {Messages::SheetNoSectionModulus(), "図1荷重図",
                                         "図2たわみy(x)図3たわみ角θ(x)",
                                         "図4せん断力V(x)図5曲げモーメントM(x)",
                                         "断面二次モーメントII=20000mm⁴2cm⁴", "断面積A600mm²"}
@@ -313,13 +313,13 @@ private slots:
         typedModulus.selfWeight = QStringLiteral("4.74"); // no material, so no density
         QTest::newRow("typed modulus")
             << typedModulus << QStringList {}
-            << QStringList {Messages::SheetNoStrength, "縦弾性係数E206000N/mm²"}
+            << QStringList {Messages::SheetNoStrength(), "縦弾性係数E206000N/mm²"}
             << prompts + QStringList {"材質", "密度"};
 
         // 1000 / 1e-310 = 1e313, beyond double range; the typed limit stands as typed
         QTest::newRow("allowable beyond range")
             << worked << QStringList {"たわみ制限 L/=1e-310"}
-            << QStringList {Messages::SheetOutOfRange, "たわみ制限L/n1e-310"}
+            << QStringList {Messages::SheetOutOfRange(), "たわみ制限L/n1e-310"}
             << prompts + QStringList {"δa=L/n", "NG（", "OK"};
 
         // W = w·L = 0.01 kg/mm × 2000 mm = 20 kg; q = 0.01 × 9.8 = 0.098 N/mm
@@ -342,7 +342,7 @@ private slots:
         longBeam.load = QStringLiteral("1120");
         longBeam.span = QStringLiteral("3000");
         QTest::newRow("large deflection")
-            << longBeam << QStringList {} << QStringList {Messages::LargeDeflection} << prompts;
+            << longBeam << QStringList {} << QStringList {Messages::LargeDeflection()} << prompts;
 
         // Ymax 1.2e298 mm, but the fixed-end moments of 1e300 kg overflow: no curves
         Calculation fixedEnds = worked;
@@ -350,7 +350,7 @@ private slots:
         fixedEnds.load = QStringLiteral("1e300");
         QTest::newRow("beam not solved")
             << fixedEnds << QStringList {}
-            << QStringList {Messages::SheetNotSolved, "図1荷重図図2断面図", "4応力と判定"}
+            << QStringList {Messages::SheetNotSolved(), "図1荷重図図2断面図", "4応力と判定"}
             << prompts + QStringList {"図3", "最大曲げ応力"};
     }
 
@@ -448,12 +448,12 @@ private slots:
             calculateWorkedCase();
             if (before == Before::FailedRun) {
                 Drive::type(box("Text2"), QString());
-                QCOMPARE(Modal::message([&] { run(); }), Messages::Span);
+                QCOMPARE(Modal::message([&] { run(); }), Messages::Span());
             } else {
                 Drive::click(control<QPushButton>("Command4"));
             }
         }
-        QCOMPARE(Modal::message(trigger(item.constData())), Messages::NoSheet);
+        QCOMPARE(Modal::message(trigger(item.constData())), Messages::NoSheet());
         QCOMPARE(Modal::active(), nullptr);
     }
 
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(Modal::answer(trigger("メニュー計算書PDF"),
                      {Modal::choose(file(chosen)), Modal::read(question, answer)}),
             QString());
-        QCOMPARE(question, Messages::ReplaceFile.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(question, Messages::ReplaceFile().arg(QDir::toNativeSeparators(path)));
         QCOMPARE(files(), QStringList {"beam1.pdf"});
         if (answer == QMessageBox::Yes)
             QVERIFY(ReadAll(path).startsWith("%PDF"));
@@ -514,10 +514,10 @@ private slots:
 
         const QString shown = QDir::toNativeSeparators(path);
         if (target == Target::DanglingLink) {
-            QCOMPARE(question, Messages::ReplaceFile.arg(shown));
+            QCOMPARE(question, Messages::ReplaceFile().arg(shown));
             QVERIFY(ReadAll(elsewhere).startsWith("%PDF"));
         } else {
-            QCOMPARE(message, Messages::SheetSaveFailed.arg(shown, Messages::NotRegularFile));
+            QCOMPARE(message, Messages::SheetSaveFailed().arg(shown, Messages::NotRegularFile()));
             QVERIFY(!QFileInfo(path).isFile());
         }
     }
@@ -528,12 +528,13 @@ private slots:
         QTest::addColumn<double>("cut"); // where the size limit falls, as a share of the sheet
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("missing folder") << Failure::MissingFolder << 0.0 << Messages::FolderMissing;
+        QTest::newRow("missing folder")
+            << Failure::MissingFolder << 0.0 << Messages::FolderMissing();
         // in a flush of the file's buffer, and part-way through the large write of the font
         QTest::newRow("file size limit, early")
-            << Failure::FileSizeLimit << 0.02 << Messages::FileSizeLimitReached;
+            << Failure::FileSizeLimit << 0.02 << Messages::FileSizeLimitReached();
         QTest::newRow("file size limit, halfway")
-            << Failure::FileSizeLimit << 0.5 << Messages::FileSizeLimitReached;
+            << Failure::FileSizeLimit << 0.5 << Messages::FileSizeLimitReached();
     }
 
     void reportsAFailedWrite()
@@ -563,7 +564,7 @@ private slots:
         limit.reset();
         QCOMPARE(problem, QString());
 
-        QCOMPARE(message, Messages::SheetSaveFailed.arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(message, Messages::SheetSaveFailed().arg(QDir::toNativeSeparators(path), reason));
         QCOMPARE(
             ReadAll(path), failure == Failure::FileSizeLimit ? QByteArray("old") : QByteArray());
         QCOMPARE(

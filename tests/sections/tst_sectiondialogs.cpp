@@ -85,15 +85,15 @@ void SectionDialogs::ok_data()
 
     // clang-format off
     using K = SectionKind;
-    const QString positive = Messages::Positive;
+    const QString positive = Messages::Positive();
     QTest::newRow("rectangle 30x20") << K::SolidRectangle << QStringList {"Text1=30", "Text2=20"} << "" << "20000" << "600";
     QTest::newRow("rectangle 10x10") << K::SolidRectangle << QStringList {"Text1=10", "Text2=10"} << "" << "833.3333" << "100";
     QTest::newRow("rectangle two negatives") << K::SolidRectangle << QStringList {"Text1=-2", "Text2=-3"} << positive << "" << "";
 
     QTest::newRow("hollow method 1") << K::HollowRectangle << QStringList {"Option1", "Text1=100", "Text2=80", "Text3=60", "Text4=40"} << "" << "1373333" << "2800";
     QTest::newRow("hollow method 2") << K::HollowRectangle << QStringList {"Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
-    QTest::newRow("hollow wall too thick") << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"} << Messages::Thickness << "" << "";
-    QTest::newRow("hollow equal widths") << K::HollowRectangle << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"} << Messages::OuterInner << "" << "";
+    QTest::newRow("hollow wall too thick") << K::HollowRectangle << QStringList {"Text5=60", "Text6=100", "Text7=30"} << Messages::Thickness() << "" << "";
+    QTest::newRow("hollow equal widths") << K::HollowRectangle << QStringList {"Option1", "Text1=80", "Text2=80", "Text3=60", "Text4=40"} << Messages::OuterInner() << "" << "";
     QTest::newRow("hollow hidden boxes ignored") << K::HollowRectangle << QStringList {"Option1", "Text1=abc", "Option2", "Text5=100", "Text6=60", "Text7=10"} << "" << "1373333" << "2800";
 
     QTest::newRow("round diameter") << K::SolidRound << QStringList {"Text1=10"} << "" << "490.8737" << "78.54";
@@ -102,7 +102,7 @@ void SectionDialogs::ok_data()
     QTest::newRow("round negative") << K::SolidRound << QStringList {"Text1=-5"} << positive << "" << "";
 
     QTest::newRow("hollow round") << K::HollowRound << QStringList {"Text1=20", "Text2=10"} << "" << "7363.106" << "235.619";
-    QTest::newRow("hollow round equal") << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters << "" << "";
+    QTest::newRow("hollow round equal") << K::HollowRound << QStringList {"Text1=20", "Text2=20"} << Messages::Diameters() << "" << "";
     QTest::newRow("hollow round inner zero") << K::HollowRound << QStringList {"Text1=20", "Text2=0"} << positive << "" << "";
 
     // Direct input gives I only: the area and its box keep the earlier section's.
@@ -306,7 +306,7 @@ void SectionDialogs::longTextsJudgedWhole()
         Paste(entry, text);
         QCOMPARE(entry->text(), text);
         QCOMPARE(Modal::message([&] { Drive::click(Control<QPushButton>(dialog, "Command1")); }),
-            Messages::Positive);
+            Messages::Positive());
         QVERIFY(dialog->isVisible());
         dialog->close();
     });
@@ -544,7 +544,7 @@ void SectionDialogs::jisWithoutSize()
         Drive::type(Control<QLineEdit>(dialog, "TextFilter"), "no such size");
         QVERIFY(Listed(Control<QListWidget>(dialog, "ListSize")).isEmpty());
         QCOMPARE(Modal::message([&] { Drive::click(Control<QPushButton>(dialog, "Command1")); }),
-            Messages::NoJisSize);
+            Messages::NoJisSize());
         QVERIFY(dialog->isVisible());
         dialog->close();
     });

@@ -133,5 +133,5 @@ void StartSysInfo(QWidget *parent, Registry &registry, const Launcher &launch)
 {
     const std::optional<QString> path = SysInfoPath(registry);
     if (!path || !launch(*path))
-        ShowMessage(parent, Messages::NoSystemInformation);
+        ShowMessage(parent, Messages::NoSystemInformation());
 }

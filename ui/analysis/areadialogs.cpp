@@ -72,16 +72,16 @@ std::optional<std::pair<RoomUse, LoadedMember>> PickLiveLoad(
 {
     PlainDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("LiveLoadDialog"));
-    dialog.setWindowTitle(Messages::LiveLoadTitle);
+    dialog.setWindowTitle(Messages::LiveLoadTitle());
     auto *layout = new QVBoxLayout(&dialog);
     auto *rows = new QWidget(&dialog);
     auto *grid = new QGridLayout(rows);
     layout->addWidget(rows);
-    QComboBox *use = AddList(grid, Messages::RoomUseCaption, RoomUseChoices());
+    QComboBox *use = AddList(grid, Messages::RoomUseCaption(), RoomUseChoices());
     use->setObjectName(QStringLiteral("ComboRoomUse"));
-    QComboBox *member = AddList(grid, Messages::LoadedMemberCaption, LoadedMemberChoices());
+    QComboBox *member = AddList(grid, Messages::LoadedMemberCaption(), LoadedMemberChoices());
     member->setObjectName(QStringLiteral("ComboLoadedMember"));
-    QLineEdit *pressure = AddBox(grid, Messages::LiveLoadTitle, QStringLiteral("N/m²"), false);
+    QLineEdit *pressure = AddBox(grid, Messages::LiveLoadTitle(), QStringLiteral("N/m²"), false);
     pressure->setObjectName(QStringLiteral("TextPressure"));
     AddButtons(dialog, layout);
     ApplyInputRules(&dialog);
@@ -111,17 +111,17 @@ std::optional<SnowInput> EditSnowLoad(
 {
     PlainDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("SnowLoadDialog"));
-    dialog.setWindowTitle(Messages::SnowLoadTitle);
+    dialog.setWindowTitle(Messages::SnowLoadTitle());
     auto *layout = new QVBoxLayout(&dialog);
     auto *rows = new QWidget(&dialog);
     auto *grid = new QGridLayout(rows);
     layout->addWidget(rows);
-    QLineEdit *density = AddBox(grid, Messages::SnowDensity, QStringLiteral("N/m²/cm"), true);
-    QLineEdit *depth = AddBox(grid, Messages::SnowDepth, QStringLiteral("cm"), true);
-    QLineEdit *slope = AddBox(grid, Messages::RoofSlope, QStringLiteral("°"), true);
-    QLineEdit *factor = AddBox(grid, Messages::RoofShapeFactorCaption, QString(), false);
+    QLineEdit *density = AddBox(grid, Messages::SnowDensity(), QStringLiteral("N/m²/cm"), true);
+    QLineEdit *depth = AddBox(grid, Messages::SnowDepth(), QStringLiteral("cm"), true);
+    QLineEdit *slope = AddBox(grid, Messages::RoofSlope(), QStringLiteral("°"), true);
+    QLineEdit *factor = AddBox(grid, Messages::RoofShapeFactorCaption(), QString(), false);
     QLineEdit *pressure
-        = AddBox(grid, Messages::SnowPressureCaption, QStringLiteral("N/m²"), false);
+        = AddBox(grid, Messages::SnowPressureCaption(), QStringLiteral("N/m²"), false);
     density->setObjectName(QStringLiteral("TextDensity"));
     depth->setObjectName(QStringLiteral("TextDepth"));
     slope->setObjectName(QStringLiteral("TextSlope"));
@@ -157,7 +157,7 @@ std::optional<SnowInput> EditSnowLoad(
         ShownTexts shown(digits);
         factor->setText(snow ? shown(RoofShapeFactor(snow->slope)) : QString());
         pressure->setText(snow ? shown(SnowPressure(*snow)) : QString());
-        QString reason = snow ? shown.message() : Messages::BadSnow;
+        QString reason = snow ? shown.message() : Messages::BadSnow();
         message->setText(reason);
         ok->setEnabled(snow && reason.isEmpty());
     };

@@ -138,8 +138,8 @@ public:
     {
         return {QStringLiteral("種類"), QStringLiteral("位置 x / 始点 x₁ (mm)"),
             QStringLiteral("終点 x₂ (mm)"), QStringLiteral("値 P (N) / M (N·mm) / w₁ (N/mm)"),
-            QStringLiteral("w₂ (N/mm)"), Messages::LoadCaseColumn, Messages::PressureColumn,
-            Messages::WidthColumn, Messages::DistributionColumn, Messages::RiseColumn};
+            QStringLiteral("w₂ (N/mm)"), Messages::LoadCaseColumn(), Messages::PressureColumn(),
+            Messages::WidthColumn(), Messages::DistributionColumn(), Messages::RiseColumn()};
     }
 
     QString rowName(int row) const override
@@ -211,10 +211,10 @@ protected:
         ShownTexts shown(m_editor->digits());
         QStringList lines;
         if (l.use)
-            lines << Messages::LiveLoadUse.arg(RoomUseChoices()[std::size_t(l.use->first)].text,
+            lines << Messages::LiveLoadUse().arg(RoomUseChoices()[std::size_t(l.use->first)].text,
                 LoadedMemberChoices()[std::size_t(l.use->second)].shortText);
         else if (l.snow)
-            lines << Messages::SnowSource.arg(shown(l.snow->density), shown(l.snow->depth),
+            lines << Messages::SnowSource().arg(shown(l.snow->density), shown(l.snow->depth),
                 shown(RoofShapeFactor(l.snow->slope)));
         const std::optional<double> pressure = l.use || l.snow
             ? std::optional(PressureOf(areaOf(l)))
@@ -222,7 +222,7 @@ protected:
         if (pressure) {
             const QString kilo = shown(*pressure / 1000);
             if (!kilo.isEmpty())
-                lines << Messages::KiloPressure.arg(kilo);
+                lines << Messages::KiloPressure().arg(kilo);
         }
         return lines.join(u'\n');
     }
@@ -452,9 +452,9 @@ QGroupBox *BeamEditor::tableFrame(const QString &title, DraftModel *model, QTabl
     buttons->addWidget(remove);
     if (!supports) {
         // the pressure of an area load from 令第85条's table or from the snow
-        m_liveLoad = new QPushButton(Messages::CommandLiveLoad, frame);
+        m_liveLoad = new QPushButton(Messages::CommandLiveLoad(), frame);
         m_liveLoad->setObjectName(QStringLiteral("CommandLiveLoad"));
-        m_snowLoad = new QPushButton(Messages::CommandSnowLoad, frame);
+        m_snowLoad = new QPushButton(Messages::CommandSnowLoad(), frame);
         m_snowLoad->setObjectName(QStringLiteral("CommandSnowLoad"));
         connect(m_liveLoad, &QPushButton::clicked, this, &BeamEditor::CommandLiveLoad_Click);
         connect(m_snowLoad, &QPushButton::clicked, this, &BeamEditor::CommandSnowLoad_Click);
@@ -513,7 +513,7 @@ QString BeamEditor::faultText(const LoadingFault &fault) const
     default:
         break;
     }
-    return Messages::CellFault.arg(QStringLiteral("荷重"), loads->rowName(fault.index),
+    return Messages::CellFault().arg(QStringLiteral("荷重"), loads->rowName(fault.index),
         loads->headers()[column], fault.message);
 }
 

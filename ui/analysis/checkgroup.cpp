@@ -67,7 +67,7 @@ constexpr qsizetype MostStretchLines = 12;
 
 QString SignName(MomentSign sign)
 {
-    return sign == MomentSign::Positive ? Messages::PositiveMoment : Messages::NegativeMoment;
+    return sign == MomentSign::Positive ? Messages::PositiveMoment() : Messages::NegativeMoment();
 }
 
 } // namespace
@@ -280,7 +280,7 @@ CheckGroup::CheckGroup(QWidget *parent)
     m_article1459Line->setAccessibleName(QStringLiteral("告示1459の適用"));
     m_article1459Line->setWordWrap(true);
     details->addWidget(m_article1459Line);
-    m_convention = new QLabel(Messages::MomentGradientConvention, m_details);
+    m_convention = new QLabel(Messages::MomentGradientConvention(), m_details);
     m_convention->setObjectName(QStringLiteral("LabelMomentGradientConvention"));
     m_convention->setWordWrap(true);
     details->addWidget(m_convention);
@@ -379,9 +379,10 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
     const bool allowable = checked && c.allowableStress;
     ShownTexts shown(analysis.digits);
 
-    QString verdict = checked ? VerdictText(c.rows, analysis.digits, member.combination) : QString();
+    QString verdict
+        = checked ? VerdictText(c.rows, analysis.digits, member.combination) : QString();
     if (checked && c.passes() && analysis.largeDeflection) // a pass by formulas that no longer hold
-        verdict = Messages::VerdictBeyondSmallDeflection;
+        verdict = Messages::VerdictBeyondSmallDeflection();
     m_verdict.box->setText(verdict);
     FitText(m_verdict.box, ShortValue);
     m_verdict.setVisible(allowable);
@@ -424,8 +425,8 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
         const BendingResult *b = i < qsizetype(c.bendings.size()) ? &c.bendings[i] : nullptr;
         const bool buckling = b && b->allowance.lateralBuckling;
         m_stresses->show(line++,
-            b ? Messages::CheckOfPart.arg(
-                allowable ? Messages::CheckBending : Messages::CheckStrength,
+            b ? Messages::CheckOfPart().arg(
+                allowable ? Messages::CheckBending() : Messages::CheckStrength(),
                 SignName(b->demand.sign))
               : r.name,
             {{b ? QStringLiteral("M") : QString(), b ? shown(b->demand.moment) : QString()},
@@ -481,11 +482,11 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
 
     QStringList notes = m_solved ? member.notes : QStringList();
     if (stretches > MostStretchLines)
-        notes.prepend(Messages::GoverningStretchesShown.arg(MostStretchLines).arg(stretches));
+        notes.prepend(Messages::GoverningStretchesShown().arg(MostStretchLines).arg(stretches));
     showSettings(member, shown);
     showWorkings(analysis, shown, notes);
     if (checked && !allowable)
-        notes.prepend(Messages::StrengthCheck);
+        notes.prepend(Messages::StrengthCheck());
     if (shown.outOfRange())
         notes.append(shown.message());
     m_note->setText(notes.join(u'\n'));
@@ -560,7 +561,7 @@ void CheckGroup::showWorkings(const BeamAnalysis &analysis, ShownTexts &shown, Q
                 applies ? QString::fromUtf8(name) : QString(), applies ? shown(value) : QString()};
         };
         const QString part
-            = Messages::CheckOfPart.arg(Messages::CheckBending, SignName(b.demand.sign));
+            = Messages::CheckOfPart().arg(Messages::CheckBending(), SignName(b.demand.sign));
         m_slenderness->show(line, part,
             {cell(true, "x", b.demand.x), cell(tee, "i", tee ? l->radius : 0),
                 cell(tee, "lb/i", tee ? l->slenderness : 0), cell(tee, "Λ", tee ? l->limit : 0)});
@@ -578,8 +579,8 @@ void CheckGroup::showWorkings(const BeamAnalysis &analysis, ShownTexts &shown, Q
     m_shearArea.box->setText(allowable && c.shearArea ? shown(*c.shearArea) : QString());
     m_shearArea.setVisible(allowable && c.shearArea);
     m_article1459Line->setText(!allowable || DepthInPlane(member.input.section) <= 0 ? QString()
-            : c.article1459Applies ? Messages::Article1459Checked
-                                   : Messages::Article1459NotNeeded);
+            : c.article1459Applies ? Messages::Article1459Checked()
+                                   : Messages::Article1459NotNeeded());
     m_convention->setVisible(buckles);
     if (allowable && !buckles) {
         const QString why = BendingAllowanceNote(member.input.section, member.input.flangeBraced);

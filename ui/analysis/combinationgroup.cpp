@@ -60,7 +60,8 @@ public:
 
     QStringList headers() const override
     {
-        return {Messages::CaseNameColumn, Messages::CaseKindColumn, Messages::CaseTitleColumn};
+        return {
+            Messages::CaseNameColumn(), Messages::CaseKindColumn(), Messages::CaseTitleColumn()};
     }
 
 protected:
@@ -134,7 +135,7 @@ public:
 
     QStringList headers() const override
     {
-        QStringList headers {Messages::CaseNameColumn, Messages::TermColumn};
+        QStringList headers {Messages::CaseNameColumn(), Messages::TermColumn()};
         for (const LoadCase &c : draft().cases)
             headers << c.name;
         return headers;
@@ -214,7 +215,7 @@ QPushButton *Button(const QString &text, const char *name, QWidget *parent)
 } // namespace
 
 LoadingGroup::LoadingGroup(BeamEditor *editor)
-    : QGroupBox(Messages::LoadingGroupTitle, editor)
+    : QGroupBox(Messages::LoadingGroupTitle(), editor)
     , m_editor(editor)
     , m_cases(new CaseTable(editor, this))
     , m_combinations(new CombinationTable(editor, this))
@@ -229,19 +230,19 @@ LoadingGroup::LoadingGroup(BeamEditor *editor)
         column->addWidget(view, 1);
         return column;
     };
-    m_caseView = DraftView(m_cases, QStringLiteral("TableCases"), Messages::CasesTitle, this);
-    auto *addCase = Button(Messages::CommandAddCase, "CommandAddCase", this);
-    auto *removeCase = Button(Messages::CommandRemoveCase, "CommandRemoveCase", this);
+    m_caseView = DraftView(m_cases, QStringLiteral("TableCases"), Messages::CasesTitle(), this);
+    auto *addCase = Button(Messages::CommandAddCase(), "CommandAddCase", this);
+    auto *removeCase = Button(Messages::CommandRemoveCase(), "CommandRemoveCase", this);
     connect(addCase, &QPushButton::clicked, this, &LoadingGroup::addCase);
     connect(removeCase, &QPushButton::clicked, this, &LoadingGroup::removeCase);
     m_region = new QComboBox(this);
     m_region->setObjectName(QStringLiteral("ComboRegion"));
-    m_region->setAccessibleName(Messages::RegionCaption);
+    m_region->setAccessibleName(Messages::RegionCaption());
     for (const SnowRegionChoice &choice : SnowRegionChoices())
         m_region->addItem(choice.text);
-    auto *regionCaption = new QLabel(Messages::RegionCaption, this);
+    auto *regionCaption = new QLabel(Messages::RegionCaption(), this);
     regionCaption->setBuddy(m_region);
-    m_pattern = new QCheckBox(Messages::PatternCaption, this);
+    m_pattern = new QCheckBox(Messages::PatternCaption(), this);
     m_pattern->setObjectName(QStringLiteral("CheckPattern"));
     connect(m_region, &QComboBox::activated, this, [this](int index) {
         BeamDraft draft = m_editor->draft();
@@ -263,11 +264,11 @@ LoadingGroup::LoadingGroup(BeamEditor *editor)
     caseButtons->addStretch();
 
     m_combinationView = DraftView(
-        m_combinations, QStringLiteral("TableCombinations"), Messages::CombinationsTitle, this);
-    auto *addCombination = Button(Messages::CommandAddCombination, "CommandAddCombination", this);
+        m_combinations, QStringLiteral("TableCombinations"), Messages::CombinationsTitle(), this);
+    auto *addCombination = Button(Messages::CommandAddCombination(), "CommandAddCombination", this);
     auto *removeCombination
-        = Button(Messages::CommandRemoveCombination, "CommandRemoveCombination", this);
-    m_defaults = Button(Messages::CommandDefaultCombinations, "CommandDefaultCombinations", this);
+        = Button(Messages::CommandRemoveCombination(), "CommandRemoveCombination", this);
+    m_defaults = Button(Messages::CommandDefaultCombinations(), "CommandDefaultCombinations", this);
     connect(addCombination, &QPushButton::clicked, this, &LoadingGroup::addCombination);
     connect(removeCombination, &QPushButton::clicked, this, &LoadingGroup::removeCombination);
     connect(m_defaults, &QPushButton::clicked, this, [this] {
@@ -283,9 +284,9 @@ LoadingGroup::LoadingGroup(BeamEditor *editor)
     combinationButtons->addStretch();
 
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(captioned(Messages::CasesTitle, m_caseView), 2);
+    layout->addLayout(captioned(Messages::CasesTitle(), m_caseView), 2);
     layout->addLayout(caseButtons);
-    layout->addLayout(captioned(Messages::CombinationsTitle, m_combinationView), 3);
+    layout->addLayout(captioned(Messages::CombinationsTitle(), m_combinationView), 3);
     layout->addLayout(combinationButtons);
     ApplyInputRules(this);
 }
@@ -309,16 +310,16 @@ void LoadingGroup::mark(const std::optional<DraftFault> &fault)
 std::optional<QString> LoadingGroup::faultText(const LoadingFault &fault) const
 {
     const auto cell = [&fault](const QString &table, const DraftModel *model, int column) {
-        return Messages::CellFault.arg(table,
+        return Messages::CellFault().arg(table,
             model->headerData(fault.index, Qt::Vertical, Qt::DisplayRole).toString(),
             model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), fault.message);
     };
     switch (fault.part) {
     case LoadingFault::Part::Case:
-        return cell(Messages::CasesTitle, m_cases, CaseTable::Name);
+        return cell(Messages::CasesTitle(), m_cases, CaseTable::Name);
     case LoadingFault::Part::Combination:
     case LoadingFault::Part::Factor:
-        return cell(Messages::CombinationsTitle, m_combinations,
+        return cell(Messages::CombinationsTitle(), m_combinations,
             static_cast<const CombinationTable *>(m_combinations)->faultColumn(fault));
     default:
         return std::nullopt;
@@ -369,9 +370,9 @@ void LoadingGroup::addCombination()
         return std::ranges::find(rows, name, &CombinationRow::name) != rows.end();
     };
     int n = int(rows.size()) + 1;
-    while (taken(Messages::NewCombinationName.arg(n)))
+    while (taken(Messages::NewCombinationName().arg(n)))
         ++n;
-    CombinationRow combination {Messages::NewCombinationName.arg(n), LoadTerm::Long, {}};
+    CombinationRow combination {Messages::NewCombinationName().arg(n), LoadTerm::Long, {}};
     for (const LoadCase &c : draft.cases)
         combination.factors.emplace_back(c.name, QStringLiteral("1"));
     rows.push_back(std::move(combination));

@@ -68,7 +68,7 @@ public:
         if (role == Qt::DisplayRole)
             return headers()[std::size_t(section)];
         if (role == Qt::ToolTipRole && section == Mark)
-            return Messages::GoverningCombination;
+            return Messages::GoverningCombination();
         return {};
     }
 
@@ -82,7 +82,8 @@ public:
         case Qt::DisplayRole:
             return text;
         case Qt::AccessibleTextRole:
-            return index.column() == Mark && row.governing ? Messages::GoverningCombination : text;
+            return index.column() == Mark && row.governing ? Messages::GoverningCombination()
+                                                           : text;
         case Qt::AccessibleDescriptionRole:
             return QStringLiteral("%1 %2").arg(
                 row.texts[Name], headers()[std::size_t(index.column())]);
@@ -107,10 +108,10 @@ public:
 private:
     static const std::array<QString, Columns> &headers()
     {
-        static const std::array<QString, Columns> headers {Messages::GoverningColumn,
-            Messages::CombinationsTitle, Messages::TermColumn, QStringLiteral("|M|max (N·mm)"),
-            QStringLiteral("|V|max (N)"), Messages::DeflectionRatioColumn, QStringLiteral("σb/fb"),
-            QStringLiteral("τ/fs")};
+        static const std::array<QString, Columns> headers {Messages::GoverningColumn(),
+            Messages::CombinationsTitle(), Messages::TermColumn(), QStringLiteral("|M|max (N·mm)"),
+            QStringLiteral("|V|max (N)"), Messages::DeflectionRatioColumn(),
+            QStringLiteral("σb/fb"), QStringLiteral("τ/fs")};
         return headers;
     }
 
@@ -122,7 +123,7 @@ CombinationResults::CombinationResults(QWidget *parent)
     , m_model(new ResultsModel(this))
 {
     setObjectName(QStringLiteral("TableCombinationResults"));
-    setAccessibleName(Messages::ResultsTitle);
+    setAccessibleName(Messages::ResultsTitle());
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

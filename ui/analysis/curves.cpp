@@ -412,9 +412,9 @@ QString SaveCurves(const QString &path, const BeamAnalysis &analysis, const QLis
             generator.setTitle(QStringLiteral("梁の解析"));
             QPainter painter;
             if (!painter.begin(&generator))
-                return Messages::NotWritable;
+                return Messages::NotWritable();
             PaintCurves(painter, rect, analysis, curves);
-            return painter.end() ? QString() : Messages::NotWritable;
+            return painter.end() ? QString() : Messages::NotWritable();
         }
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);

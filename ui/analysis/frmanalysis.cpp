@@ -55,7 +55,7 @@ BeamAnalysis Analysed(const CalculationRecord &record, const AnalysisSettings &s
     } catch (const std::bad_alloc &) {
         BeamAnalysis none;
         none.digits = record.input.digits;
-        none.message = Messages::OutOfMemory;
+        none.message = Messages::OutOfMemory();
         return none;
     }
 }
@@ -156,11 +156,12 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_results = new CombinationResults(beamPages);
     auto *tabs = new QTabBar(this);
     tabs->setObjectName(QStringLiteral("TabsBeam"));
-    tabs->setAccessibleName(Messages::BeamTabs);
+    tabs->setAccessibleName(Messages::BeamTabs());
     tabs->setDrawBase(false);
-    for (const auto &[page, title] : {std::pair<QWidget *, QString> {m_editor, Messages::LoadsTab},
-             {m_editor->loadingGroup(), Messages::LoadingGroupTitle},
-             {m_results, Messages::ResultsTitle}}) {
+    for (const auto &[page, title] :
+        {std::pair<QWidget *, QString> {m_editor, Messages::LoadsTab()},
+            {m_editor->loadingGroup(), Messages::LoadingGroupTitle()},
+            {m_results, Messages::ResultsTitle()}}) {
         beamPages->addWidget(page);
         tabs->addTab(title);
     }
@@ -170,9 +171,9 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // what the curves draw, in the row of the crosshair's values above them
     m_curves = new QComboBox(m_ui->PageAnalysis);
     m_curves->setObjectName(QStringLiteral("ComboCurves"));
-    m_curves->setAccessibleName(Messages::CurvesCaption);
+    m_curves->setAccessibleName(Messages::CurvesCaption());
     m_curves->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto *curvesCaption = new QLabel(Messages::CurvesCaption, m_ui->PageAnalysis);
+    auto *curvesCaption = new QLabel(Messages::CurvesCaption(), m_ui->PageAnalysis);
     curvesCaption->setBuddy(m_curves);
     auto *curvesRow = new QHBoxLayout;
     curvesRow->addWidget(curvesCaption);
@@ -215,10 +216,10 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // undoes its own typing first, which is an edit of the beam too. Each key is claimed once:
     // the platform's redo is one of the two on most systems, and a key listed twice is ambiguous
     // and does nothing.
-    QAction *undo = m_editor->undoStack()->createUndoAction(this, Messages::UndoCommand);
+    QAction *undo = m_editor->undoStack()->createUndoAction(this, Messages::UndoCommand());
     undo->setObjectName(QStringLiteral("UndoEdit"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_editor->undoStack()->createRedoAction(this, Messages::RedoCommand);
+    QAction *redo = m_editor->undoStack()->createRedoAction(this, Messages::RedoCommand());
     redo->setObjectName(QStringLiteral("RedoEdit"));
     redo->setShortcuts(KeysWith(QKeySequence::Redo,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -228,7 +229,7 @@ frmAnalysis::frmAnalysis(QWidget *parent)
         m_ui->ComboFigure->addItem(choice.text);
 
     // Ctrl+C copies the values wherever the focus is, except in a box, which copies its own.
-    auto *copy = new QAction(Messages::CopyValuesCommand, this);
+    auto *copy = new QAction(Messages::CopyValuesCommand(), this);
     copy->setObjectName(QStringLiteral("CopyValues"));
     copy->setShortcut(QKeySequence::Copy);
     addAction(copy);
@@ -236,14 +237,14 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // 編集: the same commands as the keys, and the rows of the table last in use, whose own
     // Insert and Delete keys stay the table's
     QMenuBar *bar = createFileMenu();
-    QMenu *edit = bar->addMenu(Messages::EditMenu);
+    QMenu *edit = bar->addMenu(Messages::EditMenu());
     edit->setObjectName(QStringLiteral("MenuEdit"));
     edit->addActions({undo, redo});
     edit->addSeparator();
-    QAction *addRow = edit->addAction(Messages::AddRowCommand);
+    QAction *addRow = edit->addAction(Messages::AddRowCommand());
     addRow->setObjectName(QStringLiteral("MenuAddRow"));
     connect(addRow, &QAction::triggered, m_editor, &BeamEditor::addRowToCurrent);
-    QAction *removeRow = edit->addAction(Messages::RemoveRowCommand);
+    QAction *removeRow = edit->addAction(Messages::RemoveRowCommand());
     removeRow->setObjectName(QStringLiteral("MenuRemoveRow"));
     connect(removeRow, &QAction::triggered, m_editor, &BeamEditor::removeRowFromCurrent);
     edit->addSeparator();
@@ -260,7 +261,7 @@ frmAnalysis::frmAnalysis(QWidget *parent)
         m_ui->TextLimitRatio, &QLineEdit::textEdited, this, &frmAnalysis::TextLimitRatio_Change);
     connect(m_ui->TextPosition, &QLineEdit::textEdited, this, &frmAnalysis::TextPosition_Change);
     ApplyInputRules(this);
-    showEmpty(Messages::NotCalculatedYet);
+    showEmpty(Messages::NotCalculatedYet());
 }
 
 frmAnalysis::~frmAnalysis() = default;
@@ -326,7 +327,7 @@ void frmAnalysis::solveDraft()
         showAnalysis(Analysed(*m_record, m_settings));
         return;
     }
-    m_ui->LabelMessage->setText(Messages::Solving);
+    m_ui->LabelMessage->setText(Messages::Solving());
     if (!m_solving) {
         m_solving = new QFutureWatcher<BeamAnalysis>(this);
         connect(m_solving, &QFutureWatcher<BeamAnalysis>::finished, this, [this] {
@@ -412,10 +413,10 @@ void frmAnalysis::showEmpty(QString reason)
 // "組合せ", each case and "包絡線"; the one chosen stays while the beam has it.
 void frmAnalysis::showCurveChoices()
 {
-    QStringList choices {Messages::CurveCombination};
+    QStringList choices {Messages::CurveCombination()};
     for (const LoadCase &c : m_record->loading ? m_record->loading->cases : DefaultCases())
         choices << c.name;
-    choices << Messages::CurveEnvelope;
+    choices << Messages::CurveEnvelope();
     QStringList shown;
     for (int i = 0; i < m_curves->count(); ++i)
         shown << m_curves->itemText(i);
@@ -513,7 +514,7 @@ void frmAnalysis::showPoint()
 void frmAnalysis::showMessages()
 {
     QStringList messages {m_analysis.message,
-        m_analysis.largeDeflection ? Messages::LargeDeflection : QString(),
+        m_analysis.largeDeflection ? Messages::LargeDeflection() : QString(),
         m_analysis.patternMessage, m_results->message(), m_pointMessage};
     messages.removeAll(QString());
     m_ui->LabelMessage->setText(messages.join(QLatin1Char('\n')));
@@ -688,11 +689,11 @@ void frmAnalysis::CommandSaveFigure_Click()
         || dialog->selectedFiles().isEmpty())
         return;
     const QString path = dialog->selectedFiles().constFirst();
-    if (!MayWrite(this, path, Messages::FigureNotSaved))
+    if (!MayWrite(this, path, Messages::FigureNotSaved()))
         return;
     const QString reason = SaveCurves(path, m_drawn, choice->curves);
     if (!reason.isEmpty())
-        ShowMessage(this, Messages::FigureNotSaved.arg(QDir::toNativeSeparators(path), reason));
+        ShowMessage(this, Messages::FigureNotSaved().arg(QDir::toNativeSeparators(path), reason));
 }
 
 void frmAnalysis::CommandCopy_Click()

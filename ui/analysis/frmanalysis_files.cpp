@@ -40,7 +40,7 @@ QMenuBar *frmAnalysis::createFileMenu()
             &frmAnalysis::MenuSaveBeamAs_Click},
         {"MenuTitleBlock", QStringLiteral("計算書の表題..."), {},
             &frmAnalysis::MenuTitleBlock_Click},
-        {"MenuClose", Messages::CloseCommand,
+        {"MenuClose", Messages::CloseCommand(),
             KeysWith(QKeySequence::Close, {QKeySequence(Qt::CTRL | Qt::Key_W)}),
             &frmAnalysis::MenuClose_Click},
     };
@@ -89,11 +89,11 @@ bool frmAnalysis::maySetAside()
 {
     if (!m_record || m_editor->undoStack()->isClean())
         return true;
-    QMessageBox box(QMessageBox::Question, windowTitle(), Messages::SaveChanges,
+    QMessageBox box(QMessageBox::Question, windowTitle(), Messages::SaveChanges(),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Save)->setText(Messages::SaveButton);
-    box.button(QMessageBox::Discard)->setText(Messages::DiscardButton);
-    box.button(QMessageBox::Cancel)->setText(Messages::CancelButton);
+    box.button(QMessageBox::Save)->setText(Messages::SaveButton());
+    box.button(QMessageBox::Discard)->setText(Messages::DiscardButton());
+    box.button(QMessageBox::Cancel)->setText(Messages::CancelButton());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -119,7 +119,7 @@ void frmAnalysis::MenuOpenBeam_Click()
         return;
     const DecodedBeamFile loaded = LoadBeamFile(path);
     if (!loaded.error.isEmpty()) {
-        ShowMessage(this, Messages::LoadFailed.arg(QDir::toNativeSeparators(path), loaded.error));
+        ShowMessage(this, Messages::LoadFailed().arg(QDir::toNativeSeparators(path), loaded.error));
         return;
     }
     const BeamFile &f = loaded.file;
@@ -172,12 +172,12 @@ bool frmAnalysis::saveBeam(const QString &path, bool confirm)
     const DraftBeam read = ReadDraft(m_editor->draft());
     const auto *beamFault = read.fault ? std::get_if<BeamFault>(&*read.fault) : nullptr;
     if (read.fault && !(beamFault && beamFault->field == BeamField::Supports)) {
-        ShowMessage(this, Messages::BeamNotSavable.arg(faultText(read)));
+        ShowMessage(this, Messages::BeamNotSavable().arg(faultText(read)));
         return false;
     }
     // the window's own file is asked about only when it is read-only
-    if (!MayWrite(
-            this, path, Messages::SaveFailed, confirm ? Replacing::Ask : Replacing::AskIfReadOnly))
+    if (!MayWrite(this, path, Messages::SaveFailed(),
+            confirm ? Replacing::Ask : Replacing::AskIfReadOnly))
         return false;
     // the beam and its loading as solved: in full precision while the tables read as loaded
     BeamFile file = BeamFileOf(m_record->beam, *m_record);
@@ -188,7 +188,7 @@ bool frmAnalysis::saveBeam(const QString &path, bool confirm)
     file.titleBlock = m_titleBlock;
     const QString reason = SaveBeamFile(path, file);
     if (!reason.isEmpty()) {
-        ShowMessage(this, Messages::SaveFailed.arg(QDir::toNativeSeparators(path), reason));
+        ShowMessage(this, Messages::SaveFailed().arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     m_beamPath = path;

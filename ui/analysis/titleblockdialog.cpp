@@ -64,7 +64,7 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
         for (size_t i = 0; i < boxes.size(); ++i) {
             if (boxes[i]->text().size() < boxes[i]->maxLength())
                 continue;
-            lines.append((givenLonger[i] ? Messages::TitleFieldCut : Messages::TitleFieldFull)
+            lines.append((givenLonger[i] ? Messages::TitleFieldCut() : Messages::TitleFieldFull())
                              .arg(TitleBlockFields[i].caption)
                              .arg(boxes[i]->maxLength()));
         }

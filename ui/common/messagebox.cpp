@@ -15,7 +15,7 @@ namespace {
 bool ConfirmReplace(QWidget *parent, const QString &path, bool readOnly)
 {
     QMessageBox question(QMessageBox::NoIcon, QString::fromLatin1(SorvekVersion::Program),
-        (readOnly ? Messages::ReplaceReadOnlyFile : Messages::ReplaceFile)
+        (readOnly ? Messages::ReplaceReadOnlyFile() : Messages::ReplaceFile())
             .arg(QDir::toNativeSeparators(path)),
         QMessageBox::Yes | QMessageBox::No, parent);
     if (readOnly)
@@ -36,7 +36,7 @@ void ShowMessage(QWidget *parent, const QString &text)
 bool MayWrite(QWidget *parent, const QString &path, const QString &failed, Replacing replacing)
 {
     if (IsOtherThanRegularFile(QFileInfo(path))) {
-        ShowMessage(parent, failed.arg(QDir::toNativeSeparators(path), Messages::NotRegularFile));
+        ShowMessage(parent, failed.arg(QDir::toNativeSeparators(path), Messages::NotRegularFile()));
         return false;
     }
     if (IsReadOnlyFile(path))

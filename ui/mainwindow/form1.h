@@ -110,7 +110,7 @@ private:
     // The last section a dialog computed; none after a result file is read, which holds no sizes.
     std::optional<SectionResult> m_section;
     std::optional<CalculationRecord> m_record; // the last successful "実行"
-    QString m_noRecordReason = Messages::NotCalculatedYet; // why there is none
+    QString m_noRecordReason = Messages::NotCalculatedYet(); // why there is none
     frmAnalysis *m_analysisWindow = nullptr; // made when its menu item is first chosen
     std::optional<BucklingResult> m_buckling; // the figures the buckling frame shows
     // Counts the changes of the member (span, E, section, material), so that the sheet shows the

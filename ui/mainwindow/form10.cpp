@@ -32,7 +32,7 @@ void Form10::Command1_Click()
     const auto span = NumberText::toNumber(m_ui->Text2->text());
     // Closing on a bad entry would look as if the load had been set while the old one stays.
     if (!total || !span || !(*total > 0) || !(*span > 0) || !std::isfinite(*total / *span)) {
-        ShowMessage(this, Messages::TotalAndSpan);
+        ShowMessage(this, Messages::TotalAndSpan());
         return;
     }
     m_loadPerLength = NumberText::fromDouble(*total / *span);

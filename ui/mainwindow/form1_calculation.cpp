@@ -185,7 +185,7 @@ void Form1::Command4_Click()
         box->clear();
     setSelfWeight({}, false);
     m_record.reset();
-    m_noRecordReason = Messages::Cleared;
+    m_noRecordReason = Messages::Cleared();
     handOverRecord();
     showStatus();
 }
@@ -233,7 +233,7 @@ void Form1::showStatus()
 {
     QStringList notes;
     if (m_record && BeyondSmallDeflection(m_record->output.deflectionValue, m_record->span))
-        notes << Messages::LargeDeflection;
+        notes << Messages::LargeDeflection();
     if (m_buckling)
         notes << m_buckling->validityNote << m_buckling->allowanceNote;
     notes.removeAll(QString());
@@ -266,8 +266,8 @@ void Form1::showSelfWeightSource()
 {
     const bool shown = m_selfWeightMode == SelfWeightAdded && !m_ui->Text6->text().isEmpty();
     const QString source = !shown ? QString()
-        : m_selfWeightTyped       ? Messages::SelfWeightTyped
-                                  : Messages::SelfWeightWorkedOut;
+        : m_selfWeightTyped       ? Messages::SelfWeightTyped()
+                                  : Messages::SelfWeightWorkedOut();
     m_ui->LabelSelfWeightSource->setText(source);
     m_ui->Text6->setAccessibleDescription(source);
 }

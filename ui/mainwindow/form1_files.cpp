@@ -100,7 +100,7 @@ void Form1::メニュー読込み_Click()
     memberChanged();
     // The results shown are the file's: there is no calculation to analyse or print until "実行".
     m_record.reset();
-    m_noRecordReason = Messages::FileLoaded;
+    m_noRecordReason = Messages::FileLoaded();
     handOverRecord();
     showStatus();
 }
@@ -111,7 +111,7 @@ void Form1::メニュー保存_Click()
     if (chosen.isEmpty())
         return;
     const QString path = ResultFilePath(chosen);
-    if (!MayWrite(this, path, Messages::SaveFailed))
+    if (!MayWrite(this, path, Messages::SaveFailed()))
         return;
     // A JIS section is saved as its designation, which names the size the list does not show.
     const bool jis = m_section && m_section->kind == SectionKind::JisSteel
@@ -134,7 +134,7 @@ void Form1::メニュー保存_Click()
 bool Form1::hasCalculation()
 {
     if (!m_record)
-        ShowMessage(this, Messages::NoSheet);
+        ShowMessage(this, Messages::NoSheet());
     return m_record.has_value();
 }
 
@@ -212,9 +212,9 @@ void Form1::メニュー計算書PDF_Click()
     if (chosen.isEmpty())
         return;
     const QString path = CalculationSheetPdfPath(chosen);
-    if (!MayWrite(this, path, Messages::SheetSaveFailed))
+    if (!MayWrite(this, path, Messages::SheetSaveFailed()))
         return;
     if (const QString reason = WriteCalculationSheetPdf(path, calculationSheet());
         !reason.isEmpty())
-        ShowMessage(this, Messages::SheetSaveFailed.arg(QDir::toNativeSeparators(path), reason));
+        ShowMessage(this, Messages::SheetSaveFailed().arg(QDir::toNativeSeparators(path), reason));
 }
