@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "core/checks/beamcheck.h"
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/shapes/jistables.h"
@@ -415,6 +416,7 @@ int CommandLine(int argc, char **argv)
         InstallJapaneseFonts();
     QCoreApplication::setApplicationName(QString::fromLatin1(SorvekVersion::Program));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(SorvekVersion::Text));
+    UseLanguage(StartLanguage());
     QCommandLineParser parser;
     parser.setApplicationDescription(Messages::CommandLineDescription());
     parser.addHelpOption();

@@ -9,6 +9,7 @@ packages=(
     qt6-charts-dev                                   # the curves of the beam analysis
     libqt6opengl6-dev                                # the CMake package of Qt Charts needs it
     qt6-translations-l10n                            # Qt's own dialogs in Japanese
+    qt6-tools-dev qt6-l10n-tools                     # the English translation (lrelease)
     fonts-ipafont-gothic
 )
 if [ "${1:-}" = "--test" ]; then

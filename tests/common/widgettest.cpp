@@ -1,8 +1,8 @@
 #include "tests/common/widgettest.h"
 
+#include "core/language.h"
 #include "tests/common/sharedvalues.h"
 #include "ui/common/fonts.h"
-#include "ui/common/translations.h"
 
 #include <QLocale>
 #include <QTest>
@@ -10,7 +10,7 @@
 void WidgetTest::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
-    QVERIFY(InstallQtTranslations());
+    QVERIFY(UseLanguage(Language::Japanese));
     InstallJapaneseFonts();
 }
 

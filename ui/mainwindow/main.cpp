@@ -1,7 +1,7 @@
 #include "cli/commandline.h"
+#include "core/language.h"
 #include "core/version.h"
 #include "ui/common/fonts.h"
-#include "ui/common/translations.h"
 #include "ui/mainwindow/form1.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromLatin1(SorvekVersion::Program));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvek.Sorvek"));
-    InstallQtTranslations();
+    UseLanguage(StartLanguage());
     InstallJapaneseFonts(); // before any window, so the layout is measured in the right face
     Form1 form;
     form.show();
