@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,21 +31,8 @@ private:
         if (const std::optional<double> value = NumberText::toNumber(text))
             return *value;
         if (!m_fault)
-            m_fault = fault(reason(*NumberText::faultOf(text)));
+            m_fault = fault(NumberFaultReason(*NumberText::faultOf(text)));
         return std::numeric_limits<double>::quiet_NaN();
-    }
-
-    static QString reason(NumberText::Fault fault)
-    {
-        switch (fault) {
-        case NumberText::Fault::TooSmall:
-            return Messages::NumberTooSmall();
-        case NumberText::Fault::TooLarge:
-            return Messages::NumberTooLarge();
-        case NumberText::Fault::NotNumber:
-            break;
-        }
-        return Messages::NotNumber();
     }
 
     std::optional<DraftFault> m_fault;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+
+// A choice is an entry of a table: its text is the key that files store and code compares (the
+// design's Japanese text, whatever the language in use), its label what people read. Every table
+// marks its texts with QT_TRANSLATE_NOOP("Choices", ...) so that the label is their translation.
 
 // The entry of a choice table whose text equals the given one, character for character, nothing
 // trimmed; the first equal entry wins. No entry: nullptr.
@@ -12,6 +17,24 @@ const typename Table::value_type *FindByText(const Table &table, const QString &
             return &entry;
     }
     return nullptr;
+}
+
+// A choice's label: its text in the language in use.
+template<class Entry> QString LabelOf(const Entry &entry)
+{
+    return QCoreApplication::translate("Choices", entry.text.toUtf8().constData());
+}
+
+// The entry a person typed or picked: its label in the language in use, or its key, character
+// for character. No entry: nullptr.
+template<class Table>
+const typename Table::value_type *FindByLabel(const Table &table, const QString &text)
+{
+    for (const auto &entry : table) {
+        if (LabelOf(entry) == text)
+            return &entry;
+    }
+    return FindByText(table, text);
 }
 
 // The position of an entry found in its table.

@@ -1442,4 +1442,19 @@ QString CurveEnvelope()
     return QCoreApplication::translate("Messages", "包絡線");
 }
 
+QString UnitOfOtherQuantity()
+{
+    return QCoreApplication::translate("Messages", "単位「%1」はこの欄（%2）には使えません");
+}
+
+QString UnknownUnit()
+{
+    return QCoreApplication::translate("Messages", "単位「%1」はこの欄（%2）の単位にありません");
+}
+
+QString GroupingComma()
+{
+    return QCoreApplication::translate("Messages", "桁区切りの「,」を付けずに入力して下さい");
+}
+
 } // namespace Messages

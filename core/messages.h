@@ -366,4 +366,9 @@ QString CurvesCaption();
 QString CurveCombination();
 QString CurveEnvelope();
 
+// Units typed with a value. %1 the unit as typed or its symbol, %2 the name of the box's quantity.
+QString UnitOfOtherQuantity();
+QString UnknownUnit();
+QString GroupingComma();
+
 } // namespace Messages
