@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Choices</name>
+    <message>
+        <source>SI（N・mm）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SI（kN・m）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工学単位（kgf・cm）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US customary (kip・in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>荷重の種類</source>
@@ -1683,6 +1702,65 @@
     </message>
     <message>
         <source>包絡線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位「%1」はこの欄（%2）には使えません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>単位「%1」はこの欄（%2）の単位にありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桁区切りの「,」を付けずに入力して下さい</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分布荷重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>モーメント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面荷重</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>応力度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断面二次モーメント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断面係数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断面積</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ばね定数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回転ばね定数</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
