@@ -19,10 +19,16 @@ const typename Table::value_type *FindByText(const Table &table, const QString &
     return nullptr;
 }
 
+// A text of a choice table (its key, or a caption it carries) in the language in use.
+inline QString ChoiceLabel(const QString &text)
+{
+    return QCoreApplication::translate("Choices", text.toUtf8().constData());
+}
+
 // A choice's label: its text in the language in use.
 template<class Entry> QString LabelOf(const Entry &entry)
 {
-    return QCoreApplication::translate("Choices", entry.text.toUtf8().constData());
+    return ChoiceLabel(entry.text);
 }
 
 // The entry a person typed or picked: its label in the language in use, or its key, character
