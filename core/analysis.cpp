@@ -2,6 +2,7 @@
 
 #include "core/checks/beamcheck.h"
 #include "core/checks/spans.h"
+#include "core/choices.h"
 #include "core/constants.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
@@ -581,7 +582,7 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
     // a name the list does not hold gives no material: the check says so rather than vanish
     if (!record.material && !record.materialText.trimmed().isEmpty() && !check.F)
         a.member.check.message = Messages::UnknownMaterial().arg(
-            record.materialText.trimmed(), MaterialLike(record.materialText).text);
+            record.materialText.trimmed(), LabelOf(MaterialLike(record.materialText)));
 }
 
 PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits)

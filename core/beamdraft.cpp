@@ -81,9 +81,9 @@ LoadRow RowOf(const DesignLoad &load)
 const std::array<HoldChoice, 3> &HoldChoices()
 {
     static const std::array<HoldChoice, 3> choices {{
-        {Hold::Fixed, QStringLiteral("固定")},
-        {Hold::Free, QStringLiteral("自由")},
-        {Hold::Spring, QStringLiteral("ばね")},
+        {Hold::Fixed, QStringLiteral(QT_TRANSLATE_NOOP("Holds", "固定"))},
+        {Hold::Free, QStringLiteral(QT_TRANSLATE_NOOP("Holds", "自由"))},
+        {Hold::Spring, QStringLiteral(QT_TRANSLATE_NOOP("Holds", "ばね"))},
     }};
     return choices;
 }
@@ -96,10 +96,10 @@ QString HoldText(Hold hold)
 const std::array<LoadKindChoice, 4> &LoadKindChoices()
 {
     static const std::array<LoadKindChoice, 4> choices {{
-        {LoadKind::Point, QStringLiteral("集中荷重")},
-        {LoadKind::Moment, QStringLiteral("モーメント荷重")},
-        {LoadKind::Distributed, QStringLiteral("分布荷重")},
-        {LoadKind::Area, QStringLiteral("面荷重")},
+        {LoadKind::Point, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "集中荷重"))},
+        {LoadKind::Moment, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "モーメント荷重"))},
+        {LoadKind::Distributed, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "分布荷重"))},
+        {LoadKind::Area, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "面荷重"))},
     }};
     return choices;
 }
@@ -112,8 +112,8 @@ QString LoadKindText(LoadKind kind)
 const std::array<DistributionChoice, 2> &DistributionChoices()
 {
     static const std::array<DistributionChoice, 2> choices {{
-        {AreaDistribution::Uniform, QStringLiteral("一様")},
-        {AreaDistribution::Trapezoid, QStringLiteral("亀甲")},
+        {AreaDistribution::Uniform, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "一様"))},
+        {AreaDistribution::Trapezoid, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "亀甲"))},
     }};
     return choices;
 }

@@ -15,6 +15,8 @@
 // so that a cell that is not a number stays as typed and can be marked.
 
 struct HoldChoice {
+    // 固定 is also a dead load's kind (CaseKindChoices): a hold is translated in its own context
+    static constexpr const char *Context = "Holds";
     Hold hold;
     QString text; // "固定", "自由", "ばね"
 };
@@ -36,8 +38,9 @@ struct DistributionChoice {
 };
 const std::array<DistributionChoice, 2> &DistributionChoices();
 
-// The name of the main window's self weight row.
-inline const QString SelfWeightName = QStringLiteral("自重");
+// The name of the main window's self weight row: a key, as files store it; ChoiceLabel gives what
+// people read.
+inline const QString SelfWeightName = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "自重"));
 
 struct SupportRow {
     QString x;

@@ -9,10 +9,10 @@
 const std::array<EndConditionInfo, 4> &EndConditions()
 {
     static const std::array<EndConditionInfo, 4> conditions {{
-        {QStringLiteral("固定+自由"), 0.25},
-        {QStringLiteral("回転+回転"), 1.0},
-        {QStringLiteral("回転+固定"), 2.0},
-        {QStringLiteral("固定+固定"), 4.0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "固定+自由")), 0.25},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "回転+回転")), 1.0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "回転+固定")), 2.0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "固定+固定")), 4.0},
     }};
     return conditions;
 }

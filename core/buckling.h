@@ -10,11 +10,12 @@
 // One of the four end conditions of a column, identified by the exact text of the end-condition
 // list.
 struct EndConditionInfo {
-    QString text; // the list entry, e.g. "固定+自由"
+    QString text; // the list entry's key, e.g. "固定+自由"
     double coefficient; // n
 };
 
-// All four, in list order; looked up by text with FindByText.
+// All four, in list order; looked up by key with FindByText, by what a person picked with
+// FindByLabel.
 const std::array<EndConditionInfo, 4> &EndConditions();
 
 // The slenderness below which the frame does not trust Euler's formula when no material tells
@@ -38,7 +39,7 @@ struct BucklingInput {
 // its working with the digits of its own run.
 struct BucklingFigures {
     BucklingInput input; // what it read
-    QString endCondition; // the end-condition list's text of input.endCoefficient
+    QString endCondition; // the end-condition list's key of input.endCoefficient
     double span = 0; // L, mm
     double modulus = 0; // E, N/mm²
     double bucklingLength = 0; // lk = L / √n, mm

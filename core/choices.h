@@ -5,7 +5,8 @@
 
 // A choice is an entry of a table: its text is the key that files store and code compares (the
 // design's Japanese text, whatever the language in use), its label what people read. Every table
-// marks its texts with QT_TRANSLATE_NOOP("Choices", ...) so that the label is their translation.
+// marks its texts with QT_TRANSLATE_NOOP("Choices", ...) (or its own ContextOf) so that the label
+// is their translation.
 
 // The entry of a choice table whose text equals the given one, character for character, nothing
 // trimmed; the first equal entry wins. No entry: nullptr.
@@ -25,10 +26,20 @@ inline QString ChoiceLabel(const QString &text)
     return QCoreApplication::translate("Choices", text.toUtf8().constData());
 }
 
+// The context a table's texts are translated in: "Choices", or the entries' own Context where a
+// text of theirs means something else in another table (固定 is a held support and a dead load).
+template<class Entry> constexpr const char *ContextOf()
+{
+    if constexpr (requires { Entry::Context; })
+        return Entry::Context;
+    else
+        return "Choices";
+}
+
 // A choice's label: its text in the language in use.
 template<class Entry> QString LabelOf(const Entry &entry)
 {
-    return ChoiceLabel(entry.text);
+    return QCoreApplication::translate(ContextOf<Entry>(), entry.text.toUtf8().constData());
 }
 
 // The entry a person typed or picked: its label in the language in use, or its key, character

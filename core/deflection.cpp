@@ -26,7 +26,7 @@ bool positiveNumber(const QString &text)
 
 QString firstFailure(const DeflectionInput &in)
 {
-    if (!FindByText(LoadCases(), in.loadCase))
+    if (!FindByLabel(LoadCases(), in.loadCase))
         return Messages::LoadCase();
     if (!emptyOrNumber(in.load))
         return Messages::Load();
@@ -101,7 +101,7 @@ DeflectionOutput CalculateDeflection(const DeflectionInput &in, const AngleConve
     if (const QString message = firstFailure(in); !message.isEmpty())
         return failure(in, message);
 
-    const LoadCaseInfo &loadCase = *FindByText(LoadCases(), in.loadCase);
+    const LoadCaseInfo &loadCase = *FindByLabel(LoadCases(), in.loadCase);
     const double L = number(in.span);
 
     DeflectionOutput out;

@@ -11,7 +11,7 @@ enum SelfWeightMode : qint16 { SelfWeightAdded = 0, SelfWeightIgnored = 1 };
 
 // What the calculation reads: the texts of the main window's boxes and the shared values.
 struct DeflectionInput {
-    QString loadCase; // Combo1
+    QString loadCase; // Combo1: the load case's key or its label
     QString load; // Text1: W in kg, or w in kg/mm for the distributed cases
     QString span; // Text2: L in mm
     QString modulus; // Text3: E in N/mm²

@@ -1,5 +1,6 @@
 #include "core/loading.h"
 
+#include "core/choices.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 
@@ -11,18 +12,23 @@ const std::array<CaseKindChoice, 6> &CaseKindChoices()
 {
     // 建築基準法施行令第83条: 固定荷重, 積載荷重, 積雪荷重, 風圧力, 地震力.
     static const std::array<CaseKindChoice, 6> choices {{
-        {CaseKind::Dead, QStringLiteral("dead"), QStringLiteral("固定"), QStringLiteral("G"),
-            QStringLiteral("固定荷重")},
-        {CaseKind::Live, QStringLiteral("live"), QStringLiteral("積載"), QStringLiteral("P"),
-            QStringLiteral("積載荷重")},
-        {CaseKind::Snow, QStringLiteral("snow"), QStringLiteral("積雪"), QStringLiteral("S"),
-            QStringLiteral("積雪荷重")},
-        {CaseKind::Wind, QStringLiteral("wind"), QStringLiteral("風"), QStringLiteral("W"),
-            QStringLiteral("風圧力")},
-        {CaseKind::Seismic, QStringLiteral("seismic"), QStringLiteral("地震"), QStringLiteral("K"),
-            QStringLiteral("地震力")},
-        {CaseKind::Other, QStringLiteral("other"), QStringLiteral("その他"), QStringLiteral("X"),
-            QStringLiteral("その他の荷重")},
+        {CaseKind::Dead, QStringLiteral("dead"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "固定")), QStringLiteral("G"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "固定荷重"))},
+        {CaseKind::Live, QStringLiteral("live"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "積載")), QStringLiteral("P"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "積載荷重"))},
+        {CaseKind::Snow, QStringLiteral("snow"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "積雪")), QStringLiteral("S"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "積雪荷重"))},
+        {CaseKind::Wind, QStringLiteral("wind"), QStringLiteral(QT_TRANSLATE_NOOP("Choices", "風")),
+            QStringLiteral("W"), QStringLiteral(QT_TRANSLATE_NOOP("Choices", "風圧力"))},
+        {CaseKind::Seismic, QStringLiteral("seismic"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "地震")), QStringLiteral("K"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "地震力"))},
+        {CaseKind::Other, QStringLiteral("other"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "その他")), QStringLiteral("X"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "その他の荷重"))},
     }};
     return choices;
 }
@@ -54,8 +60,10 @@ LoadCase NewCase(CaseKind kind, const std::vector<LoadCase> &cases)
 const std::array<SnowRegionChoice, 2> &SnowRegionChoices()
 {
     static const std::array<SnowRegionChoice, 2> choices {{
-        {SnowRegion::General, QStringLiteral("general"), QStringLiteral("一般")},
-        {SnowRegion::HeavySnow, QStringLiteral("heavySnow"), QStringLiteral("多雪区域")},
+        {SnowRegion::General, QStringLiteral("general"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "一般"))},
+        {SnowRegion::HeavySnow, QStringLiteral("heavySnow"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "多雪区域"))},
     }};
     return choices;
 }
@@ -93,15 +101,24 @@ const std::array<RoomUseChoice, 9> &RoomUseChoices()
     // 屋上広場 又はバルコニー take (一), or (四) in a school or a 百貨店, which the designer then
     // chooses.
     static const std::array<RoomUseChoice, 9> choices {{
-        {RoomUse::Dwelling, QStringLiteral("住宅の居室等"), {1800, 1300, 600}},
-        {RoomUse::Office, QStringLiteral("事務室"), {2900, 1800, 800}},
-        {RoomUse::Classroom, QStringLiteral("教室"), {2300, 2100, 1100}},
-        {RoomUse::Store, QStringLiteral("百貨店又は店舗の売場"), {2900, 2400, 1300}},
-        {RoomUse::TheatreFixedSeats, QStringLiteral("劇場等の固定席"), {2900, 2600, 1600}},
-        {RoomUse::TheatreOther, QStringLiteral("劇場等のその他"), {3500, 3200, 2100}},
-        {RoomUse::Garage, QStringLiteral("自動車車庫及び通路"), {5400, 3900, 2000}},
-        {RoomUse::Corridor, QStringLiteral("廊下・玄関・階段"), {3500, 3200, 2100}},
-        {RoomUse::Roof, QStringLiteral("屋上広場又はバルコニー"), {1800, 1300, 600}},
+        {RoomUse::Dwelling, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "住宅の居室等")),
+            {1800, 1300, 600}},
+        {RoomUse::Office, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "事務室")),
+            {2900, 1800, 800}},
+        {RoomUse::Classroom, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "教室")),
+            {2300, 2100, 1100}},
+        {RoomUse::Store, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "百貨店又は店舗の売場")),
+            {2900, 2400, 1300}},
+        {RoomUse::TheatreFixedSeats, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "劇場等の固定席")),
+            {2900, 2600, 1600}},
+        {RoomUse::TheatreOther, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "劇場等のその他")),
+            {3500, 3200, 2100}},
+        {RoomUse::Garage, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "自動車車庫及び通路")),
+            {5400, 3900, 2000}},
+        {RoomUse::Corridor, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "廊下・玄関・階段")),
+            {3500, 3200, 2100}},
+        {RoomUse::Roof, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "屋上広場又はバルコニー")),
+            {1800, 1300, 600}},
     }};
     return choices;
 }
@@ -109,12 +126,15 @@ const std::array<RoomUseChoice, 9> &RoomUseChoices()
 const std::array<LoadedMemberChoice, 3> &LoadedMemberChoices()
 {
     static const std::array<LoadedMemberChoice, 3> choices {{
-        {LoadedMember::Floor, QStringLiteral("floor"), QStringLiteral("(い) 床・小梁"),
-            QStringLiteral("床")},
-        {LoadedMember::Girder, QStringLiteral("girder"), QStringLiteral("(ろ) 大梁・柱・基礎"),
-            QStringLiteral("大梁・柱・基礎")},
-        {LoadedMember::Seismic, QStringLiteral("seismic"), QStringLiteral("(は) 地震力"),
-            QStringLiteral("地震力")},
+        {LoadedMember::Floor, QStringLiteral("floor"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "(い) 床・小梁")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "床"))},
+        {LoadedMember::Girder, QStringLiteral("girder"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "(ろ) 大梁・柱・基礎")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "大梁・柱・基礎"))},
+        {LoadedMember::Seismic, QStringLiteral("seismic"),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "(は) 地震力")),
+            QStringLiteral(QT_TRANSLATE_NOOP("Choices", "地震力"))},
     }};
     return choices;
 }
@@ -179,10 +199,11 @@ QString PressureText(double value)
 
 QString AreaWorking(const AreaLoad &load, const QString &caseTitle)
 {
-    QString source = caseTitle + u' ';
+    QString source = ChoiceLabel(caseTitle) + u' ';
     if (load.use)
-        source += Messages::LiveLoadUse().arg(RoomUseChoices()[std::size_t(load.use->first)].text,
-            LoadedMemberChoices()[std::size_t(load.use->second)].shortText);
+        source
+            += Messages::LiveLoadUse().arg(LabelOf(RoomUseChoices()[std::size_t(load.use->first)]),
+                ChoiceLabel(LoadedMemberChoices()[std::size_t(load.use->second)].shortText));
     else if (load.snow)
         source += Messages::SnowWorking().arg(PressureText(load.snow->density),
             NumberText::fromDouble(load.snow->depth),

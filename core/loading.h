@@ -26,14 +26,17 @@ struct CaseKindChoice {
     QString title; // a new case's title: "固定荷重", ...
 };
 
-// In the order of the kinds.
+// In the order of the kinds. The texts and the titles are keys; LabelOf and ChoiceLabel give
+// their labels.
 const std::array<CaseKindChoice, 6> &CaseKindChoices();
 const CaseKindChoice &ChoiceOf(CaseKind kind);
 
 struct LoadCase {
     QString name; // "G": what loads and combinations name it by
     CaseKind kind = CaseKind::Dead;
-    QString title; // "固定荷重"
+    // "固定荷重": its kind's title as a key, whatever the language, so that a file reads the same
+    // in every one, or as typed; shown through ChoiceLabel, which leaves a typed title as it is
+    QString title;
 
     friend bool operator==(const LoadCase &, const LoadCase &) = default;
 };
@@ -149,7 +152,8 @@ double PressureOf(const AreaLoad &load);
 double LineIntensity(const AreaLoad &load);
 // As distributed loads: one for a uniform load, two or three for a trapezoid.
 std::vector<DistributedLoad> LineLoadsOf(const AreaLoad &load);
-// Its working for a sheet: "積載荷重 事務室（床）2900 N/m² × 負担幅 3.000 m = 8.70 kN/m".
+// Its working for a sheet: "積載荷重 事務室（床）2900 N/m² × 負担幅 3.000 m = 8.70 kN/m", in the
+// language in use (a title of a kind by its label).
 QString AreaWorking(const AreaLoad &load, const QString &caseTitle);
 
 using DesignLoadValue = std::variant<PointLoad, MomentLoad, DistributedLoad, AreaLoad>;

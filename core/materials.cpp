@@ -1,5 +1,7 @@
 #include "core/materials.h"
 
+#include "core/choices.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -33,50 +35,57 @@ std::span<const Material> Materials()
     // temper: 1100-H14 95, 2017-T4 195, 2024-T4 275, 7075-T6 460 N/mm².
     static const auto materials = std::to_array<Material>({
         // SUS304: 0.2 % proof stress at least 205 N/mm² (JIS G 4304).
-        {QStringLiteral("ステンレス鋼"), 200000, 8.0e-6, 205, SUS304AF, 205,
-            ColumnLimitRule::DesignStrength, CheckRules::Stainless, {}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "ステンレス鋼")), 200000, 8.0e-6, 205,
+            SUS304AF, 205, ColumnLimitRule::DesignStrength, CheckRules::Stainless, {}},
         // Yield point at least 245 N/mm² for thicknesses up to 16 mm (JIS G 3101).
-        {QStringLiteral("一般構造用鋼SS400"), 210000, 7.9e-6, 245, F235, 245,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "一般構造用鋼SS400")), 210000, 7.9e-6, 245,
+            F235, 245, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
         // The aluminium alloys take the typical 0.2 % proof stress of their usual temper
         // (Aluminum Association typical properties): A1100-H14 117, A2017-T4 275, A2024-T4 325,
         // A7075-T6 505 N/mm².
-        {QStringLiteral("アルミニウム"), 72000, 2.7e-6, 117, {}, 95,
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "アルミニウム")), 72000, 2.7e-6, 117, {}, 95,
             ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
-        {QStringLiteral("ジュラルミンA2017"), 69000, 2.8e-6, 275, {}, 195,
-            ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
-        {QStringLiteral("超ジュラルミンA2024"), 74000, 2.8e-6, 325, {}, 275,
-            ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
-        {QStringLiteral("超々ジュラルミンA7075"), 72000, 2.8e-6, 505, {}, 460,
-            ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "ジュラルミンA2017")), 69000, 2.8e-6, 275, {},
+            195, ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "超ジュラルミンA2024")), 74000, 2.8e-6, 325,
+            {}, 275, ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "超々ジュラルミンA7075")), 72000, 2.8e-6, 505,
+            {}, 460, ColumnLimitRule::JohnsonTangency, CheckRules::StrengthOnly, AluminiumBeam},
         // Glass does not yield: it stays linear elastic up to fracture, so its proportional limit
         // is its fracture strength. A bent or buckling member breaks on its tension side, so the
         // design tensile strength of fused silica, 50 N/mm², is taken.
         // Fused silica is 2.20 g/cm³ = 2.2e-6 kg/mm³ (CRC Handbook of Chemistry and Physics,
         // "Properties of silica glass"; Corning HPFS 7980 and Heraeus Suprasil data sheets: 2.20).
-        {QStringLiteral("合成石英ｶﾞﾗｽ(20℃)"), 70000, 2.2e-6, 50, {}, 50,
-            ColumnLimitRule::ElasticToFracture, CheckRules::StrengthOnly, {}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "合成石英ｶﾞﾗｽ(20℃)")), 70000, 2.2e-6, 50, {},
+            50, ColumnLimitRule::ElasticToFracture, CheckRules::StrengthOnly, {}},
         // JIS G 3136: yield point at least 235 N/mm² up to 40 mm (235 to 355 from 12 mm).
-        {QStringLiteral("建築構造用SN400B"), BuildingSteelE, SteelDensity, 235, F235, 235,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "建築構造用SN400B")), BuildingSteelE,
+            SteelDensity, 235, F235, 235, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel,
+            SteelBeam},
         // JIS G 3136: yield point at least 325 N/mm² up to 40 mm (325 to 445 from 12 mm).
-        {QStringLiteral("建築構造用SN490B"), BuildingSteelE, SteelDensity, 325, F325, 325,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "建築構造用SN490B")), BuildingSteelE,
+            SteelDensity, 325, F325, 325, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel,
+            SteelBeam},
         // JIS G 3106: yield point at least 325 N/mm² up to 16 mm.
-        {QStringLiteral("溶接構造用SM490A"), BuildingSteelE, SteelDensity, 325, F325, 325,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "溶接構造用SM490A")), BuildingSteelE,
+            SteelDensity, 325, F325, 325, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel,
+            SteelBeam},
         // JIS G 3444: yield point or proof stress at least 235 N/mm².
-        {QStringLiteral("一般構造用炭素鋼鋼管STK400"), BuildingSteelE, SteelDensity, 235, F235, 235,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "一般構造用炭素鋼鋼管STK400")), BuildingSteelE,
+            SteelDensity, 235, F235, 235, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel,
+            SteelBeam},
         // JIS G 3466: yield point or proof stress at least 245 N/mm².
-        {QStringLiteral("一般構造用角形鋼管STKR400"), BuildingSteelE, SteelDensity, 245, F235, 245,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "一般構造用角形鋼管STKR400")), BuildingSteelE,
+            SteelDensity, 245, F235, 245, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel,
+            SteelBeam},
         // JIS G 3350: yield point at least 245 N/mm².
-        {QStringLiteral("一般構造用軽量形鋼SSC400"), BuildingSteelE, SteelDensity, 245, F235, 245,
-            ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "一般構造用軽量形鋼SSC400")), BuildingSteelE,
+            SteelDensity, 245, F235, 245, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel,
+            SteelBeam},
         // 日本鉄鋼連盟 product rule for BCR295: yield point at least 295 N/mm² from 6 to 22 mm.
-        {QStringLiteral("建築構造用冷間ロール成形角形鋼管BCR295"), BuildingSteelE, SteelDensity,
-            295, BCR295F, 295, ColumnLimitRule::DesignStrength, CheckRules::CarbonSteel, SteelBeam},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "建築構造用冷間ロール成形角形鋼管BCR295")),
+            BuildingSteelE, SteelDensity, 295, BCR295F, 295, ColumnLimitRule::DesignStrength,
+            CheckRules::CarbonSteel, SteelBeam},
     });
     return materials;
 }
@@ -97,8 +106,9 @@ const Material &MaterialLike(const QString &text)
 {
     const std::span<const Material> all = Materials();
     const QString wanted = text.trimmed();
-    const auto holding = std::ranges::find_if(
-        all, [&](const Material &m) { return !wanted.isEmpty() && m.text.contains(wanted); });
+    const auto holding = std::ranges::find_if(all, [&](const Material &m) {
+        return !wanted.isEmpty() && (m.text.contains(wanted) || LabelOf(m).contains(wanted));
+    });
     if (holding != all.end())
         return *holding;
     return *std::ranges::find_if(

@@ -27,7 +27,7 @@ enum class CheckRules {
 };
 
 struct Material {
-    QString text; // the list entry
+    QString text; // the list entry's key, as files store it
     qint32 modulus; // Young's modulus E, N/mm², written to the modulus box as plain integer text
     double density; // kg/mm³, narrowed to single precision when stored
     // N/mm²: the yield or 0.2 % proof strength of the material's standard grade. It stands for the
@@ -46,11 +46,12 @@ struct Material {
 };
 
 // The built-in materials in list order: the calculator's seven first, as they have always been,
-// then the steels for building structures; looked up by text with FindByText.
+// then the steels for building structures; looked up by key with FindByText, by what a person
+// picked or typed with FindByLabel.
 std::span<const Material> Materials();
 
-// The material a text not in the list most likely means, for a message: the first whose text
-// holds it ("SS400" → 一般構造用鋼SS400), or else the list's SS400.
+// The material a text not in the list most likely means, for a message: the first whose key or
+// label holds it ("SS400" → 一般構造用鋼SS400), or else the list's SS400.
 const Material &MaterialLike(const QString &text);
 
 // F for a plate or bar of that thickness; with no thickness known, the smallest F, the safe side.

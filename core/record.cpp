@@ -7,7 +7,7 @@ std::optional<CalculationRecord> RecordOf(const DeflectionInput &input,
     const DeflectionOutput &output, const QString &materialText,
     const std::optional<SectionResult> &section)
 {
-    const LoadCaseInfo *loadCase = FindByText(LoadCases(), input.loadCase);
+    const LoadCaseInfo *loadCase = FindByLabel(LoadCases(), input.loadCase);
     if (!output.message.isEmpty() || !loadCase)
         return std::nullopt;
     const auto number
@@ -15,8 +15,12 @@ std::optional<CalculationRecord> RecordOf(const DeflectionInput &input,
     CalculationRecord record {input, output, *loadCase, number(input.load), number(input.span),
         number(input.modulus), output.selfWeightValue, output.selfWeightMode == SelfWeightAdded,
         materialText, std::nullopt, section, {}, std::nullopt};
-    if (const Material *material = FindByText(Materials(), materialText))
+    // the keys, whichever the texts were, so that files read the same in every language
+    record.input.loadCase = loadCase->text;
+    if (const Material *material = FindByLabel(Materials(), materialText)) {
         record.material = *material;
+        record.materialText = material->text;
+    }
     record.beam = CalculatedBeam(record);
     return record;
 }

@@ -13,7 +13,7 @@
 // behind them. The beam analysis and the calculation sheet start from it, so that they show the
 // beam the main window calculated.
 struct CalculationRecord {
-    DeflectionInput input; // the texts and shared values it read
+    DeflectionInput input; // the texts and shared values it read, the load case by its key
     DeflectionOutput output; // what it showed
     LoadCaseInfo loadCase;
     double load = 0; // W in kg, or w in kg/mm
@@ -21,7 +21,9 @@ struct CalculationRecord {
     double modulus = 0; // E, N/mm²
     double selfWeight = 0; // S in kg, full precision, whether it was added or not
     bool selfWeightIncluded = true; // S was added to the load ("有")
-    QString materialText; // the material list's text
+    // The material list's text: a listed material's key, whichever label was picked; otherwise as
+    // typed.
+    QString materialText;
     std::optional<Material> material; // the material of that text, none for a typed modulus
     std::optional<SectionResult> section; // the section the last dialog gave, with its dimensions
     // The beam solved: CalculatedBeam of the numbers above. The analysis, the sheet and the beam
@@ -43,7 +45,8 @@ Beam CalculatedBeam(const CalculationRecord &record);
 // Whether the beam's last load is the self weight CalculatedBeam added.
 bool SelfWeightLoaded(const CalculationRecord &record);
 
-// The record of a run; nothing when the run failed.
+// The record of a run; nothing when the run failed. The load case and the material may be given
+// by key or by label.
 std::optional<CalculationRecord> RecordOf(const DeflectionInput &input,
     const DeflectionOutput &output, const QString &materialText,
     const std::optional<SectionResult> &section);

@@ -91,12 +91,12 @@ SingleEntry singleEntry(const QString &text)
 const std::array<SectionChoice, 6> &SectionChoices()
 {
     static const std::array<SectionChoice, 6> choices {{
-        {QStringLiteral("角材"), SectionKind::SolidRectangle},
-        {QStringLiteral("中空角材"), SectionKind::HollowRectangle},
-        {QStringLiteral("丸棒"), SectionKind::SolidRound},
-        {QStringLiteral("中空丸棒"), SectionKind::HollowRound},
-        {QStringLiteral("直接入力"), SectionKind::DirectInput},
-        {QStringLiteral("JIS形鋼"), SectionKind::JisSteel},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "角材")), SectionKind::SolidRectangle},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "中空角材")), SectionKind::HollowRectangle},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "丸棒")), SectionKind::SolidRound},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "中空丸棒")), SectionKind::HollowRound},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "直接入力")), SectionKind::DirectInput},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "JIS形鋼")), SectionKind::JisSteel},
     }};
     return choices;
 }
@@ -113,7 +113,7 @@ std::optional<SectionKind> SectionKindFor(const QString &text)
     // An empty list, as after start-up, asks for I directly.
     if (text.isEmpty())
         return SectionKind::DirectInput;
-    if (const SectionChoice *choice = FindByText(SectionChoices(), text))
+    if (const SectionChoice *choice = FindByLabel(SectionChoices(), text))
         return choice->kind;
     return std::nullopt;
 }

@@ -24,13 +24,15 @@ struct SectionChoice {
     SectionKind kind;
 };
 
-// The entries of the section list, in list order; looked up by text with FindByText.
+// The entries of the section list, in list order; looked up by key with FindByText, by what a
+// person picked with FindByLabel.
 const std::array<SectionChoice, 6> &SectionChoices();
 
 // The list entry of that kind.
 const SectionChoice &ChoiceOf(SectionKind kind);
 
-// The section whose dialog "条件入力" opens for a section-list text; nothing for any other text.
+// The section whose dialog "条件入力" opens for a section-list text, its key or its label; nothing
+// for any other text.
 std::optional<SectionKind> SectionKindFor(const QString &text);
 
 // One dimension as the dialog took it, named by its symbol in the section picture.

@@ -6,8 +6,10 @@
 const std::array<LoadTermChoice, 2> &LoadTermChoices()
 {
     static const std::array<LoadTermChoice, 2> choices {{
-        {QStringLiteral("長期"), QStringLiteral("long"), LoadTerm::Long},
-        {QStringLiteral("短期"), QStringLiteral("short"), LoadTerm::Short},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "長期")), QStringLiteral("long"),
+            LoadTerm::Long},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "短期")), QStringLiteral("short"),
+            LoadTerm::Short},
     }};
     return choices;
 }

@@ -9,12 +9,13 @@
 enum class LoadTerm { Long, Short };
 
 struct LoadTermChoice {
-    QString text; // "長期", "短期"
+    QString text; // "長期", "短期": the list entry
     QString key; // "long", "short": what a file stores
     LoadTerm term;
 };
 
-// Both, long-term first; looked up by text with FindByText.
+// Both, long-term first; looked up by key with FindByText, by what a person picked with
+// FindByLabel.
 const std::array<LoadTermChoice, 2> &LoadTermChoices();
 
 // The short-term allowable stresses are 1.5 times the long-term ones (建築基準法施行令第90条).

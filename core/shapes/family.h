@@ -24,9 +24,11 @@ class Family {
 public:
     virtual ~Family() = default;
 
-    // The designation's prefix, "H" in "H-200×100×5.5×8".
+    // The designation's prefix, "H" in "H-200×100×5.5×8": part of the designation files store,
+    // so never translated.
     virtual QString prefix() const = 0;
-    virtual QString name() const = 0; // "H形鋼"
+    // "H形鋼": a key, as the command line states it; ChoiceLabel gives what people read
+    virtual QString name() const = 0;
     virtual QString standard() const = 0; // "JIS G 3192"
     // The dimension symbols in table order; the first designationCount() of them name a size.
     virtual QStringList symbols() const = 0;
