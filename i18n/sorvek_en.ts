@@ -5,1798 +5,2171 @@
     <name>Choices</name>
     <message>
         <source>SI（N・mm）</source>
-        <translation type="unfinished"></translation>
+        <translation>SI (N·mm)</translation>
     </message>
     <message>
         <source>SI（kN・m）</source>
-        <translation type="unfinished"></translation>
+        <translation>SI (kN·m)</translation>
     </message>
     <message>
         <source>工学単位（kgf・cm）</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravitational units (kgf·cm)</translation>
     </message>
     <message>
         <source>US customary (kip・in)</source>
-        <translation type="unfinished"></translation>
+        <translation>US customary (kip·in)</translation>
+    </message>
+    <message>
+        <source>集中荷重</source>
+        <translation>Point load</translation>
+    </message>
+    <message>
+        <source>モーメント荷重</source>
+        <translation>Moment load</translation>
+    </message>
+    <message>
+        <source>分布荷重</source>
+        <translation>Distributed load</translation>
+    </message>
+    <message>
+        <source>面荷重</source>
+        <translation>Area load</translation>
+    </message>
+    <message>
+        <source>一様</source>
+        <translation>Uniform</translation>
+    </message>
+    <message>
+        <source>亀甲</source>
+        <translation>Trapezoidal</translation>
+    </message>
+    <message>
+        <source>自重</source>
+        <translation>Self weight</translation>
+    </message>
+    <message>
+        <source>固定+自由</source>
+        <translation>Fixed-free</translation>
+    </message>
+    <message>
+        <source>回転+回転</source>
+        <translation>Pinned-pinned</translation>
+    </message>
+    <message>
+        <source>回転+固定</source>
+        <translation>Pinned-fixed</translation>
+    </message>
+    <message>
+        <source>固定+固定</source>
+        <translation>Fixed-fixed</translation>
+    </message>
+    <message>
+        <source>長期</source>
+        <translation>Long-term</translation>
+    </message>
+    <message>
+        <source>短期</source>
+        <translation>Short-term</translation>
+    </message>
+    <message>
+        <source>荷重 W</source>
+        <translation>Load W</translation>
+    </message>
+    <message>
+        <source>単位長さ当たりの荷重 w</source>
+        <translation>Load per unit length w</translation>
+    </message>
+    <message>
+        <source>W =</source>
+        <translation>W =</translation>
+    </message>
+    <message>
+        <source>w =</source>
+        <translation>w =</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kg/mm</source>
+        <translation>kg/mm</translation>
+    </message>
+    <message>
+        <source>片持梁集中荷重</source>
+        <translation>Cantilever, point load</translation>
+    </message>
+    <message>
+        <source>片持梁等分布荷重</source>
+        <translation>Cantilever, uniform load</translation>
+    </message>
+    <message>
+        <source>両端支持梁集中荷重</source>
+        <translation>Simply supported, point load</translation>
+    </message>
+    <message>
+        <source>両端支持梁等分布荷重</source>
+        <translation>Simply supported, uniform load</translation>
+    </message>
+    <message>
+        <source>両端固定梁集中荷重</source>
+        <translation>Fixed-fixed, point load</translation>
+    </message>
+    <message>
+        <source>両端固定梁等分布荷重</source>
+        <translation>Fixed-fixed, uniform load</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Dead</translation>
+    </message>
+    <message>
+        <source>固定荷重</source>
+        <translation>Dead load</translation>
+    </message>
+    <message>
+        <source>積載</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>積載荷重</source>
+        <translation>Live load</translation>
+    </message>
+    <message>
+        <source>積雪</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>積雪荷重</source>
+        <translation>Snow load</translation>
+    </message>
+    <message>
+        <source>風</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>風圧力</source>
+        <translation>Wind pressure</translation>
+    </message>
+    <message>
+        <source>地震</source>
+        <translation>Seismic</translation>
+    </message>
+    <message>
+        <source>地震力</source>
+        <translation>Seismic force</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>その他の荷重</source>
+        <translation>Other load</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>多雪区域</source>
+        <translation>Heavy-snow region</translation>
+    </message>
+    <message>
+        <source>住宅の居室等</source>
+        <translation>Residential rooms</translation>
+    </message>
+    <message>
+        <source>事務室</source>
+        <translation>Offices</translation>
+    </message>
+    <message>
+        <source>教室</source>
+        <translation>Classrooms</translation>
+    </message>
+    <message>
+        <source>百貨店又は店舗の売場</source>
+        <translation>Department store / shop sales floors</translation>
+    </message>
+    <message>
+        <source>劇場等の固定席</source>
+        <translation>Theatres etc., fixed seats</translation>
+    </message>
+    <message>
+        <source>劇場等のその他</source>
+        <translation>Theatres etc., other</translation>
+    </message>
+    <message>
+        <source>自動車車庫及び通路</source>
+        <translation>Garages and driveways</translation>
+    </message>
+    <message>
+        <source>廊下・玄関・階段</source>
+        <translation>Corridors, entrances, stairs</translation>
+    </message>
+    <message>
+        <source>屋上広場又はバルコニー</source>
+        <translation>Roof terraces or balconies</translation>
+    </message>
+    <message>
+        <source>(い) 床・小梁</source>
+        <translation>(a) Floors, joists</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>(ろ) 大梁・柱・基礎</source>
+        <translation>(b) Girders, columns, foundations</translation>
+    </message>
+    <message>
+        <source>大梁・柱・基礎</source>
+        <translation>Girders, columns, foundations</translation>
+    </message>
+    <message>
+        <source>(は) 地震力</source>
+        <translation>(c) Seismic force</translation>
+    </message>
+    <message>
+        <source>ステンレス鋼</source>
+        <translation>Stainless steel</translation>
+    </message>
+    <message>
+        <source>一般構造用鋼SS400</source>
+        <translation>Rolled steel SS400</translation>
+    </message>
+    <message>
+        <source>アルミニウム</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>ジュラルミンA2017</source>
+        <translation>Duralumin A2017</translation>
+    </message>
+    <message>
+        <source>超ジュラルミンA2024</source>
+        <translation>Super duralumin A2024</translation>
+    </message>
+    <message>
+        <source>超々ジュラルミンA7075</source>
+        <translation>Extra super duralumin A7075</translation>
+    </message>
+    <message>
+        <source>合成石英ｶﾞﾗｽ(20℃)</source>
+        <translation>Fused silica (20 °C)</translation>
+    </message>
+    <message>
+        <source>建築構造用SN400B</source>
+        <translation>Building structural steel SN400B</translation>
+    </message>
+    <message>
+        <source>建築構造用SN490B</source>
+        <translation>Building structural steel SN490B</translation>
+    </message>
+    <message>
+        <source>溶接構造用SM490A</source>
+        <translation>Welded structural steel SM490A</translation>
+    </message>
+    <message>
+        <source>一般構造用炭素鋼鋼管STK400</source>
+        <translation>Structural carbon steel tube STK400</translation>
+    </message>
+    <message>
+        <source>一般構造用角形鋼管STKR400</source>
+        <translation>Structural square tube STKR400</translation>
+    </message>
+    <message>
+        <source>一般構造用軽量形鋼SSC400</source>
+        <translation>Light gauge steel SSC400</translation>
+    </message>
+    <message>
+        <source>建築構造用冷間ロール成形角形鋼管BCR295</source>
+        <translation>Cold roll-formed square tube BCR295</translation>
+    </message>
+    <message>
+        <source>角材</source>
+        <translation>Solid rectangle</translation>
+    </message>
+    <message>
+        <source>中空角材</source>
+        <translation>Hollow rectangle</translation>
+    </message>
+    <message>
+        <source>丸棒</source>
+        <translation>Solid round</translation>
+    </message>
+    <message>
+        <source>中空丸棒</source>
+        <translation>Hollow round</translation>
+    </message>
+    <message>
+        <source>直接入力</source>
+        <translation>Direct input</translation>
+    </message>
+    <message>
+        <source>JIS形鋼</source>
+        <translation>JIS steel section</translation>
+    </message>
+    <message>
+        <source>H形鋼</source>
+        <translation>H-section</translation>
+    </message>
+    <message>
+        <source>溝形鋼</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>等辺山形鋼</source>
+        <translation>Equal angle</translation>
+    </message>
+    <message>
+        <source>不等辺山形鋼</source>
+        <translation>Unequal angle</translation>
+    </message>
+    <message>
+        <source>角形鋼管</source>
+        <translation>Square tube</translation>
+    </message>
+    <message>
+        <source>鋼管</source>
+        <translation>Circular tube</translation>
+    </message>
+    <message>
+        <source>リップ溝形鋼</source>
+        <translation>Lipped channel</translation>
+    </message>
+    <message>
+        <source>件名</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>部材符号</source>
+        <translation>Member mark</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Building use</translation>
+    </message>
+    <message>
+        <source>設計者</source>
+        <translation>Designed by</translation>
+    </message>
+    <message>
+        <source>照査者</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>承認者</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>作成日</source>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>荷重の種類</source>
-        <translation type="unfinished"></translation>
+        <translation>Load case</translation>
     </message>
     <message>
         <source>断面二次モーメント I</source>
-        <translation type="unfinished"></translation>
+        <translation>Second moment I</translation>
     </message>
     <message>
         <source>梁の断面</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>条件入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>断面積 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Area =</translation>
     </message>
     <message>
         <source>断面積</source>
-        <translation type="unfinished"></translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>I =</source>
-        <translation type="unfinished"></translation>
+        <translation>I =</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>初期条件</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions</translation>
     </message>
     <message>
         <source>荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>W =</source>
-        <translation type="unfinished"></translation>
+        <translation>W =</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>スパン L</source>
-        <translation type="unfinished"></translation>
+        <translation>Span L</translation>
     </message>
     <message>
         <source>L =</source>
-        <translation type="unfinished"></translation>
+        <translation>L =</translation>
     </message>
     <message>
         <source>材質</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>縦弾性係数 E</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulus E</translation>
     </message>
     <message>
         <source>E =</source>
-        <translation type="unfinished"></translation>
+        <translation>E =</translation>
     </message>
     <message>
         <source>N/mm</source>
-        <translation type="unfinished"></translation>
+        <translation>N/mm</translation>
     </message>
     <message>
         <source>自重によるたわみ</source>
-        <translation type="unfinished"></translation>
+        <translation>Self weight</translation>
     </message>
     <message>
         <source>有</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>無</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>自重</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>自重の種類</source>
-        <translation type="unfinished"></translation>
+        <translation>Source of the self weight</translation>
     </message>
     <message>
         <source>計算値の有効桁数</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimals</translation>
     </message>
     <message>
         <source>座屈</source>
-        <translation type="unfinished"></translation>
+        <translation>Buckling</translation>
     </message>
     <message>
         <source>末端条件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ends</translation>
     </message>
     <message>
         <source>細長比</source>
-        <translation type="unfinished"></translation>
+        <translation>Slenderness</translation>
     </message>
     <message>
         <source>算出</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>&gt;100</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;100</translation>
     </message>
     <message>
         <source>限界細長比</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit slenderness</translation>
     </message>
     <message>
         <source>座屈荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>座屈応力</source>
-        <translation type="unfinished"></translation>
+        <translation>Stress</translation>
     </message>
     <message>
         <source>計算</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>座屈荷重図</source>
-        <translation type="unfinished"></translation>
+        <translation>Buckling</translation>
     </message>
     <message>
         <source>長期</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <source>短期</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <source>fc N/mm²</source>
-        <translation type="unfinished"></translation>
+        <translation>fc N/mm²</translation>
     </message>
     <message>
         <source>許容圧縮応力度 fc（長期）</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable compressive stress fc (long term)</translation>
     </message>
     <message>
         <source>許容圧縮応力度 fc（短期）</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable compressive stress fc (short term)</translation>
     </message>
     <message>
         <source>Na kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Na kN</translation>
     </message>
     <message>
         <source>許容軸力 Na（長期）</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable axial force Na (long term)</translation>
     </message>
     <message>
         <source>許容軸力 Na（短期）</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable axial force Na (short term)</translation>
     </message>
     <message>
         <source>オールクリア</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>実行</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>最大たわみ</source>
-        <translation type="unfinished"></translation>
+        <translation>Max deflection</translation>
     </message>
     <message>
         <source>Ymax. =</source>
-        <translation type="unfinished"></translation>
+        <translation>Ymax. =</translation>
     </message>
     <message>
         <source>最大たわみ Ymax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum deflection Ymax</translation>
     </message>
     <message>
         <source>最大たわみ角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Max angle</translation>
     </message>
     <message>
         <source>θmax. =</source>
-        <translation type="unfinished"></translation>
+        <translation>θmax. =</translation>
     </message>
     <message>
         <source>最大たわみ角度 θmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum deflection angle θmax</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>荷重図</source>
-        <translation type="unfinished"></translation>
+        <translation>Load diagram</translation>
     </message>
     <message>
         <source>梁の断面形状</source>
-        <translation type="unfinished"></translation>
+        <translation>Section shape</translation>
     </message>
     <message>
         <source>制作 SORVEK 開発チーム</source>
-        <translation type="unfinished"></translation>
+        <translation>Made by the SORVEK developers</translation>
     </message>
     <message>
         <source>ファイル (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>File (F)</translation>
     </message>
     <message>
         <source>設定 (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Options (S)</translation>
     </message>
     <message>
         <source>有効桁数</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimals</translation>
     </message>
     <message>
         <source>表示 (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>View (V)</translation>
     </message>
     <message>
         <source>ヘルプ (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Help (H)</translation>
     </message>
     <message>
         <source>ファイル読込み</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>ファイルを保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file</translation>
     </message>
     <message>
         <source>計算書を印刷...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the calculation sheet...</translation>
     </message>
     <message>
         <source>計算書をPDFで保存...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the calculation sheet as PDF...</translation>
     </message>
     <message>
         <source>計算実行</source>
-        <translation type="unfinished"></translation>
+        <translation>Run the calculation</translation>
     </message>
     <message>
         <source>たわみ曲線と断面力</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflection curve and section forces</translation>
     </message>
     <message>
         <source>バージョン情報</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>Form10</name>
     <message>
         <source>荷重とスパンの設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Load and span</translation>
     </message>
     <message>
         <source>総荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Total load</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>スパン</source>
-        <translation type="unfinished"></translation>
+        <translation>Span</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>角材断面</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid rectangle</translation>
     </message>
     <message>
         <source>幅 b</source>
-        <translation type="unfinished"></translation>
+        <translation>Width b</translation>
     </message>
     <message>
         <source>b =</source>
-        <translation type="unfinished"></translation>
+        <translation>b =</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>高さ h</source>
-        <translation type="unfinished"></translation>
+        <translation>Height h</translation>
     </message>
     <message>
         <source>h =</source>
-        <translation type="unfinished"></translation>
+        <translation>h =</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>中空角材断面</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollow rectangle</translation>
     </message>
     <message>
         <source>計算方法</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>計算 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Method 1</translation>
     </message>
     <message>
         <source>計算 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Method 2</translation>
     </message>
     <message>
         <source>幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>幅 b1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Width b1 =</translation>
     </message>
     <message>
         <source>幅 b1</source>
-        <translation type="unfinished"></translation>
+        <translation>Width b1</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>幅 b2 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Width b2 =</translation>
     </message>
     <message>
         <source>幅 b2</source>
-        <translation type="unfinished"></translation>
+        <translation>Width b2</translation>
     </message>
     <message>
         <source>高さ</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>高さ h1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Height h1 =</translation>
     </message>
     <message>
         <source>高さ h1</source>
-        <translation type="unfinished"></translation>
+        <translation>Height h1</translation>
     </message>
     <message>
         <source>高さ h2 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Height h2 =</translation>
     </message>
     <message>
         <source>高さ h2</source>
-        <translation type="unfinished"></translation>
+        <translation>Height h2</translation>
     </message>
     <message>
         <source>幅，高さ</source>
-        <translation type="unfinished"></translation>
+        <translation>Width, height</translation>
     </message>
     <message>
         <source>厚さ t =</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness t =</translation>
     </message>
     <message>
         <source>厚さ t</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness t</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>丸棒断面</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid round</translation>
     </message>
     <message>
         <source>条件</source>
-        <translation type="unfinished"></translation>
+        <translation>Given</translation>
     </message>
     <message>
         <source>直径</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter</translation>
     </message>
     <message>
         <source>半径</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>直径 d =</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter d =</translation>
     </message>
     <message>
         <source>直径 d</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter d</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Form5</name>
     <message>
         <source>中空丸棒</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollow round</translation>
     </message>
     <message>
         <source>外径 d1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Outer d1 =</translation>
     </message>
     <message>
         <source>外径 d1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outer diameter d1</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>内径 d2 =</source>
-        <translation type="unfinished"></translation>
+        <translation>Inner d2 =</translation>
     </message>
     <message>
         <source>内径 d2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inner diameter d2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Form6</name>
     <message>
         <source>直接入力</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct input</translation>
     </message>
     <message>
         <source>断面二次モーメント I =</source>
-        <translation type="unfinished"></translation>
+        <translation>Second moment of area I =</translation>
     </message>
     <message>
         <source>断面二次モーメント I</source>
-        <translation type="unfinished"></translation>
+        <translation>Second moment of area I</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>断面積 A =</source>
-        <translation type="unfinished"></translation>
+        <translation>Area A =</translation>
     </message>
     <message>
         <source>断面積 A</source>
-        <translation type="unfinished"></translation>
+        <translation>Area A</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>弱軸の断面二次モーメント Imin（座屈用）=</source>
-        <translation type="unfinished"></translation>
+        <translation>Weak-axis Imin (for buckling) =</translation>
     </message>
     <message>
         <source>弱軸の断面二次モーメント Imin（座屈用）</source>
-        <translation type="unfinished"></translation>
+        <translation>Weak-axis second moment Imin (for buckling)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Holds</name>
+    <message>
+        <source>固定</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>自由</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ばね</source>
+        <translation>Spring</translation>
     </message>
 </context>
 <context>
     <name>JisSectionForm</name>
     <message>
         <source>JIS形鋼の選択</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS steel section</translation>
     </message>
     <message>
         <source>形鋼の種類</source>
-        <translation type="unfinished"></translation>
+        <translation>Family</translation>
     </message>
     <message>
         <source>寸法で絞り込み（例 200x100）</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter by size (e.g. 200x100)</translation>
     </message>
     <message>
         <source>寸法で絞り込み</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter by size</translation>
     </message>
     <message>
         <source>呼び寸法</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>断面図</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>規格</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>曲げの軸</source>
-        <translation type="unfinished"></translation>
+        <translation>Bending axis</translation>
     </message>
     <message>
         <source>強軸（x軸）</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong (x axis)</translation>
     </message>
     <message>
         <source>弱軸（y軸）</source>
-        <translation type="unfinished"></translation>
+        <translation>Weak (y axis)</translation>
     </message>
     <message>
         <source>断面性能</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>荷重の種類を選択して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the type of load.</translation>
     </message>
     <message>
         <source>荷重に半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number for the load.</translation>
     </message>
     <message>
         <source>スパンに0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the span.</translation>
     </message>
     <message>
         <source>縦弾性係数に0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the modulus of elasticity.</translation>
     </message>
     <message>
         <source>断面二次モーメントが設定されていません。「条件入力」で断面を設定して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The moment of inertia is not set. Set the section in &quot;Conditions&quot;.</translation>
     </message>
     <message>
         <source>自重に半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number for the self weight.</translation>
     </message>
     <message>
         <source>入力値</source>
-        <translation type="unfinished"></translation>
+        <translation>Entered</translation>
     </message>
     <message>
         <source>計算値</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculated</translation>
     </message>
     <message>
         <source>断面積が分からないため、自重を計算できません。「条件入力」で断面積 A を入力するか、自重を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The section area is not known, so the self weight cannot be calculated. Enter the section area A in &quot;Conditions&quot;, or enter the self weight.</translation>
     </message>
     <message>
         <source>材質が分からないため、自重を計算できません。材質を一覧から選ぶか、自重を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The material is not known, so the self weight cannot be calculated. Choose a material from the list, or enter the self weight.</translation>
     </message>
     <message>
         <source>形鋼の寸法を一覧から選択して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the size of the steel section from the list.</translation>
     </message>
     <message>
         <source>末端条件を選択して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the end conditions.</translation>
     </message>
     <message>
         <source>断面積が設定されていません。「条件入力」で断面の形状を設定して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The section area is not set. Set the shape of the section in &quot;Conditions&quot;.</translation>
     </message>
     <message>
         <source>弱軸の断面二次モーメント Imin が分かりません。「条件入力」で断面を設定して下さい（直接入力では Imin を入力します）。</source>
-        <translation type="unfinished"></translation>
+        <translation>The weak-axis moment of inertia Imin is not known. Set the section in &quot;Conditions&quot; (for a section entered directly, enter Imin).</translation>
     </message>
     <message>
         <source>計算結果が数値の範囲を超えました。入力値を確かめて下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>A result is beyond the range of numbers. Check the input values.</translation>
     </message>
     <message>
         <source>細長比 λ = %1, λp = %2 以下のため、オイラーの式は適用範囲外です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The slenderness ratio λ = %1 is λp = %2 or less, so Euler&apos;s formula does not apply.</translation>
     </message>
     <message>
         <source>「実行」で計算すると、その梁を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate with &quot;Run&quot; to show the beam.</translation>
     </message>
     <message>
         <source>オールクリアで計算結果が消去されました。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Clear all&quot; has cleared the results.</translation>
     </message>
     <message>
         <source>結果ファイルを読み込みました。「実行」で計算すると、その梁を表示します。</source>
-        <translation type="unfinished"></translation>
+        <translation>The result file has been read. Calculate with &quot;Run&quot; to show its beam.</translation>
     </message>
     <message>
         <source>計算書を作るには、先に「実行」で計算して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>To make a calculation sheet, calculate with &quot;Run&quot; first.</translation>
     </message>
     <message>
         <source>断面係数 Z に0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the section modulus Z.</translation>
     </message>
     <message>
         <source>材料の強さに0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the material strength.</translation>
     </message>
     <message>
         <source>たわみ制限 L/ に0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the deflection limit L/.</translation>
     </message>
     <message>
         <source>位置 x に0から%1までの半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number from 0 to %1 for the position x.</translation>
     </message>
     <message>
         <source>左 %1 / 右 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>left %1 / right %2</translation>
     </message>
     <message>
         <source>、</source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 に図を保存できませんでした。
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The figure could not be saved to %1.
+%2</translation>
     </message>
     <message>
         <source>書き込めません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to the file.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>NG（たわみ）</source>
-        <translation type="unfinished"></translation>
+        <translation>NG (deflection)</translation>
     </message>
     <message>
         <source>NG（応力）</source>
-        <translation type="unfinished"></translation>
+        <translation>NG (stress)</translation>
     </message>
     <message>
         <source>NG（たわみ・応力）</source>
-        <translation type="unfinished"></translation>
+        <translation>NG (deflection, stress)</translation>
     </message>
     <message>
         <source>判定不可（微小変形の範囲外）</source>
-        <translation type="unfinished"></translation>
+        <translation>No verdict (beyond small-deflection theory)</translation>
     </message>
     <message>
         <source>最大たわみがスパンの1/10を超えています。計算式の前提である微小変形理論は成り立ちません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The largest deflection exceeds 1/10 of the span. The small-deflection theory that the formulas assume does not hold.</translation>
     </message>
     <message>
         <source>断面係数が不明のため、応力は計算していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The section modulus is not known, so the stress is not calculated.</translation>
     </message>
     <message>
         <source>材料の強さが不明のため、安全率と応力の判定は出していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The material strength is not known, so no safety factor or stress verdict is given.</translation>
     </message>
     <message>
         <source>たわみ制限が不明のため、許容たわみとたわみの判定は出していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The deflection limit is not known, so no allowable deflection or deflection verdict is given.</translation>
     </message>
     <message>
         <source>数値の範囲を超えた計算結果は記載していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Results beyond the range of numbers are not given.</translation>
     </message>
     <message>
         <source>梁の計算結果が数値の範囲を超えたため、断面力・応力と曲線は記載していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The beam&apos;s results are beyond the range of numbers, so the internal forces, the stresses and the curves are not given.</translation>
     </message>
     <message>
         <source>連続梁のため、応力と変形は弾性解析による。</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous beam: stresses and deformations by elastic analysis.</translation>
     </message>
     <message>
         <source>応力と変形は弾性解析による。</source>
-        <translation type="unfinished"></translation>
+        <translation>Stresses and deformations by elastic analysis.</translation>
     </message>
     <message>
         <source>有限の数値ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a finite number</translation>
     </message>
     <message>
         <source>0より大きい数値ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a number greater than 0</translation>
     </message>
     <message>
         <source>梁の範囲外です</source>
-        <translation type="unfinished"></translation>
+        <translation>outside the beam</translation>
     </message>
     <message>
         <source>ほかの支点と同じ位置です</source>
-        <translation type="unfinished"></translation>
+        <translation>at the same place as another support</translation>
     </message>
     <message>
         <source>支点が近すぎるため、正しく解けません（x = %1 と %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>the supports are too close together to be solved correctly (x = %1 and %2)</translation>
     </message>
     <message>
         <source>終点が始点より右にありません</source>
-        <translation type="unfinished"></translation>
+        <translation>the end is not to the right of the start</translation>
     </message>
     <message>
         <source>支点がないため、梁は曲がらずに動きます。支点を加えて下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The beam has no support, so it moves without bending. Add a support.</translation>
     </message>
     <message>
         <source>鉛直方向を支える支点がないため、梁は曲がらずに上下に動きます。鉛直を固定かばねにして下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>No support holds the beam vertically, so it moves up and down without bending. Make a support fixed or a spring vertically.</translation>
     </message>
     <message>
         <source>鉛直方向の支えが x = %1 の一か所だけで回転が自由なため、梁は曲がらずに回ります。支点か回転の拘束を加えて下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The beam is held vertically only at x = %1 and is free to rotate there, so it turns without bending. Add a support or a rotational restraint.</translation>
     </message>
     <message>
         <source>0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0.</translation>
     </message>
     <message>
         <source>外寸を内寸より大きい値で入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter outer dimensions larger than the inner ones.</translation>
     </message>
     <message>
         <source>厚さが幅又は高さを越えています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The thickness exceeds the width or the height.</translation>
     </message>
     <message>
         <source>内径が外径を越えています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The inner diameter exceeds the outer diameter.</translation>
     </message>
     <message>
         <source>弱軸の断面二次モーメント Imin は I 以下の値で入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a weak-axis moment of inertia Imin no greater than I.</translation>
     </message>
     <message>
         <source>寸法が大きすぎて断面性能を計算できません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The dimensions are too large to calculate the section properties.</translation>
     </message>
     <message>
         <source>寸法が小さすぎて断面性能を計算できません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The dimensions are too small to calculate the section properties.</translation>
     </message>
     <message>
         <source>総荷重とスパンに0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter numbers greater than 0 for the total load and the span.</translation>
     </message>
     <message>
         <source>この梁は保存できません。
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>This beam cannot be saved.
+%1</translation>
     </message>
     <message>
         <source>ファイルを保存できませんでした。
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be saved.
+%1
+%2</translation>
     </message>
     <message>
         <source>ファイルを読み込めませんでした。
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be read.
+%1
+%2</translation>
     </message>
     <message>
         <source>計算書を保存できませんでした。
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The calculation sheet could not be saved.
+%1
+%2</translation>
     </message>
     <message>
         <source>%1 は既に存在します。
 置き換えますか?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1 は読み取り専用です。
 置き換えますか?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is read-only.
+Do you want to replace it?</translation>
     </message>
     <message>
         <source>通常のファイルではありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a regular file.</translation>
     </message>
     <message>
         <source>読み取り専用のファイルのため置き換えません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is read-only, so it is not replaced.</translation>
     </message>
     <message>
         <source>結果ファイルとしては大きすぎます（%1バイトを超えています）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Too large for a result file (over %1 bytes).</translation>
     </message>
     <message>
         <source>「%1」の文字「%2」(%3)はShift_JISで保存できません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The character &quot;%2&quot; (%3) in &quot;%1&quot; cannot be saved in Shift_JIS.</translation>
     </message>
     <message>
         <source>ファイルの項目が%1個に足りません（%2個）。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file has %2 fields, fewer than %1.</translation>
     </message>
     <message>
         <source>ファイルが%1番目の項目の引用符の途中で終わっています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file ends inside the quotes of field %1.</translation>
     </message>
     <message>
         <source>ファイルの%1番目の項目に%2として読めないバイトがあります。</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1 of the file has bytes that cannot be read as %2.</translation>
     </message>
     <message>
         <source>計算書を描けませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>The calculation sheet could not be drawn.</translation>
     </message>
     <message>
         <source>「%1」が1ページに収まらないため、計算書を作れません。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; does not fit on one page, so the calculation sheet cannot be made.</translation>
     </message>
     <message>
         <source>用紙が小さく、本文を書く余白が残らないため、計算書を作れません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The paper is too small to leave room for the text, so the calculation sheet cannot be made.</translation>
     </message>
     <message>
         <source>表題欄</source>
-        <translation type="unfinished"></translation>
+        <translation>Title block</translation>
     </message>
     <message>
         <source>欄に収まらないため、%1の末尾を「…」で省略しています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The end of %1 is shortened to &quot;…&quot; to fit its box.</translation>
     </message>
     <message>
         <source>「%1」は%2文字までです。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; holds up to %2 characters.</translation>
     </message>
     <message>
         <source>「%1」は%2文字までのため、その後ろを省きました。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; holds up to %2 characters, so the rest was left out.</translation>
     </message>
     <message>
         <source>ディスクの空き容量が足りません。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough free space on the disk.</translation>
     </message>
     <message>
         <source>ファイルの大きさの上限に達したため、最後まで書き込めません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file size limit was reached, so the file could not be written to the end.</translation>
     </message>
     <message>
         <source>この場所に書き込む権限がありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>You have no permission to write to this location.</translation>
     </message>
     <message>
         <source>読み取り専用のドライブ（ファイルシステム）には書き込めません。</source>
-        <translation type="unfinished"></translation>
+        <translation>A read-only drive (file system) cannot be written to.</translation>
     </message>
     <message>
         <source>保存先のフォルダーがありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The destination folder does not exist.</translation>
     </message>
     <message>
         <source>ファイル名がありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no file name.</translation>
     </message>
     <message>
         <source>ファイル名又はフォルダー名が長すぎます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file or folder name is too long.</translation>
     </message>
     <message>
         <source>ファイルが他のプログラムで使用中です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is in use by another program.</translation>
     </message>
     <message>
         <source>開いているファイルが多すぎます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many files are open.</translation>
     </message>
     <message>
         <source>ディスクの読み書きに失敗しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading from or writing to the disk failed.</translation>
     </message>
     <message>
         <source>ファイルを最後まで書き込めませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be written to the end.</translation>
     </message>
     <message>
         <source>書き込めませんでした（%1）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write (%1).</translation>
     </message>
     <message>
         <source>%1 の%2行目: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, line %2: %3</translation>
     </message>
     <message>
         <source>寸法が%1個ではありません（%2個）。</source>
-        <translation type="unfinished"></translation>
+        <translation>The line has %2 dimensions, not %1.</translation>
     </message>
     <message>
         <source>「%1」は0より大きい半角数値ではありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a number greater than 0.</translation>
     </message>
     <message>
         <source>この寸法では断面の形になりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>These dimensions do not make the shape of a section.</translation>
     </message>
     <message>
         <source>%1 は %2 に既にあります。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is already in %2.</translation>
     </message>
     <message>
         <source>JIS形鋼の表に「%1」はありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not in the JIS steel section tables.</translation>
     </message>
     <message>
         <source>JIS形鋼の断面性能を、断面の輪郭から求めて JSON（mm 単位）で出力します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Works out the section properties of JIS steel sections from their outlines and writes them as JSON (in mm).</translation>
     </message>
     <message>
         <source>呼び名の断面性能を出力します（例: H-200x100x5.5x8。× は x でも可）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes the section properties of a designation (e.g. H-200x100x5.5x8; × may be written as x).</translation>
     </message>
     <message>
         <source>表にある呼び名を 1 行に 1 つずつ出力します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Lists the designations in the tables, one per line.</translation>
     </message>
     <message>
         <source>呼び名</source>
-        <translation type="unfinished"></translation>
+        <translation>designation</translation>
     </message>
     <message>
         <source>梁のファイルを解き、反力・最大値・--at の位置での値を JSON（mm, N 単位）で出力します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Solves a beam file and writes the reactions, the largest values and the values at the --at positions as JSON (in mm and N).</translation>
     </message>
     <message>
         <source>--solve で値を求める位置 x（mm、カンマ区切り。例: 0,1500,4000）。</source>
-        <translation type="unfinished"></translation>
+        <translation>The positions x at which --solve gives the values (mm, comma-separated, e.g. 0,1500,4000).</translation>
     </message>
     <message>
         <source>梁のファイルの計算書を、位置引数に指定した PDF ファイルに書き出します。</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes the calculation sheet of a beam file to the PDF file given as a positional argument.</translation>
     </message>
     <message>
         <source>出力.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>output.pdf</translation>
     </message>
     <message>
         <source>--sheet には書き出す PDF ファイルを 1 つ指定して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Give --sheet one PDF file to write.</translation>
     </message>
     <message>
         <source>ファイル</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>positions</translation>
     </message>
     <message>
         <source>--at: 「%1」は 0〜%2 mm の半角数値ではありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: &quot;%1&quot; is not a number from 0 to %2 mm.</translation>
     </message>
     <message>
         <source>--at は --solve とともに指定して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Use --at together with --solve.</translation>
     </message>
     <message>
         <source>--solve で最上位に出力する荷重の組合せの名前（既定: 検定比の最も大きい組合せ）。</source>
-        <translation type="unfinished"></translation>
+        <translation>The name of the load combination that --solve writes at the top level (default: the combination with the largest check ratio).</translation>
     </message>
     <message>
         <source>組合せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Combination</translation>
     </message>
     <message>
         <source>--combination は --solve とともに指定して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Use --combination together with --solve.</translation>
     </message>
     <message>
         <source>--combination: 荷重の組合せ「%1」はありません（あるのは %2）。</source>
-        <translation type="unfinished"></translation>
+        <translation>--combination: there is no load combination &quot;%1&quot; (there are %2).</translation>
     </message>
     <message>
         <source>--section、--sections、--solve か --sheet を指定して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Give --section, --sections, --solve or --sheet.</translation>
     </message>
     <message>
         <source>梁のファイルとしては大きすぎます（%1バイトを超えています）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Too large for a beam file (over %1 bytes).</translation>
     </message>
     <message>
         <source>JSONとして読めません（%1バイト目付近: %2）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Not readable as JSON (near byte %1: %2).</translation>
     </message>
     <message>
         <source>JSONのオブジェクトではありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a JSON object.</translation>
     </message>
     <message>
         <source>SORVEKの梁のファイルではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a SORVEK beam file</translation>
     </message>
     <message>
         <source>版 %1 は読めません（読めるのは版 %2 までです）</source>
-        <translation type="unfinished"></translation>
+        <translation>version %1 cannot be read (this program reads up to version %2)</translation>
     </message>
     <message>
         <source>1以上の整数ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not an integer of 1 or more</translation>
     </message>
     <message>
         <source>ありません</source>
-        <translation type="unfinished"></translation>
+        <translation>missing</translation>
     </message>
     <message>
         <source>数値ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a number</translation>
     </message>
     <message>
         <source>数値が小さすぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>the number is too small</translation>
     </message>
     <message>
         <source>数値が大きすぎます</source>
-        <translation type="unfinished"></translation>
+        <translation>the number is too large</translation>
     </message>
     <message>
         <source>文字列ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a string</translation>
     </message>
     <message>
         <source>配列ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not an array</translation>
     </message>
     <message>
         <source>オブジェクトではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not an object</translation>
     </message>
     <message>
         <source>&quot;fixed&quot;、&quot;free&quot; またはばねの剛性の数値ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not &quot;fixed&quot;, &quot;free&quot; or a number for a spring stiffness</translation>
     </message>
     <message>
         <source>&quot;strong&quot; でも &quot;weak&quot; でもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>neither &quot;strong&quot; nor &quot;weak&quot;</translation>
     </message>
     <message>
         <source>&quot;long&quot; でも &quot;short&quot; でもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>neither &quot;long&quot; nor &quot;short&quot;</translation>
     </message>
     <message>
         <source>&quot;point&quot;、&quot;moment&quot;、&quot;distributed&quot; のどれでもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not one of &quot;point&quot;, &quot;moment&quot;, &quot;distributed&quot;</translation>
     </message>
     <message>
         <source>true でも false でもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>neither true nor false</translation>
     </message>
     <message>
         <source>「%1」に一致するJIS形鋼がありません</source>
-        <translation type="unfinished"></translation>
+        <translation>no JIS steel section matches &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 mm⁴ は %2 の%3の I %4 mm⁴ と一致しません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm⁴ does not match the %3 I of %2, %4 mm⁴</translation>
     </message>
     <message>
         <source>%1 mm⁴ は %2 の強軸の I %3 mm⁴ とも弱軸の I %4 mm⁴ とも一致しません</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm⁴ matches neither the strong-axis I of %2, %3 mm⁴, nor its weak-axis I, %4 mm⁴</translation>
     </message>
     <message>
         <source>強軸</source>
-        <translation type="unfinished"></translation>
+        <translation>strong-axis</translation>
     </message>
     <message>
         <source>弱軸</source>
-        <translation type="unfinished"></translation>
+        <translation>weak-axis</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
-        <translation type="unfinished"></translation>
+        <translation>System information is unavailable at this time</translation>
     </message>
     <message>
         <source>曲げ</source>
-        <translation type="unfinished"></translation>
+        <translation>Bending</translation>
     </message>
     <message>
         <source>せん断</source>
-        <translation type="unfinished"></translation>
+        <translation>Shear</translation>
     </message>
     <message>
         <source>たわみ</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflection</translation>
     </message>
     <message>
         <source>告示1459</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice 1459</translation>
     </message>
     <message>
         <source>曲げ（材料強度）</source>
-        <translation type="unfinished"></translation>
+        <translation>Bending vs. strength</translation>
     </message>
     <message>
         <source>NG（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>NG (%1)</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>・</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>断面検定（許容応力度）</source>
-        <translation type="unfinished"></translation>
+        <translation>Section check (allowable stress)</translation>
     </message>
     <message>
         <source>材料強度に対する照査（許容応力度による検定ではありません）</source>
-        <translation type="unfinished"></translation>
+        <translation>Checked against the material strength (not an allowable-stress check)</translation>
     </message>
     <message>
         <source>C = 1.75 + 1.05(M2/M1) + 0.3(M2/M1)² ≦ 2.3。M1, M2 は横補剛区間端の曲げモーメント（|M1| ≧ |M2|）、M2/M1 は複曲率で正、単曲率で負。区間内に端部より大きな曲げモーメントがあるときは C = 1。</source>
-        <translation type="unfinished"></translation>
+        <translation>C = 1.75 + 1.05(M2/M1) + 0.3(M2/M1)² ≦ 2.3. M1 and M2 are the bending moments at the ends of the segment between lateral bracing (|M1| ≧ |M2|); M2/M1 is positive in double curvature and negative in single curvature. Where a bending moment within the segment is larger than at its ends, C = 1.</translation>
     </message>
     <message>
         <source>D/L ≦ 1/15：告示1459により δ/L ≦ 1/250 を検定</source>
-        <translation type="unfinished"></translation>
+        <translation>D/L ≦ 1/15: δ/L ≦ 1/250 checked under MOC Notice No. 1459 (2000)</translation>
     </message>
     <message>
         <source>D/L &gt; 1/15：告示1459の検定は不要</source>
-        <translation type="unfinished"></translation>
+        <translation>D/L &gt; 1/15: no check under MOC Notice No. 1459 (2000) needed</translation>
     </message>
     <message>
         <source>圧縮フランジが連続して拘束されているため fb = ft としました。</source>
-        <translation type="unfinished"></translation>
+        <translation>The compression flange is continuously braced, so fb = ft.</translation>
     </message>
     <message>
         <source>直接入力の断面は圧縮フランジが分からないため、曲げを検定できません。梁せい h、圧縮フランジの断面積 Af とそのT形断面の i を入力するか、「圧縮フランジは連続して拘束」を選んで下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The compression flange of a section entered directly is not known, so its bending cannot be checked. Enter the depth h, the compression flange area Af and the i of its T-section, or choose &quot;Compression flange continuously braced&quot;.</translation>
     </message>
     <message>
         <source>板厚の入力が無いため、F は板厚 40 mm 以下の値としました。</source>
-        <translation type="unfinished"></translation>
+        <translation>No plate thickness is given, so F is taken for a thickness of 40 mm or less.</translation>
     </message>
     <message>
         <source>鋼構造設計規準は E = %1 N/mm² を用います（この梁の E はこれと異なります）。</source>
-        <translation type="unfinished"></translation>
+        <translation>The AIJ Design Standard for Steel Structures uses E = %1 N/mm² (this beam&apos;s E differs).</translation>
     </message>
     <message>
         <source>ステンレス鋼の許容応力度の規定は組み込んでいないため、許容応力度による検定は行わず、材料の強さに対して検討しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>The allowable stresses of stainless steel are not built in, so no allowable-stress check was made; the member was checked against the material strength.</translation>
     </message>
     <message>
         <source>山形鋼は主軸まわりに分解し、σ = M(Iy·y − Ixy·x)/(Ix·Iy − Ixy²) の断面全周の最大値を曲げ応力度とし、たわみは荷重方向と直交方向の合成としました。</source>
-        <translation type="unfinished"></translation>
+        <translation>An angle is resolved about its principal axes: the bending stress is the largest σ = M(Iy·y − Ixy·x)/(Ix·Iy − Ixy²) around the whole section, and the deflection combines those along and across the load&apos;s direction.</translation>
     </message>
     <message>
         <source>横方向拘束ありのため、山形鋼を幾何軸まわりに検定しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>With lateral restraint, the angle was checked about its geometric axes.</translation>
     </message>
     <message>
         <source>片持梁・張出し部の lb と C は設計者が定めるものです（自由端までの区間は C = 1）。上フランジに載る荷重は横座屈モーメントを下げます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The lb and C of a cantilever or an overhang are for the designer to set (C = 1 for the segment up to the free end). A load on the top flange lowers the lateral buckling moment.</translation>
     </message>
     <message>
         <source>%2の%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>正</source>
-        <translation type="unfinished"></translation>
+        <translation>positive</translation>
     </message>
     <message>
         <source>負</source>
-        <translation type="unfinished"></translation>
+        <translation>negative</translation>
     </message>
     <message>
         <source>左張出し</source>
-        <translation type="unfinished"></translation>
+        <translation>Left overhang</translation>
     </message>
     <message>
         <source>右張出し</source>
-        <translation type="unfinished"></translation>
+        <translation>Right overhang</translation>
     </message>
     <message>
         <source>第%1スパン</source>
-        <translation type="unfinished"></translation>
+        <translation>Span %1</translation>
     </message>
     <message>
         <source>弱軸まわりの曲げのため fb = ft としました。</source>
-        <translation type="unfinished"></translation>
+        <translation>Bending about the weak axis, so fb = ft.</translation>
     </message>
     <message>
         <source>横座屈の生じない断面のため fb = ft としました。</source>
-        <translation type="unfinished"></translation>
+        <translation>The section does not buckle laterally, so fb = ft.</translation>
     </message>
     <message>
         <source>断面の寸法が検定に使えません。断面を設定し直して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>The section&apos;s dimensions cannot be used for the check. Set the section again.</translation>
     </message>
     <message>
         <source>基準強度 F に0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the design strength F.</translation>
     </message>
     <message>
         <source>横補剛間隔 lb に0より大きい半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number greater than 0 for the lateral bracing spacing lb.</translation>
     </message>
     <message>
         <source>横補剛間隔 lb は梁の長さの1/%1以上として下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Make the lateral bracing spacing lb at least 1/%1 of the beam&apos;s length.</translation>
     </message>
     <message>
         <source>補正係数 C に1以上2.3以下の半角数値を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number from 1 to 2.3 for the correction factor C.</translation>
     </message>
     <message>
         <source>&gt;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;%1</translation>
     </message>
     <message>
         <source>Λ = 1500/√(F/1.5)（平13国交告第1024号）</source>
-        <translation type="unfinished"></translation>
+        <translation>Λ = 1500/√(F/1.5) (MLIT Notice No. 1024 (2001))</translation>
     </message>
     <message>
         <source>λp = π√(2E/σ0.2)（ジョンソンの放物線式との接点）</source>
-        <translation type="unfinished"></translation>
+        <translation>λp = π√(2E/σ0.2) (tangent point of Johnson&apos;s parabola)</translation>
     </message>
     <message>
         <source>準拠: 建築基準法施行令, 平12建告第2464号, 平13国交告第1024号, 平12建告第1459号, 日本建築学会「鋼構造設計規準」2002年版</source>
-        <translation type="unfinished"></translation>
+        <translation>Based on: Building Standard Law Enforcement Order, MOC Notice No. 2464 (2000), MLIT Notice No. 1024 (2001), MOC Notice No. 1459 (2000), AIJ Design Standard for Steel Structures, 2002 edition</translation>
     </message>
     <message>
         <source>以上より、本部材は%1荷重に対して安全である。%1荷重時の検定比 %2 ≤ 1.0 のため OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Hence the member is safe under %1 loads: the %1 check ratio %2 ≤ 1.0, OK</translation>
     </message>
     <message>
         <source>以上より、本部材は%1荷重に対して安全でない。%1荷重時の検定比 %2 &gt; 1.0 のため NG</source>
-        <translation type="unfinished"></translation>
+        <translation>Hence the member is not safe under %1 loads: the %1 check ratio %2 &gt; 1.0, NG</translation>
     </message>
     <message>
         <source>スパンと張出し %2 のうち、検定比の大きい %1 を示しています（すべては計算書と --solve に）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Showing the %1 of the %2 spans and overhangs with the largest check ratios (all of them are on the calculation sheet and in --solve).</translation>
     </message>
     <message>
         <source>知らないオプションです: --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option: --%1</translation>
     </message>
     <message>
         <source>計算しています…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating…</translation>
     </message>
     <message>
         <source>メモリが足りないため計算できません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory to calculate.</translation>
     </message>
     <message>
         <source>check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>check: %1</translation>
     </message>
     <message>
         <source>「%1」は材質の一覧にありません（例: %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not in the list of materials (e.g. %2)</translation>
     </message>
     <message>
         <source>材質を一覧から選ぶか、基準強度 F を入力して下さい。</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a material from the list, or enter the design strength F.</translation>
     </message>
     <message>
         <source>基準強度 F の無い材質のため、許容圧縮応力度 fc と許容軸力 Na は求めていません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The material has no design strength F, so the allowable compressive stress fc and the allowable axial force Na are not worked out.</translation>
     </message>
     <message>
         <source>ステンレス鋼の許容圧縮応力度の規定は組み込んでいないため、許容圧縮応力度 fc と許容軸力 Na は求めていません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The allowable compressive stresses of stainless steel are not built in, so the allowable compressive stress fc and the allowable axial force Na are not worked out.</translation>
     </message>
     <message>
         <source>λp = π√(E/σB)（破壊まで線形弾性）</source>
-        <translation type="unfinished"></translation>
+        <translation>λp = π√(E/σB) (linear elastic up to failure)</translation>
     </message>
     <message>
         <source>長期</source>
-        <translation type="unfinished"></translation>
+        <translation>Long-term</translation>
     </message>
     <message>
         <source>短期</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-term</translation>
     </message>
     <message>
         <source>長期（積雪）</source>
-        <translation type="unfinished"></translation>
+        <translation>Long-term (snow)</translation>
     </message>
     <message>
         <source>短期（積雪）</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-term (snow)</translation>
     </message>
     <message>
         <source>短期（暴風）</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-term (wind)</translation>
     </message>
     <message>
         <source>短期（暴風・積雪）</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-term (wind + snow)</translation>
     </message>
     <message>
         <source>短期（地震）</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-term (seismic)</translation>
     </message>
     <message>
         <source>%1%2 N/m² × 負担幅 %3 m = %4 kN/m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 N/m² × tributary width %3 m = %4 kN/m</translation>
     </message>
     <message>
         <source>%1（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) </translation>
     </message>
     <message>
         <source>%1 N/m²/cm × %2 cm × μb %3 = </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 N/m²/cm × %2 cm × μb %3 = </translation>
     </message>
     <message>
         <source>（亀甲、立上り %1 mm）</source>
-        <translation type="unfinished"></translation>
+        <translation> (trapezoidal, rise %1 mm)</translation>
     </message>
     <message>
         <source>荷重ケース「%1」がありません</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no load case &quot;%1&quot;</translation>
     </message>
     <message>
         <source>荷重ケース「%1」が二つあります</source>
-        <translation type="unfinished"></translation>
+        <translation>two load cases are named &quot;%1&quot;</translation>
     </message>
     <message>
         <source>積雪の単位荷重は0より大きく、深さは0以上、屋根勾配は0°から90°までの数値にして下さい</source>
-        <translation type="unfinished"></translation>
+        <translation>the snow unit load must be greater than 0, the depth 0 or more and the roof slope from 0° to 90°</translation>
     </message>
     <message>
         <source>立上りは0から荷重の長さの半分までです</source>
-        <translation type="unfinished"></translation>
+        <translation>the rise must be from 0 to half the load&apos;s length</translation>
     </message>
     <message>
         <source>&quot;dead&quot;、&quot;live&quot;、&quot;snow&quot;、&quot;wind&quot;、&quot;seismic&quot;、&quot;other&quot; のどれでもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not one of &quot;dead&quot;, &quot;live&quot;, &quot;snow&quot;, &quot;wind&quot;, &quot;seismic&quot;, &quot;other&quot;</translation>
     </message>
     <message>
         <source>&quot;general&quot; でも &quot;heavySnow&quot; でもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>neither &quot;general&quot; nor &quot;heavySnow&quot;</translation>
     </message>
     <message>
         <source>令第85条の表の室の種類ではありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not a room use of the table of Enforcement Order Art. 85</translation>
     </message>
     <message>
         <source>&quot;floor&quot;、&quot;girder&quot;、&quot;seismic&quot; のどれでもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>not one of &quot;floor&quot;, &quot;girder&quot;, &quot;seismic&quot;</translation>
     </message>
     <message>
         <source>&quot;uniform&quot; でも &quot;trapezoid&quot; でもありません</source>
-        <translation type="unfinished"></translation>
+        <translation>neither &quot;uniform&quot; nor &quot;trapezoid&quot;</translation>
     </message>
     <message>
         <source>荷重の組合せ「%1」がありません</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no load combination &quot;%1&quot;</translation>
     </message>
     <message>
         <source>交互荷重はスパンと張出しが合わせて%2までの梁に用います（この梁は%1）。積載荷重はすべてのスパンに載せて検定しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern loading is for beams of up to %2 spans and overhangs in all (this beam has %1). The live load was checked on all spans.</translation>
     </message>
     <message>
         <source>交互荷重は二つ以上のスパンか張出しがある梁に用います。積載荷重は梁全体に載せて検定しました。</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern loading is for beams with two or more spans or overhangs. The live load was checked on the whole beam.</translation>
     </message>
     <message>
         <source>交互荷重では、横座屈の補正係数 C を荷重の並べ方ごとに求めず、安全側の C = 1 としました。</source>
-        <translation type="unfinished"></translation>
+        <translation>With pattern loading, the lateral buckling correction factor C is not worked out for each arrangement of the loads: C = 1 is taken, on the safe side.</translation>
     </message>
     <message>
         <source>編集 (&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>元に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>やり直し</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>行を追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add row</translation>
     </message>
     <message>
         <source>行を削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete row</translation>
     </message>
     <message>
         <source>値をコピー</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy values</translation>
     </message>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>変更を保存しますか?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save the changes?</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>破棄</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>表の切替</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>支点と荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Supports and loads</translation>
     </message>
     <message>
         <source>荷重ケース</source>
-        <translation type="unfinished"></translation>
+        <translation>Load case</translation>
     </message>
     <message>
         <source>面圧 (N/m²)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure (N/m²)</translation>
     </message>
     <message>
         <source>負担幅 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Width (mm)</translation>
     </message>
     <message>
         <source>分布</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape</translation>
     </message>
     <message>
         <source>立上り (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rise (mm)</translation>
     </message>
     <message>
         <source>%1 kN/m²</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kN/m²</translation>
     </message>
     <message>
         <source>積雪 ρ %1 N/m²/cm × d %2 cm × μb %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow ρ %1 N/m²/cm × d %2 cm × μb %3</translation>
     </message>
     <message>
         <source>積載荷重...</source>
-        <translation type="unfinished"></translation>
+        <translation>Live load...</translation>
     </message>
     <message>
         <source>積雪荷重...</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow load...</translation>
     </message>
     <message>
         <source>%1 %2 の%3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3: %4</translation>
     </message>
     <message>
         <source>積載荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Live load</translation>
     </message>
     <message>
         <source>室の種類</source>
-        <translation type="unfinished"></translation>
+        <translation>Room use</translation>
     </message>
     <message>
         <source>構造計算の対象</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculated for</translation>
     </message>
     <message>
         <source>積雪荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow load</translation>
     </message>
     <message>
         <source>単位荷重 ρ</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit load ρ</translation>
     </message>
     <message>
         <source>垂直積雪量 d</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow depth d</translation>
     </message>
     <message>
         <source>屋根勾配 β</source>
-        <translation type="unfinished"></translation>
+        <translation>Roof slope β</translation>
     </message>
     <message>
         <source>屋根形状係数 μb</source>
-        <translation type="unfinished"></translation>
+        <translation>Shape factor μb</translation>
     </message>
     <message>
         <source>積雪荷重 S</source>
-        <translation type="unfinished"></translation>
+        <translation>Snow load S</translation>
     </message>
     <message>
         <source>荷重ケースと組合せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cases and combinations</translation>
     </message>
     <message>
         <source>名前</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>種類</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>表題</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>長期・短期</source>
-        <translation type="unfinished"></translation>
+        <translation>Term</translation>
     </message>
     <message>
         <source>地域</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>交互荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern loading</translation>
     </message>
     <message>
         <source>ケースを追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add case</translation>
     </message>
     <message>
         <source>ケースを削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete case</translation>
     </message>
     <message>
         <source>組合せを追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add combination</translation>
     </message>
     <message>
         <source>組合せを削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete combination</translation>
     </message>
     <message>
         <source>既定に戻す</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>組合せ%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Combination %1</translation>
     </message>
     <message>
         <source>組合せの結果</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>支配</source>
-        <translation type="unfinished"></translation>
+        <translation>Gov.</translation>
     </message>
     <message>
         <source>検定比が最大の組合せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Combination with the largest check ratio</translation>
     </message>
     <message>
         <source>たわみ 検定比</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflection ratio</translation>
     </message>
     <message>
         <source>曲線</source>
-        <translation type="unfinished"></translation>
+        <translation>Curves</translation>
     </message>
     <message>
         <source>包絡線</source>
-        <translation type="unfinished"></translation>
+        <translation>Envelope</translation>
     </message>
     <message>
         <source>単位「%1」はこの欄（%2）には使えません</source>
-        <translation type="unfinished"></translation>
+        <translation>the unit &quot;%1&quot; cannot be used in this box (%2)</translation>
     </message>
     <message>
         <source>単位「%1」はこの欄（%2）の単位にありません</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a unit of this box (%2)</translation>
     </message>
     <message>
         <source>桁区切りの「,」を付けずに入力して下さい</source>
-        <translation type="unfinished"></translation>
+        <translation>enter the number without the thousands separator &quot;,&quot;</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>力</source>
-        <translation type="unfinished"></translation>
+        <translation>force</translation>
     </message>
     <message>
         <source>長さ</source>
-        <translation type="unfinished"></translation>
+        <translation>length</translation>
     </message>
     <message>
         <source>分布荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>distributed load</translation>
     </message>
     <message>
         <source>モーメント</source>
-        <translation type="unfinished"></translation>
+        <translation>moment</translation>
     </message>
     <message>
         <source>面荷重</source>
-        <translation type="unfinished"></translation>
+        <translation>area load</translation>
     </message>
     <message>
         <source>応力度</source>
-        <translation type="unfinished"></translation>
+        <translation>stress</translation>
     </message>
     <message>
         <source>断面二次モーメント</source>
-        <translation type="unfinished"></translation>
+        <translation>second moment of area</translation>
     </message>
     <message>
         <source>断面係数</source>
-        <translation type="unfinished"></translation>
+        <translation>section modulus</translation>
     </message>
     <message>
         <source>断面積</source>
-        <translation type="unfinished"></translation>
+        <translation>section area</translation>
     </message>
     <message>
         <source>ばね定数</source>
-        <translation type="unfinished"></translation>
+        <translation>spring stiffness</translation>
     </message>
     <message>
         <source>回転ばね定数</source>
-        <translation type="unfinished"></translation>
+        <translation>rotational spring stiffness</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ｼｽﾃﾑ情報(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System Info...</translation>
     </message>
     <message>
         <source>この製品は梁のたわみを今すぐ知りたいという時に非常に便利です。</source>
-        <translation type="unfinished"></translation>
+        <translation>This product is at hand whenever you need the deflection of a beam at once.</translation>
     </message>
     <message>
         <source>このソフトウェアは著作権法で保護されています。作者の許可なく複製・再配布しないでください。</source>
-        <translation type="unfinished"></translation>
+        <translation>This software is protected by copyright law. Do not copy or redistribute it without the author&apos;s permission.</translation>
     </message>
     <message>
         <source>SORVEK</source>
-        <translation type="unfinished"></translation>
+        <translation>SORVEK</translation>
     </message>
     <message>
         <source>Ver.3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver.3.0</translation>
     </message>
     <message>
         <source>Copyright (C) SORVEK developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) SORVEK developers</translation>
     </message>
 </context>
 <context>
@@ -1823,7 +2196,7 @@
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N</translation>
     </message>
     <message>
         <source>最大曲げモーメント Mmax</source>
@@ -1839,7 +2212,7 @@
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">mm</translation>
     </message>
     <message>
         <source>接線の最大たわみ角 θmax</source>
@@ -1847,7 +2220,7 @@
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">°</translation>
     </message>
     <message>
         <source>断面係数 Z</source>
