@@ -1,7 +1,12 @@
 #include "io/resultfile.h"
 
+#include "core/choices.h"
+#include "core/language.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "core/sections.h"
 #include "core/shapes/jistables.h"
 #include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
@@ -10,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -528,7 +534,7 @@ private slots:
         QTest::addColumn<QString>("reason"); // a part of it; empty where the system gives it
 
         const Setup nothing = [](const QString &) {};
-        QTest::newRow("missing file") << nothing << "";
+        QTest::newRow("missing file") << nothing << Messages::FileNotFound();
         QTest::newRow("folder") << Setup(MakeFolder) << Messages::NotRegularFile();
         QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << Messages::NotRegularFile();
         QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << Messages::NotRegularFile();
@@ -710,6 +716,72 @@ private slots:
         QFETCH(QString, path);
 
         QCOMPARE(ResultFilePath(chosen), path);
+    }
+
+    // The fixtures' files, as the program and people wrote them: read in English, each is saved
+    // byte for byte as in Japanese, also from the labels an English window shows.
+    void savesTheSameBytesInEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("unit"); // of the file's load heading
+        QTest::addColumn<bool>("asWritten"); // the program's own bytes, saved again unchanged
+
+        QTest::newRow("worked example") << FileWith(
+            "\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\",\"210000\",\"角材\"",
+            "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"")
+                                        << "kg" << true;
+        for (const char *designation : {"H-200×100×5.5×8", "□-100×100×3.2"}) {
+            ResultFileContents jis = WorkedExample();
+            jis.section = QString::fromUtf8(designation);
+            QTest::addRow("%s", designation)
+                << EncodeResultFile(jis, "kg", WorkedExampleTime).bytes << "kg" << true;
+        }
+        QTest::newRow("distributed, typed material")
+            << EncodeResultFile({"両端固定梁等分布荷重", "0.01", "2000", "ｱﾙﾐﾆｳﾑ", "70000",
+                                    "直接入力", "1.5E+07", "", "-0", "∞", "①～②"},
+                   "kg/mm", WorkedExampleTime)
+                   .bytes
+            << "kg/mm" << true;
+        QTest::newRow("empty texts")
+            << EncodeResultFile({}, "kg", WorkedExampleTime).bytes << "kg" << true;
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
+            + FileText(
+                "\"両端支持梁集中荷重\",\"5\",\"800\",\"ステンレス鋼SUS304\",\"193000\",\"丸棒\"",
+                "\"1\",\"2\",\"3\",\"4\",\"5\"")
+                  .toUtf8()) << "kg" << false;
+    }
+
+    void savesTheSameBytesInEnglish()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, unit);
+        QFETCH(bool, asWritten);
+
+        const DecodedResultFile japanese = DecodeResultFile(file);
+        QVERIFY2(japanese.error.isEmpty(), qPrintable(japanese.error));
+        const QByteArray saved = EncodeResultFile(japanese.contents, unit, WorkedExampleTime).bytes;
+        if (asWritten)
+            QCOMPARE(saved, file);
+        DecodedResultFile english;
+        QByteArray savedInEnglish;
+        QByteArray savedFromLabels;
+        {
+            UseLanguage(Language::English);
+            const auto back = qScopeGuard([] { UseLanguage(Language::Japanese); });
+            english = DecodeResultFile(file);
+            savedInEnglish = EncodeResultFile(english.contents, unit, WorkedExampleTime).bytes;
+            ResultFileContents shown = english.contents;
+            if (const LoadCaseInfo *c = FindByText(LoadCases(), shown.loadCase))
+                shown.loadCase = LabelOf(*c);
+            if (const Material *m = FindByText(Materials(), shown.material))
+                shown.material = LabelOf(*m);
+            if (const SectionChoice *c = FindByText(SectionChoices(), shown.section))
+                shown.section = LabelOf(*c);
+            savedFromLabels = EncodeResultFile(shown, unit, WorkedExampleTime).bytes;
+        }
+        QCOMPARE(english.contents, japanese.contents);
+        QCOMPARE(savedInEnglish, saved);
+        QCOMPARE(savedFromLabels, saved);
     }
 
     void buildsFailureMessages()
