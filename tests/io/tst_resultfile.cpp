@@ -12,6 +12,7 @@
 #include "tests/common/filesizelimit.h"
 #include "tests/common/unprivileged.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -85,6 +87,19 @@ QByteArray FileWith(const QString &line5, const QString &line8)
 {
     return Cp932(FileText(line5, line8));
 }
+
+// Labels of the choices unlike their keys, whatever the translation built into the program
+// holds, so that a label saved in place of its key shows.
+class LabelsUnlikeKeys : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "Choices") == 0
+            ? QStringLiteral("label of ") + QString::fromUtf8(source)
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 constexpr qsizetype Limit = 1024 * 1024;
 
@@ -563,6 +578,23 @@ private slots:
         QCOMPARE(loaded.contents, ResultFileContents());
     }
 
+    // A file its reader may not read is named so, not by the system's English words.
+    void reportsUnreadableFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), ReadAndEnterOnly | QFile::WriteOwner));
+        const QString path = dir.filePath("beam1.csv");
+        WriteAll(path, EncodeResultFile(WorkedExample(), "kg", WorkedExampleTime).bytes);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        DecodedResultFile loaded;
+        {
+            const Unprivileged unprivileged;
+            loaded = LoadResultFile(path);
+        }
+        QCOMPARE(loaded.error, Messages::ReadPermissionDenied());
+        QCOMPARE(loaded.contents, ResultFileContents());
+    }
+
     // A FIFO renamed over the file again and again while it is loaded: each load reads the file
     // or refuses the FIFO, and none waits for a writer, as one that checked the name and then
     // opened it would after a swap in between.
@@ -770,6 +802,10 @@ private slots:
             const auto back = qScopeGuard([] { UseLanguage(Language::Japanese); });
             english = DecodeResultFile(file);
             savedInEnglish = EncodeResultFile(english.contents, unit, WorkedExampleTime).bytes;
+            LabelsUnlikeKeys labels;
+            QCoreApplication::installTranslator(&labels);
+            const auto keys
+                = qScopeGuard([&labels] { QCoreApplication::removeTranslator(&labels); });
             ResultFileContents shown = english.contents;
             if (const LoadCaseInfo *c = FindByText(LoadCases(), shown.loadCase))
                 shown.loadCase = LabelOf(*c);
