@@ -184,11 +184,14 @@ EncodedResultFile EncodeResultFile(
     contents.loadCase = StoredKey(LoadCases(), shown.loadCase);
     contents.material = StoredKey(Materials(), shown.material);
     contents.section = StoredKey(SectionChoices(), shown.section);
+    // the load heading's unit is the load case's own, whatever caption a window shows beside it
+    const LoadCaseInfo *loadCase = FindByText(LoadCases(), contents.loadCase);
+    const QString headingUnit = loadCase ? loadCase->unit : loadUnit;
 
     // the captions of the boxes, as a refusal names them to people
     const std::array<std::pair<const char *, const QString *>, 12> checked {{
         {QT_TRANSLATE_NOOP("ResultFile", "荷重の種類"), &contents.loadCase},
-        {QT_TRANSLATE_NOOP("ResultFile", "荷重"), &loadUnit},
+        {QT_TRANSLATE_NOOP("ResultFile", "荷重"), &headingUnit},
         {QT_TRANSLATE_NOOP("ResultFile", "荷重"), &contents.load},
         {QT_TRANSLATE_NOOP("ResultFile", "スパン L"), &contents.span},
         {QT_TRANSLATE_NOOP("ResultFile", "材質"), &contents.material},
@@ -211,7 +214,7 @@ EncodedResultFile EncodeResultFile(
     // stay these Japanese literals, never translated.
     const QString text = Line({QStringLiteral("たわみ計算結果")}) + QStringLiteral("\r\n")
         + Line({QStringLiteral("初期条件")})
-        + Line({QStringLiteral("荷重の種類"), QStringLiteral("荷重") + loadUnit,
+        + Line({QStringLiteral("荷重の種類"), QStringLiteral("荷重") + headingUnit,
             QStringLiteral("スパンmm"), QStringLiteral("材質"), QStringLiteral("縦弾性係数N/mm2"),
             QStringLiteral("梁の断面")})
         + Line({contents.loadCase, contents.load, contents.span, contents.material,

@@ -35,9 +35,9 @@ struct DecodedResultFile {
     QString error;
 };
 
-// The nine lines in code page 932 with CR LF line ends. loadUnit completes the load heading
-// ("荷重kg"): the format's "kg" or "kg/mm" of the load case (LoadCaseInfo::unit). A text that code
-// page 932 cannot hold gives an error naming its caption and no bytes.
+// The nine lines in code page 932 with CR LF line ends. The load heading ("荷重kg") ends in the
+// load case's unit (LoadCaseInfo::unit), or in loadUnit for a load case not in the list. A text
+// that code page 932 cannot hold gives an error naming its caption and no bytes.
 EncodedResultFile EncodeResultFile(
     const ResultFileContents &contents, const QString &loadUnit, const QDateTime &savedAt);
 

@@ -197,36 +197,52 @@ private slots:
 
     void writesHeadingAndDate_data()
     {
+        QTest::addColumn<QString>("loadCase");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QDateTime>("savedAt");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("dateLine");
 
-        QTest::newRow("midnight") << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0)) << "荷重kg"
+        QTest::newRow("midnight") << ""
+                                  << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0)) << "荷重kg"
                                   << "#2004-03-15#";
         QTest::newRow("one second past midnight")
+            << ""
             << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0, 1)) << "荷重kg"
             << "#2004-03-15 00:00:01#";
         QTest::newRow("distributed, evening")
+            << ""
             << "kg/mm" << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << "荷重kg/mm"
             << "#1999-12-31 23:59:59#";
-        QTest::newRow("no unit") << "" << WorkedExampleTime << "荷重"
+        QTest::newRow("no unit") << ""
+                                 << "" << WorkedExampleTime << "荷重"
                                  << "#2004-03-15 09:30:05#";
+        // a window's caption in other units never changes the format's heading
+        QTest::newRow("point load, caption in kN") << "片持梁集中荷重"
+                                                   << "kN" << WorkedExampleTime << "荷重kg"
+                                                   << "#2004-03-15 09:30:05#";
+        QTest::newRow("distributed load, caption in kN/m")
+            << "両端支持梁等分布荷重"
+            << "kN/m" << WorkedExampleTime << "荷重kg/mm"
+            << "#2004-03-15 09:30:05#";
     }
 
     void writesHeadingAndDate()
     {
+        QFETCH(QString, loadCase);
         QFETCH(QString, unit);
         QFETCH(QDateTime, savedAt);
         QFETCH(QString, heading);
         QFETCH(QString, dateLine);
 
-        const EncodedResultFile encoded = EncodeResultFile({}, unit, savedAt);
+        ResultFileContents contents;
+        contents.loadCase = loadCase;
+        const EncodedResultFile encoded = EncodeResultFile(contents, unit, savedAt);
         QVERIFY(encoded.error.isEmpty());
         const QStringList lines = Lines(encoded.bytes);
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[3].split(u',')[1], u'"' + heading + u'"');
-        QCOMPARE(lines[4], QStringLiteral("\"\",\"\",\"\",\"\",\"\",\"\""));
+        QCOMPARE(lines[4], QStringLiteral("\"%1\",\"\",\"\",\"\",\"\",\"\"").arg(loadCase));
         QCOMPARE(lines[7], QStringLiteral("\"\",\"\",\"\",\"\",\"\""));
         QCOMPARE(lines[8], dateLine);
     }
