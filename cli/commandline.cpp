@@ -356,7 +356,7 @@ bool WantsCommandLine(int argc, char **argv)
         if (std::strncmp(argv[i], "--", 2) == 0)
             return true;
         for (const char *option : {"--section", "--sections", "--solve", "--at", "--combination",
-                 "--sheet", "--help", "-h", "-?", "--help-all", "--version", "-v"}) {
+                 "--sheet", "--help", "-h", "--version", "-v"}) {
             if (IsOption(argv[i], option))
                 return true;
         }
@@ -419,8 +419,13 @@ int CommandLine(int argc, char **argv)
     UseLanguage(StartLanguage());
     QCommandLineParser parser;
     parser.setApplicationDescription(Messages::CommandLineDescription());
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own help and version options describe themselves in English whatever the language
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "このヘルプを表示します。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "バージョン情報を表示します。"));
+    parser.addOption(help);
+    parser.addOption(version);
     parser.addOption({Section, Messages::SectionOption(), Messages::DesignationValue()});
     parser.addOption({Sections, Messages::SectionsOption()});
     parser.addOption({SolveName, Messages::SolveOption(), Messages::FileValue()});
@@ -439,10 +444,17 @@ int CommandLine(int argc, char **argv)
                 + '\n');
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    if (parser.isSet(help)) {
+        Write(stdout, parser.helpText().toUtf8());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Write(stdout,
+            (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion())
+                    .toUtf8()
+                + '\n');
+        return 0;
+    }
 
     if (parser.isSet(SheetName))
         return SheetFile(parser.value(SheetName), parser.positionalArguments());

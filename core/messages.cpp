@@ -1457,4 +1457,14 @@ QString GroupingComma()
     return QCoreApplication::translate("Messages", "桁区切りの「,」を付けずに入力して下さい");
 }
 
+QString FileNotFound()
+{
+    return QCoreApplication::translate("Messages", "ファイルがありません。");
+}
+
+QString ReadPermissionDenied()
+{
+    return QCoreApplication::translate("Messages", "このファイルを読む権限がありません。");
+}
+
 } // namespace Messages

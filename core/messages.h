@@ -371,4 +371,8 @@ QString UnitOfOtherQuantity();
 QString UnknownUnit();
 QString GroupingComma();
 
+// Why a file could not be read, from the system's error number.
+QString FileNotFound();
+QString ReadPermissionDenied();
+
 } // namespace Messages
