@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>固定</source>
-        <translation>Dead</translation>
+        <translation>Fixed</translation>
     </message>
     <message>
         <source>固定荷重</source>
@@ -369,6 +369,17 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>このヘルプを表示します。</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します。</source>
+        <translation>Displays version information.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>荷重の種類</source>
@@ -464,7 +475,7 @@
     </message>
     <message>
         <source>自重</source>
-        <translation>Weight</translation>
+        <translation>Wt</translation>
     </message>
     <message>
         <source>自重の種類</source>
@@ -520,11 +531,11 @@
     </message>
     <message>
         <source>長期</source>
-        <translation>Long</translation>
+        <translation>LT</translation>
     </message>
     <message>
         <source>短期</source>
-        <translation>Short</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <source>fc N/mm²</source>
@@ -659,7 +670,7 @@
     </message>
     <message>
         <source>総荷重</source>
-        <translation>Total load</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>kg</source>
@@ -2088,6 +2099,61 @@ Do you want to replace it?</translation>
     <message>
         <source>桁区切りの「,」を付けずに入力して下さい</source>
         <translation>enter the number without the thousands separator &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>このファイルを読む権限がありません。</source>
+        <translation>You have no permission to read this file.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>荷重の種類</source>
+        <translation>Load case</translation>
+    </message>
+    <message>
+        <source>荷重</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>スパン L</source>
+        <translation>Span L</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Modulus of elasticity E</translation>
+    </message>
+    <message>
+        <source>梁の断面</source>
+        <translation>Beam section</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント I</source>
+        <translation>Second moment of area I</translation>
+    </message>
+    <message>
+        <source>断面積</source>
+        <translation>Section area</translation>
+    </message>
+    <message>
+        <source>自重</source>
+        <translation>Self weight</translation>
+    </message>
+    <message>
+        <source>最大たわみ Ymax</source>
+        <translation>Maximum deflection Ymax</translation>
+    </message>
+    <message>
+        <source>最大たわみ角度 θmax</source>
+        <translation>Maximum deflection angle θmax</translation>
     </message>
 </context>
 <context>

@@ -293,9 +293,8 @@ void TestCommandLine::inEnglish()
     const std::optional<QString> description = EnglishOf(Messages::CommandLineDescription);
     const std::optional<QString> unknown
         = EnglishOf([] { return Messages::UnknownOption().arg("no-such-option"); });
-    if (!description || !unknown)
-        QSKIP("the English translation built into the program does not hold the command line's "
-              "texts");
+    // i18n/sorvek_en.ts translates every text; one left out fails here rather than passing
+    QVERIFY2(description && unknown, "the English translation lacks the command line's texts");
     const Run help = Sorvek({"--help"}, "en");
     QCOMPARE(help.exitCode, 0);
     QVERIFY2(!HasJapanese(help.out), help.out.constData());
