@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>固定</source>
-        <translation>Fixed</translation>
+        <translation>Dead</translation>
     </message>
     <message>
         <source>固定荷重</source>
@@ -740,11 +740,11 @@
     </message>
     <message>
         <source>計算 1</source>
-        <translation>Method 1</translation>
+        <translation>No. 1</translation>
     </message>
     <message>
         <source>計算 2</source>
-        <translation>Method 2</translation>
+        <translation>No. 2</translation>
     </message>
     <message>
         <source>幅</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>幅 b1 =</source>
-        <translation>Width b1 =</translation>
+        <translation>b1 =</translation>
     </message>
     <message>
         <source>幅 b1</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>幅 b2 =</source>
-        <translation>Width b2 =</translation>
+        <translation>b2 =</translation>
     </message>
     <message>
         <source>幅 b2</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>高さ h1 =</source>
-        <translation>Height h1 =</translation>
+        <translation>h1 =</translation>
     </message>
     <message>
         <source>高さ h1</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>高さ h2 =</source>
-        <translation>Height h2 =</translation>
+        <translation>h2 =</translation>
     </message>
     <message>
         <source>高さ h2</source>
@@ -792,11 +792,11 @@
     </message>
     <message>
         <source>幅，高さ</source>
-        <translation>Width, height</translation>
+        <translation>Sizes</translation>
     </message>
     <message>
         <source>厚さ t =</source>
-        <translation>Thickness t =</translation>
+        <translation>Thk. t =</translation>
     </message>
     <message>
         <source>厚さ t</source>
@@ -823,15 +823,15 @@
     </message>
     <message>
         <source>直径</source>
-        <translation>Diameter</translation>
+        <translation>Dia.</translation>
     </message>
     <message>
         <source>半径</source>
-        <translation>Radius</translation>
+        <translation>Rad.</translation>
     </message>
     <message>
         <source>直径 d =</source>
-        <translation>Diameter d =</translation>
+        <translation>Dia. d =</translation>
     </message>
     <message>
         <source>直径 d</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>断面二次モーメント I =</source>
-        <translation>Second moment of area I =</translation>
+        <translation>Second moment I =</translation>
     </message>
     <message>
         <source>断面二次モーメント I</source>
