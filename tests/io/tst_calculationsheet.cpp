@@ -27,6 +27,9 @@
 
 namespace {
 
+// The units a Japanese calculation sheet is written in: kN, kN·m, cm⁴ and cm³, lengths in mm.
+const UnitSet Sheet = UnitsOfSystem(UnitSystem::KilonewtonMetre);
+
 // The words of the page's lowest line, left to right.
 QList<Poppler::Word> FooterWords(const Poppler::PageWords &page)
 {
@@ -326,7 +329,7 @@ private slots:
         QFETCH(QString, mm4);
         QFETCH(QString, cm4);
         const CalculationSheet sheet = SheetContents(
-            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {}, Sheet);
         const SheetRow *row = nullptr;
         for (const SheetSection &section : sheet.sections) {
             for (const SheetRow &r : section.rows) {
@@ -364,7 +367,7 @@ private slots:
             "section": "H-200×100×5.5×8", "material": "一般構造用鋼SS400"})";
         const CalculationRecord record = RecordOfBytes(file);
         const CalculationSheet sheet = SheetContents(record, AnalysisOfBytes(record, file), {},
-            QPicture(), std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {});
+            QPicture(), std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {}, Sheet);
         QTemporaryDir dir;
         const QString path = dir.filePath("beam.pdf");
         QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
@@ -457,7 +460,7 @@ private slots:
         QVERIFY(record.loading);
         const CalculationSheet sheet
             = SheetContents(record, AnalyseBeam(record, SettingsOfBeamFile(file)), {}, QPicture(),
-                std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {});
+                std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {}, Sheet);
         QTemporaryDir dir;
         const QString path = dir.filePath("cased.pdf");
         QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
@@ -561,8 +564,8 @@ private slots:
         cased.loading->loads.back().selfWeight = true;
         const auto contents = [](const CalculationRecord &record) {
             QStringList texts;
-            const CalculationSheet sheet = SheetContents(
-                record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            const CalculationSheet sheet = SheetContents(record, AnalyseBeam(record, {}), {},
+                QPicture(), std::nullopt, QDateTime(), {}, Sheet);
             for (const SheetSection &section : sheet.sections) {
                 texts << section.heading << section.notes;
                 for (const SheetRow &row : section.rows)
@@ -602,8 +605,8 @@ private slots:
         const CalculationRecord record = RecordOfBeamFile(file, std::nullopt);
         const CalculationSheet sheet
             = SheetContents(record, AnalyseBeam(record, SettingsOfBeamFile(file)), {}, QPicture(),
-                std::nullopt, QDateTime(), {});
-        QCOMPARE(sheet.title, CalculationSheetTitle);
+                std::nullopt, QDateTime(), {}, Sheet);
+        QCOMPARE(sheet.title, CalculationSheetTitle());
         QStringList headings;
         for (const SheetSection &section : sheet.sections)
             headings << section.heading;
@@ -667,7 +670,7 @@ private slots:
         QFETCH(QString, cases);
         QFETCH(QString, note);
         const CalculationSheet sheet = SheetContents(
-            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {}, Sheet);
         const auto table
             = std::find_if(sheet.sections.begin(), sheet.sections.end(), [](const SheetSection &s) {
                   return s.heading.endsWith(QStringLiteral(" 荷重の組合せ"));

@@ -8,6 +8,7 @@
 #include "tests/common/poppler.h"
 #include "tests/common/targets.h"
 #include "tests/io/workedsheet.h"
+#include "ui/common/preferences.h"
 #include "ui/mainwindow/form1.h"
 
 #include <QAction>
@@ -46,6 +47,16 @@ void VerifyNoHeadingEndsAPage(const QList<QStringList> &pages)
     }
 }
 
+// For the test's length, the units a Japanese calculation sheet is written in: kN, kN·m, cm⁴
+// and cm³, lengths in mm; then the suite's N and mm again.
+class SheetInKilonewtons {
+public:
+    SheetInKilonewtons() { Preferences::instance().setUnitSystem(UnitSystem::KilonewtonMetre); }
+    ~SheetInKilonewtons() { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); }
+    SheetInKilonewtons(const SheetInKilonewtons &) = delete;
+    SheetInKilonewtons &operator=(const SheetInKilonewtons &) = delete;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Before)
@@ -74,6 +85,7 @@ class TestReport : public MainWindowTest {
 private slots:
     void sheetShowsWhatTheWindowShows()
     {
+        const SheetInKilonewtons units;
         QVERIFY2(Poppler::available(), Poppler::Missing);
         calculateWorkedCase();
         QCOMPARE(
@@ -118,9 +130,9 @@ private slots:
             {"縦弾性係数E", box("Text3")->text() + "N/mm²"},
             {"自重S", "4.74kg"}, // 600 × 1000 × 7.9×10⁻⁶
             {"梁の断面", list("Combo2")->currentText()},
-            // section properties in cm⁴ and cm³: 20000 mm⁴ = 2 cm⁴, 2000 mm³ = 2 cm³
+            // section properties in cm⁴, cm³ and cm²: 20000 mm⁴ = 2 cm⁴, 2000 mm³ = 2 cm³
             {"断面二次モーメントI", "2cm⁴"},
-            {"断面積A", box("Text7")->text() + "mm²"},
+            {"断面積A", "6cm²"}, // 600 mm², as typed in Text7
             {"最大たわみYmax", "9.16mm"}, // 7.7778 + 1.3825 = 9.1603
             {"最大たわみ角θmax(弦)", "0.525°"}, // tan⁻¹(9.16 / 1000) = 0.5248°
             {"細長比λ", "173.2"}, // 1000 / 5.7735
@@ -303,7 +315,7 @@ private slots:
                                  << QStringList {Messages::SheetNoSectionModulus(), "図1荷重図",
                                         "図2たわみy(x)図3たわみ角θ(x)",
                                         "図4せん断力V(x)図5曲げモーメントM(x)",
-                                        "断面二次モーメントII=20000mm⁴2cm⁴", "断面積A600mm²"}
+                                        "断面二次モーメントII=20000mm⁴2cm⁴", "断面積AA=600mm²6cm²"}
                                  << prompts
                 + QStringList {"図7", "断面図", "最小断面二次モーメント"};
 
@@ -358,6 +370,7 @@ private slots:
     // no page ends on a heading.
     void sheetStatesOnlyThisCalculation()
     {
+        const SheetInKilonewtons units;
         QFETCH(Calculation, calculation);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, lines);
@@ -385,11 +398,12 @@ private slots:
     // Every number the sheet works out stands to 4 significant figures, in kN and kN·m, whatever
     // digits the windows show, though they were changed and "算出" pressed again since. A round
     // bar of d 10: I = Imin = 3.141592·10⁴/64 = 490.8737 mm⁴ = 0.04909 cm⁴, A = 3.141592·5² =
-    // 78.5398 mm², i = √(I/A) = 2.5, Pk = π²·210000·490.8737/1000² = 1017.393 N = 1.017 kN;
-    // V = −98 − 78.54·7.9×10⁻⁶·9.8·1000 = −104.081 N; M = 98·1000 + 0.0060806·1000²/2 =
+    // 78.5398 mm² = 0.7854 cm², i = √(I/A) = 2.5, Pk = π²·210000·490.8737/1000² = 1017.393 N
+    // = 1.017 kN; V = −98 − 78.54·7.9×10⁻⁶·9.8·1000 = −104.081 N; M = 98·1000 + 0.0060806·1000²/2 =
     // 101040 N·mm over Z = π·10³/32 = 98.175 mm³, σ = 1029.2 N/mm².
     void sheetWritesFourFigures()
     {
+        const SheetInKilonewtons units;
         QVERIFY2(Poppler::available(), Poppler::Missing);
         Drive::pick(list("Combo4"), QStringLiteral("0.0"));
         Calculation round = WorkedCalculation();
@@ -410,7 +424,7 @@ private slots:
         const std::pair<QString, QString> rows[] {
             {"断面二次モーメントI", "0.04909cm⁴"},
             {"最小断面二次モーメントImin", "0.04909cm⁴"},
-            {"断面積A", "78.54mm²"},
+            {"断面積A", "0.7854cm²"},
             {"断面二次半径i", "2.5mm"},
             {"座屈荷重Pk", "1.017kN"},
             {"最大せん断力Vmax", "-0.1041kN"},
