@@ -62,22 +62,18 @@ QString FractionText(double value)
     return NumberText::fromDouble(value);
 }
 
-// The dimensions under the captions of the dialogs that ask for them.
+// The dimensions under the captions of the dialogs that ask for them, in the language in use.
 QString DimensionLabel(const QString &symbol)
 {
-    static const QHash<QString, QString> captions {
-        {QStringLiteral("b"), SheetLabel(SheetText::Width)},
-        {QStringLiteral("h"), SheetLabel(SheetText::Height)},
-        {QStringLiteral("b1"), SheetLabel(SheetText::Width)},
-        {QStringLiteral("b2"), SheetLabel(SheetText::Width)},
-        {QStringLiteral("h1"), SheetLabel(SheetText::Height)},
-        {QStringLiteral("h2"), SheetLabel(SheetText::Height)},
-        {QStringLiteral("t"), SheetLabel(SheetText::Thickness)},
-        {QStringLiteral("d"), SheetLabel(SheetText::Diameter)},
-        {QStringLiteral("r"), SheetLabel(SheetText::Radius)},
-        {QStringLiteral("d1"), SheetLabel(SheetText::OuterDiameter)},
-        {QStringLiteral("d2"), SheetLabel(SheetText::InnerDiameter)}};
-    return captions.value(symbol) + u' ' + symbol;
+    static const QHash<QString, SheetText> captions {{QStringLiteral("b"), SheetText::Width},
+        {QStringLiteral("h"), SheetText::Height}, {QStringLiteral("b1"), SheetText::Width},
+        {QStringLiteral("b2"), SheetText::Width}, {QStringLiteral("h1"), SheetText::Height},
+        {QStringLiteral("h2"), SheetText::Height}, {QStringLiteral("t"), SheetText::Thickness},
+        {QStringLiteral("d"), SheetText::Diameter}, {QStringLiteral("r"), SheetText::Radius},
+        {QStringLiteral("d1"), SheetText::OuterDiameter},
+        {QStringLiteral("d2"), SheetText::InnerDiameter}};
+    const auto caption = captions.constFind(symbol);
+    return caption == captions.cend() ? symbol : SheetLabel(*caption) + u' ' + symbol;
 }
 
 // The right-hand sides in the section's symbols; empty where the section has none.
