@@ -47,14 +47,14 @@ void VerifyNoHeadingEndsAPage(const QList<QStringList> &pages)
     }
 }
 
-// For the test's length, the units a Japanese calculation sheet is written in: kN, kN·m, cm⁴
-// and cm³, lengths in mm; then the suite's N and mm again.
-class SheetInKilonewtons {
+// For the test's length, the units of a system (the sheet's as a Japanese designer writes it:
+// kN, kN·m, cm⁴ and cm³, lengths in mm); then the suite's N and mm again.
+class UsingUnits {
 public:
-    SheetInKilonewtons() { Preferences::instance().setUnitSystem(UnitSystem::KilonewtonMetre); }
-    ~SheetInKilonewtons() { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); }
-    SheetInKilonewtons(const SheetInKilonewtons &) = delete;
-    SheetInKilonewtons &operator=(const SheetInKilonewtons &) = delete;
+    explicit UsingUnits(UnitSystem system) { Preferences::instance().setUnitSystem(system); }
+    ~UsingUnits() { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); }
+    UsingUnits(const UsingUnits &) = delete;
+    UsingUnits &operator=(const UsingUnits &) = delete;
 };
 
 } // namespace
@@ -62,6 +62,7 @@ public:
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Calculation)
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestReport : public MainWindowTest {
     Q_OBJECT
@@ -85,7 +86,7 @@ class TestReport : public MainWindowTest {
 private slots:
     void sheetShowsWhatTheWindowShows()
     {
-        const SheetInKilonewtons units;
+        const UsingUnits units(UnitSystem::KilonewtonMetre);
         QVERIFY2(Poppler::available(), Poppler::Missing);
         calculateWorkedCase();
         QCOMPARE(
@@ -236,6 +237,34 @@ private slots:
         }
     }
 
+    // The sheet the main window saves is in the units in use when it is saved, converted from
+    // the run's N and mm: the worked case's L = 1000 mm = 39.37 in (1 in = 25.4 mm) and
+    // P = 10 kg × 9.8 = 98 N = 0.02203 kip (1 kip = 4448.222 N), its working in N.
+    void sheetTakesTheUnitsInUse_data()
+    {
+        QTest::addColumn<UnitSystem>("system");
+        QTest::addColumn<QStringList>("lines"); // each the start of a line of the sheet
+        QTest::newRow("SI (N・mm)") << UnitSystem::NewtonMillimetre
+                                    << QStringList {"スパンL1000mm", "集中荷重PP=W×9.8=10×9.898N"};
+        QTest::newRow("US customary")
+            << UnitSystem::KipInch
+            // and the note that the workings are in N and mm, as kip is no power of ten of N
+            << QStringList {"スパンL39.37in", "集中荷重PP=W×9.8=10×9.8=98N0.02203kip",
+                   "式はN・mm単位で計算し"};
+    }
+
+    void sheetTakesTheUnitsInUse()
+    {
+        QFETCH(UnitSystem, system);
+        QFETCH(QStringList, lines);
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        calculateWorkedCase();
+        const UsingUnits units(system);
+        const QStringList sheet = sheetLines();
+        for (const QString &start : lines)
+            QVERIFY2(Poppler::hasLineStarting(sheet, start), qPrintable(start));
+    }
+
     // The check group's term and the title block typed in the analysis window stand on the sheet.
     void sheetTakesTheCheckAndTheTitleBlock()
     {
@@ -370,7 +399,7 @@ private slots:
     // no page ends on a heading.
     void sheetStatesOnlyThisCalculation()
     {
-        const SheetInKilonewtons units;
+        const UsingUnits units(UnitSystem::KilonewtonMetre);
         QFETCH(Calculation, calculation);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, lines);
@@ -403,7 +432,7 @@ private slots:
     // 101040 N·mm over Z = π·10³/32 = 98.175 mm³, σ = 1029.2 N/mm².
     void sheetWritesFourFigures()
     {
-        const SheetInKilonewtons units;
+        const UsingUnits units(UnitSystem::KilonewtonMetre);
         QVERIFY2(Poppler::available(), Poppler::Missing);
         Drive::pick(list("Combo4"), QStringLiteral("0.0"));
         Calculation round = WorkedCalculation();
