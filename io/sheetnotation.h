@@ -189,10 +189,10 @@ enum class SheetText {
 };
 QString SheetLabel(SheetText text);
 
-// How the calculation sheet writes its values and names the parts of a beam, for its rows and
-// for the figures drawn on it alike.
+// How the figures drawn on the sheet (the beam and its curves) write their values, and how the
+// sheet names the parts of a beam. The rows take the units chosen (SheetContents).
 
-// A unit the sheet writes a value in, from the N and mm every working and the beam use.
+// A unit a figure writes a value in, from the N and mm the beam uses.
 struct SheetUnit {
     QString worked; // the unit the value is worked out in
     QString shown; // the sheet's
@@ -211,8 +211,9 @@ struct SheetUnit {
 // A power of ten's exponent as superscript digits: "³", "⁻⁶".
 QString SuperscriptText(int power);
 
-// Japanese calculation sheets' units: forces in kN, moments in kN·m, section properties in cm⁴
-// and cm³ beside mm⁴ and mm³. Lengths, stresses and angles stay in mm, N/mm² and °.
+// The figures' units, as Japanese calculation sheets write them: forces in kN, moments in kN·m,
+// section properties in cm⁴ and cm³ beside mm⁴ and mm³. Lengths, stresses and angles stay in mm,
+// N/mm² and °.
 namespace SheetUnits {
 inline const SheetUnit Force {QStringLiteral("N"), QStringLiteral("kN"), 3};
 inline const SheetUnit ForcePerLength {QStringLiteral("N/mm"), QStringLiteral("kN/m"), 0};
