@@ -226,7 +226,7 @@ public:
     }
 
     // A row of a value worked out in N and mm, in its unit. A section property, and any value
-    // whose unit is no power of ten of the core's, has its working end in the core's value
+    // whose working does not give it in its unit, has its working end in the core's value
     // ("… = 20000 mm⁴") so that the numbers put in further down read back to a row; a section
     // property with no working gives it under its symbol, the label's last word. Any other stands
     // in its unit alone, a working that ends in N turned into kN by its formula (fromWorked).
@@ -246,7 +246,11 @@ public:
             return {label, working, worked, unitSymbol};
         const bool property
             = q == Quantity::SecondMoment || q == Quantity::SectionModulus || q == Quantity::Area;
-        if (!property && (decimals(q) || working.isEmpty()))
+        // the working gives the value in the unit where the unit is the core's number for number
+        // (kN/m of N/mm) or the working's formula turns it into the unit (fromWorked)
+        const std::optional<int> d = decimals(q);
+        const bool inUnit = d && (*d == 0 || working.endsWith(fromWorked(q)));
+        if (!property && (inUnit || working.isEmpty()))
             return {label, working, converted, unitSymbol};
         const QString start = working.isEmpty() ? label.section(u' ', -1) : working;
         return {label, start + QStringLiteral(" = ") + worked + u' ' + CoreUnit(q).symbol,

@@ -591,8 +591,8 @@ private slots:
     }
 
     // KnownBeam in the units of a system, each value converted from the N and mm it is worked
-    // out in, each working in N and mm ending where the unit is no power of ten of the core's in
-    // the core's value. With 1 in = 25.4 mm, 1 ft = 304.8 mm and 1 kip = 4448.222 N: 1 kip/ft =
+    // out in, each working in N and mm ending in the core's value where it does not give the
+    // value in its unit. With 1 in = 25.4 mm, 1 ft = 304.8 mm and 1 kip = 4448.222 N: 1 kip/ft =
     // 14.594 N/mm, 1 kip·ft = 1.355818×10⁶ N·mm, 1 ksi = 6.894757 N/mm², 1 in⁴ = 416231.4 mm⁴,
     // 1 in³ = 16387.06 mm³.
     void writesTheUnitsChosen_data()
@@ -680,6 +680,21 @@ private slots:
                                    << "σmax = |Mmax| / Z = |11250000| / 181000 = 62.15 N/mm²"
                                    << "9.015"
                                    << "ksi";
+        // the former engineering units, 1 kgf = 9.80665 N: L = 300 cm as typed; σ = 62.15 N/mm²
+        // = 62.15 / 0.0980665 = 633.8 kgf/cm²; δa = 10 mm = 1 cm, its working in mm
+        const UnitSystem kgf = UnitSystem::KilogramForceCentimetre;
+        QTest::newRow("kgf span") << kgf << "スパン L"
+                                  << ""
+                                  << "300"
+                                  << "cm";
+        QTest::newRow("kgf stress") << kgf << "最大曲げ応力 σmax"
+                                    << "σmax = |Mmax| / Z = |11250000| / 181000 = 62.15 N/mm²"
+                                    << "633.8"
+                                    << "kgf/cm²";
+        QTest::newRow("kgf allowable deflection") << kgf << "許容たわみ δa"
+                                                  << "δa = L / n = 3000 / 300 = 10 mm"
+                                                  << "1"
+                                                  << "cm";
         // δa = L/300 = 10 mm = 0.3937 in
         QTest::newRow("US allowable deflection") << us << "許容たわみ δa"
                                                  << "δa = L / n = 3000 / 300 = 10 mm"
