@@ -185,7 +185,7 @@ enum class SheetText {
     Designer,
     Checker,
     Approver,
-    WorkedInCore,
+    WorkedInCore, // the last
 };
 QString SheetLabel(SheetText text);
 
