@@ -1060,15 +1060,15 @@ public:
             rows.append(m_units.placed(SheetLabel(SheetText::AllowableBending),
                 QStringLiteral("fb = ft"), a.fb, Quantity::Stress, shown));
         }
-        n.insert(QStringLiteral("fb"), shown(a.fb));
-        n.insert(QStringLiteral("σb"), shown(r.stress));
         n.insert(
             QStringLiteral("Z"), shown(s.unsymmetric ? s.unsymmetric->modulus : s.sectionModulus));
         rows.append(m_units.row(SheetLabel(SheetText::BendingStress),
             Working(QStringLiteral("σb"), QStringLiteral("|M| / Z"), n), r.stress, Quantity::Stress,
             shown));
         rows.append({SheetLabel(positive ? SheetText::PositiveRatio : SheetText::NegativeRatio),
-            Worked(QStringLiteral("σb / fb"), n), RoundedText(r.ratio, SheetRatioDecimals), {}});
+            Worked(QStringLiteral("σb / fb"),
+                StressRatio(QStringLiteral("σb"), r.stress, QStringLiteral("fb"), a.fb, shown)),
+            RoundedText(r.ratio, SheetRatioDecimals), {}});
     }
 
     // Each span's and overhang's length, deflection and δ/l against its limit; a span's D/l and,
@@ -1162,7 +1162,6 @@ public:
         rows.append(m_units.row(SheetLabel(SheetText::AllowableTension),
             Working(QStringLiteral("ft"), QStringLiteral("F / 1.5") + factor, n), c.ft, stress,
             shown));
-        n.insert(QStringLiteral("fs"), shown(c.fs));
         rows.append(m_units.row(SheetLabel(SheetText::AllowableShear),
             Working(QStringLiteral("fs"), QStringLiteral("F / (1.5 × √3)") + factor, n), c.fs,
             stress, shown));
@@ -1190,14 +1189,16 @@ public:
         const auto shear = std::ranges::find(c.rows, CheckKey::Shear, &CheckRow::key);
         if (c.shearArea && c.shearStress && shear != c.rows.end()) {
             n.insert(QStringLiteral("Aw"), shown(*c.shearArea));
-            n.insert(QStringLiteral("τ"), shown(*c.shearStress));
             rows.append(m_units.row(SheetLabel(SheetText::ShearArea),
                 Working(QStringLiteral("Aw"), ShearAreaFormula(s), n), *c.shearArea, Quantity::Area,
                 shown));
             rows.append(m_units.row(SheetLabel(SheetText::ShearStress),
                 Working(QStringLiteral("τ"), QStringLiteral("|Vmax| / Aw"), n), *c.shearStress,
                 stress, shown));
-            rows.append({SheetLabel(SheetText::ShearRatio), Worked(QStringLiteral("τ / fs"), n),
+            rows.append({SheetLabel(SheetText::ShearRatio),
+                Worked(QStringLiteral("τ / fs"),
+                    StressRatio(
+                        QStringLiteral("τ"), *c.shearStress, QStringLiteral("fs"), c.fs, shown)),
                 RoundedText(shear->ratio, SheetRatioDecimals), {}});
         }
         stretchRows(b, shown, rows);
@@ -1232,14 +1233,11 @@ public:
         // a Z typed into the analysis window stands as typed, the section's as worked out
         const bool typedZ = !m_record.section || !SectionModulus(*m_record.section);
         const QString Z = typedZ ? t.sectionModulus : shown(m_analysis.sectionModulus);
-        const QString stress = shown(m_analysis.stress);
         Numbers numbers = m_numbers;
         // put into |Mmax| without its sign
         numbers.insert(QStringLiteral("Mmax"),
             m_units.putIn(std::abs(e.moment.value), Quantity::Moment, shown));
         numbers.insert(QStringLiteral("Z"), Z);
-        numbers.insert(QStringLiteral("σmax"), stress);
-        numbers.insert(QStringLiteral("F"), t.strength);
         numbers.insert(QStringLiteral("n"), t.limitRatio);
         // the formula with its numbers, once the value it gives is known
         const auto worked = [&numbers](const QString &symbol, const QString &formula, bool known) {
@@ -1261,7 +1259,10 @@ public:
             m_units.row(SheetLabel(SheetText::MaterialStrength), {},
                 m_analysis.strength.value_or(qQNaN()), Quantity::Stress, shown, t.strength),
             {SheetLabel(SheetText::SafetyFactor),
-                worked({}, QStringLiteral("F / σmax"), m_analysis.safety.has_value()),
+                m_analysis.safety ? Worked(QStringLiteral("F / σmax"),
+                    StressRatio(QStringLiteral("F"), m_analysis.strength.value_or(qQNaN()),
+                        QStringLiteral("σmax"), m_analysis.stress.value_or(qQNaN()), shown))
+                                  : QString(),
                 ratios(m_analysis.safety), {}},
             {SheetLabel(SheetText::DeflectionLimit), {}, t.limitRatio, {}},
             m_units.row(SheetLabel(SheetText::AllowableDeflection),
@@ -1354,6 +1355,14 @@ public:
     }
 
 private:
+    // The two stresses of a ratio, in the unit of stresses, as the rows above it show them.
+    Numbers StressRatio(const QString &symbol, double stress, const QString &limitSymbol,
+        double limit, ShownTexts &shown) const
+    {
+        return {{symbol, m_units.computed(stress, Quantity::Stress, shown)},
+            {limitSymbol, m_units.computed(limit, Quantity::Stress, shown)}};
+    }
+
     // fc and Na of a column with an F (平13国交告第1024号 第1 一), long-term and short-term.
     QList<SheetRow> compressionRows(
         const BucklingFigures &f, Numbers numbers, ShownTexts &shown) const

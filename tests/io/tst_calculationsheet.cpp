@@ -680,6 +680,11 @@ private slots:
                                    << "σmax = |Mmax| / Z = |11250000| / 181000 = 62.15 N/mm²"
                                    << "9.015"
                                    << "ksi";
+        // F / σ = 235 / 62.15 = 3.781, both stresses in the unit of the rows: 34.08 / 9.015 ksi
+        QTest::newRow("US safety factor") << us << "安全率"
+                                          << "F / σmax = 34.08 / 9.015"
+                                          << "3.781"
+                                          << "";
         // the former engineering units, 1 kgf = 9.80665 N: L = 300 cm as typed; σ = 62.15 N/mm²
         // = 62.15 / 0.0980665 = 633.8 kgf/cm²; δa = 10 mm = 1 cm, its working in mm
         const UnitSystem kgf = UnitSystem::KilogramForceCentimetre;
