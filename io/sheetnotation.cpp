@@ -262,17 +262,6 @@ double SheetUnit::shownValue(double worked) const
     return worked / std::pow(10.0, decimals);
 }
 
-QString SheetUnit::inWorking(const QString &shownText) const
-{
-    return decimals == 0 ? shownText
-                         : shownText + QStringLiteral("×10") + SuperscriptText(decimals);
-}
-
-QString SheetUnit::fromWorked() const
-{
-    return decimals == 0 ? QString() : QStringLiteral(" × 10") + SuperscriptText(-decimals);
-}
-
 SheetUnit SheetUnits::For(const QString &unit)
 {
     for (const SheetUnit *u :

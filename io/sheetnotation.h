@@ -197,22 +197,15 @@ struct SheetUnit {
     QString worked; // the unit the value is worked out in
     QString shown; // the sheet's
     qint16 decimals; // the shown value is the worked one over 10 to this
-    // Section properties stand in both units, the worked one ending the working ("= 20000 mm⁴"),
-    // as the JIS tables give them in cm and a working in mm puts them in.
-    bool inBoth = false;
 
     double shownValue(double worked) const;
-    // The shown text as a number put into a working in the worked unit: "0.098×10³".
-    QString inWorking(const QString &shownText) const;
-    // What turns a working's result in the worked unit into the shown one: " × 10⁻³".
-    QString fromWorked() const;
 };
 
 // A power of ten's exponent as superscript digits: "³", "⁻⁶".
 QString SuperscriptText(int power);
 
 // The figures' units, as Japanese calculation sheets write them: forces in kN, moments in kN·m,
-// section properties in cm⁴ and cm³ beside mm⁴ and mm³. Lengths, stresses and angles stay in mm,
+// section properties in cm⁴ and cm³. Lengths, stresses and angles stay in mm,
 // N/mm² and °.
 namespace SheetUnits {
 inline const SheetUnit Force {QStringLiteral("N"), QStringLiteral("kN"), 3};
@@ -220,8 +213,8 @@ inline const SheetUnit ForcePerLength {QStringLiteral("N/mm"), QStringLiteral("k
 inline const SheetUnit Moment {QStringLiteral("N·mm"), QStringLiteral("kN·m"), 6};
 inline const SheetUnit RotationalStiffness {
     QStringLiteral("N·mm/rad"), QStringLiteral("kN·m/rad"), 6};
-inline const SheetUnit SecondMoment {QStringLiteral("mm⁴"), QStringLiteral("cm⁴"), 4, true};
-inline const SheetUnit SectionModulus {QStringLiteral("mm³"), QStringLiteral("cm³"), 3, true};
+inline const SheetUnit SecondMoment {QStringLiteral("mm⁴"), QStringLiteral("cm⁴"), 4};
+inline const SheetUnit SectionModulus {QStringLiteral("mm³"), QStringLiteral("cm³"), 3};
 
 // The sheet's unit for a value worked out in unit: one of the above, or unit itself.
 SheetUnit For(const QString &unit);
