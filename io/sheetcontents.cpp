@@ -449,8 +449,9 @@ bool ClosedForm(const CalculationRecord &record)
 }
 
 // Builds the sections from one record. Every number worked out stands to SheetFigures
-// significant figures and every ratio to SheetRatioDecimals, forces in kN and moments in kN·m;
-// the inputs stand as typed. A value that cannot be shown is left out with a note.
+// significant figures and every ratio to SheetRatioDecimals, each value in the unit chosen for
+// its quantity (Notation); the inputs stand as typed. A value that cannot be shown is left out
+// with a note. Every text is the sheet's table's (SheetLabel), a choice's label or a message.
 class SheetBuilder {
 public:
     SheetBuilder(
