@@ -324,8 +324,9 @@ int SheetFile(const QString &path, const QStringList &out)
     const std::optional<BeamFile> file = SolvableFile(path);
     if (!file)
         return 2;
-    CalculationSheet sheet = AnalysedSheet(RecordOfBeamFile(*file, std::nullopt),
-        SettingsOfBeamFile(*file), std::nullopt, QDateTime::currentDateTime(), {});
+    CalculationSheet sheet
+        = AnalysedSheet(RecordOfBeamFile(*file, std::nullopt), SettingsOfBeamFile(*file),
+            std::nullopt, QDateTime::currentDateTime(), {}, StartUnits().units);
     sheet.titleBlock = file->titleBlock.value_or(TitleBlock {});
     // no one is there to ask whether a read-only file may be replaced
     if (const QString reason = IsReadOnlyFile(out.first())

@@ -12,6 +12,7 @@
 #include "ui/analysis/analysissheet.h"
 #include "ui/analysis/frmanalysis.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/preferences.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -149,7 +150,7 @@ CalculationSheet Form1::calculationSheet() const
     CalculationSheet sheet
         = AnalysedSheet(record, shown ? m_analysisWindow->settings() : AnalysisSettings(),
             sameBeam && m_bucklingRevision == m_recordRevision ? m_buckling : std::nullopt,
-            QDateTime::currentDateTime(), m_resultFilePath);
+            QDateTime::currentDateTime(), m_resultFilePath, Preferences::instance().unitSet());
     if (m_analysisWindow)
         sheet.titleBlock = m_analysisWindow->titleBlock();
     return sheet;
