@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>H形鋼</source>
-        <translation>H-section</translation>
+        <translation>H section</translation>
     </message>
     <message>
         <source>溝形鋼</source>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>角形鋼管</source>
-        <translation>Square tube</translation>
+        <translation>Square hollow section</translation>
     </message>
     <message>
         <source>鋼管</source>
-        <translation>Circular tube</translation>
+        <translation>Circular hollow section</translation>
     </message>
     <message>
         <source>リップ溝形鋼</source>
@@ -2157,6 +2157,713 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>厚さ</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>外径</source>
+        <translation>Outside diameter</translation>
+    </message>
+    <message>
+        <source>内径</source>
+        <translation>Inside diameter</translation>
+    </message>
+    <message>
+        <source>I × t / Q（中立軸）</source>
+        <translation>I × t / Q (neutral axis)</translation>
+    </message>
+    <message>
+        <source>自重</source>
+        <translation>Self weight</translation>
+    </message>
+    <message>
+        <source>%1の検定比</source>
+        <translation>%1 ratio</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Design data</translation>
+    </message>
+    <message>
+        <source>スパン L</source>
+        <translation>Span L</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Modulus of elasticity E</translation>
+    </message>
+    <message>
+        <source>支点と荷重</source>
+        <translation>Supports and loads</translation>
+    </message>
+    <message>
+        <source>（鉛直 %1、回転 %2）</source>
+        <translation> (vertical %1, rotation %2)</translation>
+    </message>
+    <message>
+        <source>支点%1 位置 x</source>
+        <translation>Support %1 at x</translation>
+    </message>
+    <message>
+        <source>荷重は荷重表に荷重ケースごとに示す。</source>
+        <translation>The loads are listed by load case in the load table.</translation>
+    </message>
+    <message>
+        <source>荷重%1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <source>荷重はありません。</source>
+        <translation>There are no loads.</translation>
+    </message>
+    <message>
+        <source>梁図（縮尺どおり）</source>
+        <translation>Beam (to scale)</translation>
+    </message>
+    <message>
+        <source>反力</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>支点%1 反力 R（上向き正）</source>
+        <translation>Reaction R%1 (upward +)</translation>
+    </message>
+    <message>
+        <source>支点%1 反モーメント（時計回り正）</source>
+        <translation>Moment M%1 (clockwise +)</translation>
+    </message>
+    <message>
+        <source>反力は積載荷重を全区間に載せたものを示す。</source>
+        <translation>Reactions are given with the live load on every span.</translation>
+    </message>
+    <message>
+        <source>たわみと断面力</source>
+        <translation>Deflection and internal forces</translation>
+    </message>
+    <message>
+        <source>最大たわみ Ymax</source>
+        <translation>Max. deflection Ymax</translation>
+    </message>
+    <message>
+        <source>最大たわみ角 θmax (接線)</source>
+        <translation>Max. slope θmax (tangent)</translation>
+    </message>
+    <message>
+        <source>最大せん断力 Vmax</source>
+        <translation>Max. shear force Vmax</translation>
+    </message>
+    <message>
+        <source>最大曲げモーメント Mmax</source>
+        <translation>Max. bending moment Mmax</translation>
+    </message>
+    <message>
+        <source>値はすべての荷重の組合せのうち絶対値の最も大きいもの。</source>
+        <translation>Each value is the largest in magnitude over all load combinations.</translation>
+    </message>
+    <message>
+        <source>%1 包絡線</source>
+        <translation>%1 envelope</translation>
+    </message>
+    <message>
+        <source>等分布荷重 %1</source>
+        <translation>Uniformly distributed load %1</translation>
+    </message>
+    <message>
+        <source>集中荷重 %1</source>
+        <translation>Point load %1</translation>
+    </message>
+    <message>
+        <source>荷重の種類</source>
+        <translation>Load case</translation>
+    </message>
+    <message>
+        <source>総荷重 W</source>
+        <translation>Total load W</translation>
+    </message>
+    <message>
+        <source>密度 ρ</source>
+        <translation>Density ρ</translation>
+    </message>
+    <message>
+        <source>自重 S</source>
+        <translation>Self weight S</translation>
+    </message>
+    <message>
+        <source>自重によるたわみを含めて計算しています。</source>
+        <translation>The deflection due to self weight is included.</translation>
+    </message>
+    <message>
+        <source>自重によるたわみは含めていません。</source>
+        <translation>The deflection due to self weight is not included.</translation>
+    </message>
+    <message>
+        <source>荷重図</source>
+        <translation>Load diagram</translation>
+    </message>
+    <message>
+        <source>断面図</source>
+        <translation>Cross-section</translation>
+    </message>
+    <message>
+        <source>断面</source>
+        <translation>Section properties</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント I</source>
+        <translation>Second moment of area I</translation>
+    </message>
+    <message>
+        <source>梁の断面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>規格</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>寸法 %1</source>
+        <translation>Dimension %1</translation>
+    </message>
+    <message>
+        <source>断面積 A</source>
+        <translation>Area A</translation>
+    </message>
+    <message>
+        <source>単位質量</source>
+        <translation>Mass per unit length</translation>
+    </message>
+    <message>
+        <source>断面二次半径 ix</source>
+        <translation>Radius of gyration ix</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iy</source>
+        <translation>Radius of gyration iy</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iv</source>
+        <translation>Radius of gyration iv</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Ix</source>
+        <translation>Second moment of area Ix</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iy</source>
+        <translation>Second moment of area Iy</translation>
+    </message>
+    <message>
+        <source>断面係数 Zx</source>
+        <translation>Section modulus Zx</translation>
+    </message>
+    <message>
+        <source>断面係数 Zy</source>
+        <translation>Section modulus Zy</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iu</source>
+        <translation>Second moment of area Iu</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iv</source>
+        <translation>Second moment of area Iv</translation>
+    </message>
+    <message>
+        <source>曲げの軸</source>
+        <translation>Axis of bending</translation>
+    </message>
+    <message>
+        <source>強軸（x軸）</source>
+        <translation>Major axis (x-x)</translation>
+    </message>
+    <message>
+        <source>弱軸（y軸）</source>
+        <translation>Minor axis (y-y)</translation>
+    </message>
+    <message>
+        <source>断面係数 Z</source>
+        <translation>Section modulus Z</translation>
+    </message>
+    <message>
+        <source>最小断面二次モーメント Imin</source>
+        <translation>Min. second moment Imin</translation>
+    </message>
+    <message>
+        <source>断面性能は断面の輪郭（直線と円弧）からグリーンの定理で算出（単位質量 = 0.785 × A[cm²]、JIS G 3192）。</source>
+        <translation>Section properties are computed from the outline of the section (lines and arcs) by Green&apos;s theorem (mass per unit length = 0.785 × A[cm²], JIS G 3192).</translation>
+    </message>
+    <message>
+        <source>断面図（縮尺どおり）</source>
+        <translation>Cross-section (to scale)</translation>
+    </message>
+    <message>
+        <source>たわみ</source>
+        <translation>Deflection</translation>
+    </message>
+    <message>
+        <source>荷重によるたわみ δP</source>
+        <translation>Deflection due to the load δP</translation>
+    </message>
+    <message>
+        <source>自重によるたわみ δS</source>
+        <translation>Deflection due to self weight δS</translation>
+    </message>
+    <message>
+        <source>自重を含めない</source>
+        <translation>Self weight not included</translation>
+    </message>
+    <message>
+        <source>最大たわみ角 θmax (弦)</source>
+        <translation>Max. slope θmax (chord)</translation>
+    </message>
+    <message>
+        <source>θmax = |dy/dx| の最大値</source>
+        <translation>θmax = max |dy/dx|</translation>
+    </message>
+    <message>
+        <source>θmax = |dy/dx| の最大値 (%1)</source>
+        <translation>θmax = max |dy/dx| (%1)</translation>
+    </message>
+    <message>
+        <source>荷重表</source>
+        <translation>Load table</translation>
+    </message>
+    <message>
+        <source>荷重ケース %1</source>
+        <translation>Load case %1</translation>
+    </message>
+    <message>
+        <source>%1 面荷重 w</source>
+        <translation>%1 area load w</translation>
+    </message>
+    <message>
+        <source>x = %1 → %2、%3</source>
+        <translation>x = %1 → %2, %3</translation>
+    </message>
+    <message>
+        <source>荷重の組合せ</source>
+        <translation>Load combinations</translation>
+    </message>
+    <message>
+        <source>（交互荷重 %1 区間）</source>
+        <translation> (pattern loading, %1 spans)</translation>
+    </message>
+    <message>
+        <source>最大の検定比</source>
+        <translation>Largest ratio</translation>
+    </message>
+    <message>
+        <source>%1（決定）</source>
+        <translation>%1 (governs)</translation>
+    </message>
+    <message>
+        <source>（決定）は検定比の最も大きい、断面を決める組合せを示す。</source>
+        <translation>(governs) marks the combination of the largest ratio, which governs the section.</translation>
+    </message>
+    <message>
+        <source>交互荷重として、積載荷重を区間ごとに載せる・載せないの各通りのうち、各位置で最も不利なものを示す。</source>
+        <translation>Pattern loading: of every arrangement of the live load on and off span by span, the most unfavourable at each point is given.</translation>
+    </message>
+    <message>
+        <source>%1。交互荷重は考慮していない。</source>
+        <translation>%1. Pattern loading is not considered.</translation>
+    </message>
+    <message>
+        <source>載せ外しする積載荷重の区間が無いため、交互荷重は考慮していない。</source>
+        <translation>There is no span of live load to take on and off, so pattern loading is not considered.</translation>
+    </message>
+    <message>
+        <source>交互荷重は考慮していない。</source>
+        <translation>Pattern loading is not considered.</translation>
+    </message>
+    <message>
+        <source>%1の検定比が最も大きい組合せ。</source>
+        <translation>The combination with the largest %1 ratio.</translation>
+    </message>
+    <message>
+        <source>結論</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>決定する組合せ</source>
+        <translation>Governing combination</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>以上より、本部材はすべての荷重の組合せに対して安全である。最も大きい検定比は%1荷重時の%2の %3 ≤ 1.0 のため OK</source>
+        <translation>Hence the member is safe under every load combination. The largest ratio, %2 under %1 loading, is %3 ≤ 1.0: OK</translation>
+    </message>
+    <message>
+        <source>以上より、本部材は%1荷重に対して安全でない。%1荷重時の%2の検定比 %3 &gt; 1.0 のため NG</source>
+        <translation>Hence the member is not safe under %1 loading. The ratio of %2 under %1 loading is %3 &gt; 1.0: NG</translation>
+    </message>
+    <message>
+        <source>正の曲げモーメント M</source>
+        <translation>Positive bending moment M</translation>
+    </message>
+    <message>
+        <source>負の曲げモーメント M</source>
+        <translation>Negative bending moment M</translation>
+    </message>
+    <message>
+        <source>正の曲げの検定比</source>
+        <translation>Positive bending ratio</translation>
+    </message>
+    <message>
+        <source>負の曲げの検定比</source>
+        <translation>Negative bending ratio</translation>
+    </message>
+    <message>
+        <source>横補剛間隔 lb</source>
+        <translation>Unbraced length lb</translation>
+    </message>
+    <message>
+        <source>x = %1 〜 %2</source>
+        <translation>x = %1 to %2</translation>
+    </message>
+    <message>
+        <source>補正係数 C</source>
+        <translation>Moment gradient factor C</translation>
+    </message>
+    <message>
+        <source>自由端までの区間</source>
+        <translation>Length to the free end</translation>
+    </message>
+    <message>
+        <source>断面二次半径 i</source>
+        <translation>Radius of gyration i</translation>
+    </message>
+    <message>
+        <source>圧縮フランジとせいの1/6の T 形断面、ウェブ軸まわり</source>
+        <translation>Tee of the compression flange and 1/6 of the depth, about the web axis</translation>
+    </message>
+    <message>
+        <source>細長比 lb / i</source>
+        <translation>Slenderness lb / i</translation>
+    </message>
+    <message>
+        <source>限界細長比 Λ</source>
+        <translation>Limiting slenderness Λ</translation>
+    </message>
+    <message>
+        <source>圧縮フランジ断面積 Af</source>
+        <translation>Compression flange area Af</translation>
+    </message>
+    <message>
+        <source>fb1（非弾性）</source>
+        <translation>fb1 (inelastic)</translation>
+    </message>
+    <message>
+        <source>fb2（弾性）</source>
+        <translation>fb2 (elastic)</translation>
+    </message>
+    <message>
+        <source>許容曲げ応力度 fb</source>
+        <translation>Allowable bending stress fb</translation>
+    </message>
+    <message>
+        <source>max(fb1, fb2) ≤ ft（告示1024 第1 三 (1)）：%1 で決まる</source>
+        <translation>max(fb1, fb2) ≤ ft (MLIT Notification No. 1024 (2001), Part 1, 3 (1)): governed by %1</translation>
+    </message>
+    <message>
+        <source>fb2 ≤ ft（告示1024 第1 三 (3)）：%1 で決まる</source>
+        <translation>fb2 ≤ ft (MLIT Notification No. 1024 (2001), Part 1, 3 (3)): governed by %1</translation>
+    </message>
+    <message>
+        <source>曲げ応力度 σb</source>
+        <translation>Bending stress σb</translation>
+    </message>
+    <message>
+        <source>%1の長さ l</source>
+        <translation>%1 length l</translation>
+    </message>
+    <message>
+        <source>%1のたわみ δ</source>
+        <translation>%1 deflection δ</translation>
+    </message>
+    <message>
+        <source>荷重方向 %1、直交方向 %2</source>
+        <translation>in-plane %1, out-of-plane %2</translation>
+    </message>
+    <message>
+        <source>%1のたわみの検定比</source>
+        <translation>%1 deflection ratio</translation>
+    </message>
+    <message>
+        <source>%1の D / l</source>
+        <translation>%1 D / l</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ≤ 1/%3 のため告示1459の検討を行う</source>
+        <translation>%1 = %2 ≤ 1/%3, so the check of MOC Notification No. 1459 (2000) applies</translation>
+    </message>
+    <message>
+        <source>%1 = %2 &gt; 1/%3 のため告示1459の検討は不要</source>
+        <translation>%1 = %2 &gt; 1/%3, so no check to MOC Notification No. 1459 (2000) is needed</translation>
+    </message>
+    <message>
+        <source>%1の告示1459の検定比</source>
+        <translation>%1 Notification No. 1459 ratio</translation>
+    </message>
+    <message>
+        <source>短期</source>
+        <translation>Short-term</translation>
+    </message>
+    <message>
+        <source>長期</source>
+        <translation>Long-term</translation>
+    </message>
+    <message>
+        <source>荷重の区分</source>
+        <translation>Load duration</translation>
+    </message>
+    <message>
+        <source>基準強度 F</source>
+        <translation>Design strength F</translation>
+    </message>
+    <message>
+        <source>入力値</source>
+        <translation>entered value</translation>
+    </message>
+    <message>
+        <source>平12建告第2464号</source>
+        <translation>MOC Notification No. 2464 (2000)</translation>
+    </message>
+    <message>
+        <source>許容引張応力度 ft</source>
+        <translation>Allowable tensile stress ft</translation>
+    </message>
+    <message>
+        <source>許容せん断応力度 fs</source>
+        <translation>Allowable shear stress fs</translation>
+    </message>
+    <message>
+        <source>せん断断面積 Aw</source>
+        <translation>Shear area Aw</translation>
+    </message>
+    <message>
+        <source>せん断応力度 τ</source>
+        <translation>Shear stress τ</translation>
+    </message>
+    <message>
+        <source>せん断の検定比</source>
+        <translation>Shear ratio</translation>
+    </message>
+    <message>
+        <source>たわみは固定荷重と積載荷重のみの組合せで検定する。</source>
+        <translation>Deflection is checked under the combinations of dead and live load alone.</translation>
+    </message>
+    <message>
+        <source>応力と判定</source>
+        <translation>Stresses and verdict</translation>
+    </message>
+    <message>
+        <source>最大曲げ応力 σmax</source>
+        <translation>Max. bending stress σmax</translation>
+    </message>
+    <message>
+        <source>材料の強さ F</source>
+        <translation>Strength of the material F</translation>
+    </message>
+    <message>
+        <source>安全率</source>
+        <translation>Factor of safety</translation>
+    </message>
+    <message>
+        <source>たわみ制限 L/n</source>
+        <translation>Deflection limit L/n</translation>
+    </message>
+    <message>
+        <source>許容たわみ δa</source>
+        <translation>Allowable deflection δa</translation>
+    </message>
+    <message>
+        <source>座屈</source>
+        <translation>Buckling</translation>
+    </message>
+    <message>
+        <source>末端条件</source>
+        <translation>End conditions</translation>
+    </message>
+    <message>
+        <source>末端条件の係数 n</source>
+        <translation>End-condition coefficient n</translation>
+    </message>
+    <message>
+        <source>座屈長さ lk</source>
+        <translation>Effective length lk</translation>
+    </message>
+    <message>
+        <source>細長比 λ</source>
+        <translation>Slenderness λ</translation>
+    </message>
+    <message>
+        <source>保証耐力</source>
+        <translation>Proof strength</translation>
+    </message>
+    <message>
+        <source>材料規格の最小値</source>
+        <translation>minimum of the material standard</translation>
+    </message>
+    <message>
+        <source>限界細長比 %1</source>
+        <translation>Limiting slenderness %1</translation>
+    </message>
+    <message>
+        <source>材質を選んでいないため固定値</source>
+        <translation>fixed value, as no material is chosen</translation>
+    </message>
+    <message>
+        <source>座屈荷重 Pk</source>
+        <translation>Buckling load Pk</translation>
+    </message>
+    <message>
+        <source>座屈応力 σk</source>
+        <translation>Buckling stress σk</translation>
+    </message>
+    <message>
+        <source>λ &gt; %1 のため、オイラーの式を適用できます。</source>
+        <translation>λ &gt; %1: Euler&apos;s formula applies.</translation>
+    </message>
+    <message>
+        <source>安全率 ν</source>
+        <translation>Factor of safety ν</translation>
+    </message>
+    <message>
+        <source>許容圧縮応力度 fc（長期）</source>
+        <translation>Allowable compressive stress fc (long-term)</translation>
+    </message>
+    <message>
+        <source>許容圧縮応力度 fc（短期）</source>
+        <translation>Allowable compressive stress fc (short-term)</translation>
+    </message>
+    <message>
+        <source>許容軸力 Na（長期）</source>
+        <translation>Allowable axial force Na (long-term)</translation>
+    </message>
+    <message>
+        <source>許容軸力 Na（短期）</source>
+        <translation>Allowable axial force Na (short-term)</translation>
+    </message>
+    <message>
+        <source>図%1 %2</source>
+        <translation>Fig. %1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ピン</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>ローラー</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>ばね</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>回転拘束</source>
+        <translation>Rotation restrained</translation>
+    </message>
+    <message>
+        <source>自由</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>梁のたわみ計算書</source>
+        <translation>Beam deflection calculation</translation>
+    </message>
+    <message>
+        <source>梁の断面検定計算書</source>
+        <translation>Beam member design calculation</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>結果ファイル</source>
+        <translation>Result file</translation>
+    </message>
+    <message>
+        <source>件名</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>部材符号</source>
+        <translation>Member mark</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>支持条件</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>設計条件</source>
+        <translation>Design conditions</translation>
+    </message>
+    <message>
+        <source>作成日</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>設計者</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>照査者</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>承認者</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>式は N・mm 単位で計算し、結果を表示単位に換算して示す。</source>
+        <translation>Workings are in N and mm; each result is then converted to the units shown.</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>力</source>
@@ -2258,7 +2965,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>最大せん断力 Vmax</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Max. shear force Vmax</translation>
     </message>
     <message>
         <source>N</source>
@@ -2266,7 +2973,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>最大曲げモーメント Mmax</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Max. bending moment Mmax</translation>
     </message>
     <message>
         <source>N·mm</source>
@@ -2290,7 +2997,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>断面係数 Z</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Section modulus Z</translation>
     </message>
     <message>
         <source>mm³</source>
@@ -2298,7 +3005,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>最大曲げ応力 σmax</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Max. bending stress σmax</translation>
     </message>
     <message>
         <source>N/mm²</source>
@@ -2314,7 +3021,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>安全率</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Factor of safety</translation>
     </message>
     <message>
         <source>たわみ制限 L/</source>
@@ -2326,7 +3033,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>判定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Result</translation>
     </message>
     <message>
         <source>最大たわみ角の違い</source>
