@@ -1457,4 +1457,14 @@ QString GroupingComma()
     return QCoreApplication::translate("Messages", "桁区切りの「,」を付けずに入力して下さい");
 }
 
+QString TableCellFault()
+{
+    return QCoreApplication::translate("Messages", "%1 %2 %3: %4");
+}
+
+QString TableRow()
+{
+    return QCoreApplication::translate("Messages", "%1行目");
+}
+
 } // namespace Messages

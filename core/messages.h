@@ -371,4 +371,10 @@ QString UnitOfOtherQuantity();
 QString UnknownUnit();
 QString GroupingComma();
 
+// A fault of a table's cell in the analysis window. %1 the table, %2 its row as labelled (the
+// row's number through TableRow, or its name), %3 the column, %4 why.
+QString TableCellFault();
+// %1 the row's number from 1.
+QString TableRow();
+
 } // namespace Messages

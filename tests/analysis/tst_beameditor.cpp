@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "core/units.h"
 #include "io/beamfile.h"
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
@@ -182,21 +183,28 @@ private slots:
         QTest::addColumn<Cell>("edit");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("not a number")
-            << Cell {false, 0, 1, "abc"} << "loads[0].x: " + Messages::NotNumber();
+        // the window names the table, the row as labelled and the column's header without its
+        // unit; the file and the command line keep "loads[0].x"
+        const QString x = QStringLiteral("荷重 1行目 位置 x / 始点 x₁: ");
+        QTest::newRow("not a number") << Cell {false, 0, 1, "abc"} << x + Messages::NotNumber();
         QTest::newRow("too small")
-            << Cell {false, 0, 1, "1e-400"} << "loads[0].x: " + Messages::NumberTooSmall();
-        QTest::newRow("too large") << Cell {false, 0, 1, QString(400, QLatin1Char('1'))}
-                                   << "loads[0].x: " + Messages::NumberTooLarge();
+            << Cell {false, 0, 1, "1e-400"} << x + Messages::NumberTooSmall();
+        QTest::newRow("too large")
+            << Cell {false, 0, 1, QString(400, QLatin1Char('1'))} << x + Messages::NumberTooLarge();
         QTest::newRow("off the beam")
-            << Cell {false, 0, 1, "1000.5"} << "loads[0].x: " + Messages::OutsideBeam();
+            << Cell {false, 0, 1, "1000.5"} << x + Messages::OutsideBeam();
+        // a length typed where a force goes
+        QTest::newRow("unit of another quantity") << Cell {false, 0, 3, "5 m"}
+                                                  << "荷重 1行目 値: "
+                + Messages::UnitOfOtherQuantity().arg("m", QuantityName(Quantity::Force));
+        // the row of the self weight is named, not numbered
         QTest::newRow("end left of start")
-            << Cell {false, 1, 2, "0"} << "loads[1].to: " + Messages::LoadEndNotRight();
+            << Cell {false, 1, 2, "0"} << "荷重 自重 終点 x₂: " + Messages::LoadEndNotRight();
         QTest::newRow("spring without stiffness")
-            << Cell {true, 0, 1, "ばね"} << "supports[0].vertical: " + Messages::NotNumber();
+            << Cell {true, 0, 1, "ばね"} << "支点 1行目 k: " + Messages::NotNumber();
         // the wall made a pin: the beam turns about it
         QTest::newRow("mechanism") << Cell {true, 0, 3, "自由"}
-                                   << "supports: " + Messages::Pivot().arg(QStringLiteral("1000"));
+                                   << "支点: " + Messages::Pivot().arg(QStringLiteral("1000"));
     }
 
     void badCell()
@@ -259,7 +267,7 @@ private slots:
         QCOMPARE(moment(), QStringLiteral("-196000"));
         QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(analysisBox(QStringLiteral("スパン L"))->text(), QStringLiteral("1000"));
-        QCOMPARE(message(), "supports[0].x: " + Messages::OutsideBeam());
+        QCOMPARE(message(), "支点 1行目 位置 x: " + Messages::OutsideBeam());
     }
 
     void linkedAndUnlinked()

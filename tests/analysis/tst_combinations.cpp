@@ -309,8 +309,7 @@ private slots:
         QCOMPARE(cases->model()->rowCount(), 2);
         QVERIFY(loads()->model()->index(2, 5).data(Qt::BackgroundRole).isValid());
         QCOMPARE(Control<QLabel>(analysisWindow(), "LabelMessage")->text(),
-            Messages::CellFault().arg(QStringLiteral("荷重"), QStringLiteral("3"),
-                Messages::LoadCaseColumn(), Messages::UnknownCase().arg(QStringLiteral("S"))));
+            "荷重 3行目 荷重ケース: " + Messages::UnknownCase().arg(QStringLiteral("S")));
         undo();
         QCOMPARE(cases->model()->rowCount(), 3);
         QCOMPARE(resultRows(), 2);
@@ -326,8 +325,7 @@ private slots:
         edit(combinations, 0, 3, QStringLiteral("x"));
         QVERIFY(combinations->model()->index(0, 3).data(Qt::BackgroundRole).isValid());
         QCOMPARE(Control<QLabel>(analysisWindow(), "LabelMessage")->text(),
-            Messages::CellFault().arg(Messages::CombinationsTitle(), QStringLiteral("1"),
-                QStringLiteral("P"), Messages::NotNumber()));
+            "組合せ 1行目 P: " + Messages::NotNumber());
         QCOMPARE(moment(), QString());
         QCOMPARE(resultRows(), 0);
         undo();
