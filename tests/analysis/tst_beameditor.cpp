@@ -11,12 +11,16 @@
 #include "tests/common/driving.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/poppler.h"
+#include "ui/analysis/curves.h"
 #include "ui/analysis/drafttable.h"
 #include "ui/common/preferences.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -201,6 +205,34 @@ private slots:
         // back to the worked 98 N at x = 0
         QCOMPARE(QStringList({cell(false, 0, 1), cell(false, 0, 3)}), QStringList({"0", "98"}));
         QCOMPARE(load().force, 98.0);
+    }
+
+    // The moment curve in kip-in, redrawn once the beam is solved again with 196 N at the free
+    // end: M = −196·1000 − 23226 = −219226 N·mm = −219226 / (4448.2216 · 304.8) = −0.16169 kip·ft
+    // at the wall, x = 1000 / 25.4 = 39.37 in, the x axis in inches with no ×10ⁿ.
+    void curvesInTheUnitsInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KipInch);
+        edit({false, 0, 3, "0.196 kN"}, QStringLiteral("0.044")); // 196 / 4448.2216 kip
+        const QChart *moment = nullptr;
+        for (const QChartView *view : analysisWindow()->findChildren<QChartView *>()) {
+            if (view->chart()->title() == QStringLiteral("曲げモーメント M(x)"))
+                moment = view->chart();
+        }
+        QVERIFY(moment);
+        const QString y = moment->axes(Qt::Vertical).at(0)->titleText();
+        const QString x = moment->axes(Qt::Horizontal).at(0)->titleText();
+        QString label;
+        for (const QGraphicsItem *item : moment->childItems()) {
+            if (const auto *text = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+                label = text->text();
+        }
+        const double scale = ChartXScale(1000);
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(QStringList({x, y, label}),
+            QStringList({"x (in)", "M (kip·ft)", "M = -0.162 kip·ft (x = 39.37 in)"}));
+        // a point of the axis at 39.37 is the true x = 1000 mm
+        QCOMPARE(qRound(39.37 / scale), 1000);
     }
 
     // In English every header, choice and button of the tables reads so at once.
