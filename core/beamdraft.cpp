@@ -97,9 +97,9 @@ LoadRow RowOf(const DesignLoad &load)
 const std::array<HoldChoice, 3> &HoldChoices()
 {
     static const std::array<HoldChoice, 3> choices {{
-        {Hold::Fixed, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "固定"))},
-        {Hold::Free, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "自由"))},
-        {Hold::Spring, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "ばね"))},
+        {Hold::Fixed, QStringLiteral(QT_TRANSLATE_NOOP("Holds", "固定"))},
+        {Hold::Free, QStringLiteral(QT_TRANSLATE_NOOP("Holds", "自由"))},
+        {Hold::Spring, QStringLiteral(QT_TRANSLATE_NOOP("Holds", "ばね"))},
     }};
     return choices;
 }
@@ -107,6 +107,11 @@ const std::array<HoldChoice, 3> &HoldChoices()
 QString HoldText(Hold hold)
 {
     return HoldChoices()[std::size_t(hold)].text;
+}
+
+QString LabelOf(const HoldChoice &hold)
+{
+    return QCoreApplication::translate("Holds", hold.text.toUtf8().constData());
 }
 
 const std::array<LoadKindChoice, 4> &LoadKindChoices()

@@ -22,6 +22,8 @@ struct HoldChoice {
 };
 const std::array<HoldChoice, 3> &HoldChoices();
 QString HoldText(Hold hold);
+// A hold's label: its own context, as "固定" is also the key of the dead load's case.
+QString LabelOf(const HoldChoice &hold);
 
 enum class LoadKind { Point, Moment, Distributed, Area };
 
