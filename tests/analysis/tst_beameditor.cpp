@@ -207,6 +207,24 @@ private slots:
         QCOMPARE(load().force, 98.0);
     }
 
+    // A box typed into in kgf-cm keeps every keystroke as typed (no "150." made "150" on the
+    // way) and gives the beam its value in mm: 150.5 cm = 1505 mm; undone, 1000 mm = 100 cm.
+    void boxTypedInTheUnitInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KilogramForceCentimetre);
+        QLineEdit *span = analysisBox(QStringLiteral("スパン L"));
+        Drive::type(span, QStringLiteral("150.5"));
+        const QString typed = span->text();
+        const double length = analysisWindow()->record()->beam.span;
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        const QString undone = span->text();
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(typed, QStringLiteral("150.5"));
+        QCOMPARE(length, 1505.0);
+        QCOMPARE(undone, QStringLiteral("100"));
+        QCOMPARE(span->text(), QStringLiteral("1000"));
+    }
+
     // The moment curve in kip-in, redrawn once the beam is solved again with 196 N at the free
     // end: M = −196·1000 − 23226 = −219226 N·mm = −219226 / (4448.2216 · 304.8) = −0.16169 kip·ft
     // at the wall, x = 1000 / 25.4 = 39.37 in, the x axis in inches with no ×10ⁿ.
