@@ -359,7 +359,7 @@ protected:
 public:
     int faultColumn(const DraftFault &fault) const override
     {
-        const int row = std::visit([](const auto &f) { return f.index; }, fault);
+        const int row = FaultRow(fault);
         if (row < 0 || row >= rows())
             return -1;
         const bool area = draft().loads[std::size_t(row)].kind == LoadKind::Area;

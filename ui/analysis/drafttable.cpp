@@ -9,6 +9,11 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+int FaultRow(const DraftFault &fault)
+{
+    return std::visit([](const auto &f) { return f.index; }, fault);
+}
+
 QString WithUnit(const QString &name, Quantity quantity)
 {
     return QStringLiteral("%1 [%2]").arg(
@@ -44,15 +49,6 @@ QString DraftModel::shown(int row, int column) const
         ? ShownDraftText(draftText, Preferences::instance().unitSet().of(*q), m_editor->digits())
         : draftText;
 }
-
-namespace {
-
-int FaultRow(const DraftFault &fault)
-{
-    return std::visit([](const auto &f) { return f.index; }, fault);
-}
-
-} // namespace
 
 std::optional<QString> DraftModel::faultText(const DraftFault &fault) const
 {

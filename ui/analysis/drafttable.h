@@ -26,6 +26,9 @@ template<class Table> QList<CellChoice> ChoicesOf(const Table &table)
     return choices;
 }
 
+// The row of its table a fault is of.
+int FaultRow(const DraftFault &fault);
+
 // "name [unit]": a column's header with the symbol of the unit in use for the quantity.
 QString WithUnit(const QString &name, Quantity quantity);
 
