@@ -2,6 +2,190 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>AreaDialogs</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>BeamDrawing</name>
+    <message>
+        <source>梁の図</source>
+        <translation>Beam diagram</translation>
+    </message>
+</context>
+<context>
+    <name>BeamEditor</name>
+    <message>
+        <source>スパン L</source>
+        <translation>Span L</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Young&apos;s modulus E</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント I</source>
+        <translation>Second moment of area I</translation>
+    </message>
+    <message>
+        <source>支点を追加 (Insert)</source>
+        <translation>Add support (Ins)</translation>
+    </message>
+    <message>
+        <source>支点を削除 (Delete)</source>
+        <translation>Remove support (Del)</translation>
+    </message>
+    <message>
+        <source>荷重を追加 (Insert)</source>
+        <translation>Add load (Ins)</translation>
+    </message>
+    <message>
+        <source>荷重を削除 (Delete)</source>
+        <translation>Remove load (Del)</translation>
+    </message>
+    <message>
+        <source>梁</source>
+        <translation>Beam</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroup</name>
+    <message>
+        <source>支点のみ</source>
+        <translation>At supports only</translation>
+    </message>
+    <message>
+        <source>区間ごとに計算</source>
+        <translation>From each braced length</translation>
+    </message>
+    <message>
+        <source>スパン・張出しごと</source>
+        <translation>Per span and overhang</translation>
+    </message>
+    <message>
+        <source>材料の強さ</source>
+        <translation>Material strength</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>基準強度 F</source>
+        <translation>Design strength F</translation>
+    </message>
+    <message>
+        <source>横補剛間隔 lb</source>
+        <translation>Lateral bracing lb</translation>
+    </message>
+    <message>
+        <source>上フランジの横補剛間隔 lb</source>
+        <translation>Top flange bracing lb</translation>
+    </message>
+    <message>
+        <source>下フランジの横補剛間隔 lb</source>
+        <translation>Bottom flange bracing lb</translation>
+    </message>
+    <message>
+        <source>補正係数 C</source>
+        <translation>Moment gradient factor C</translation>
+    </message>
+    <message>
+        <source>たわみの制限 1/</source>
+        <translation>Deflection limit 1/</translation>
+    </message>
+    <message>
+        <source>梁せい h</source>
+        <translation>Depth h</translation>
+    </message>
+    <message>
+        <source>圧縮フランジの断面積 Af</source>
+        <translation>Compression flange area Af</translation>
+    </message>
+    <message>
+        <source>T形断面の断面二次半径 i</source>
+        <translation>Radius of gyration of the tee i</translation>
+    </message>
+    <message>
+        <source>板厚 t</source>
+        <translation>Thickness t</translation>
+    </message>
+    <message>
+        <source>許容引張応力度 ft</source>
+        <translation>Allowable tension ft</translation>
+    </message>
+    <message>
+        <source>せん断断面積 Aw</source>
+        <translation>Shear area Aw</translation>
+    </message>
+    <message>
+        <source>許容応力度による検定</source>
+        <translation>Allowable stress check</translation>
+    </message>
+    <message>
+        <source>検定できない理由</source>
+        <translation>Why no check</translation>
+    </message>
+    <message>
+        <source>荷重の区分</source>
+        <translation>Load duration</translation>
+    </message>
+    <message>
+        <source>Cを計算</source>
+        <translation>Compute C</translation>
+    </message>
+    <message>
+        <source>横方向拘束あり</source>
+        <translation>Laterally restrained</translation>
+    </message>
+    <message>
+        <source>圧縮フランジは連続して拘束</source>
+        <translation>Compression flange braced throughout</translation>
+    </message>
+    <message>
+        <source>検定の注記</source>
+        <translation>Check notes</translation>
+    </message>
+    <message>
+        <source>詳細</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>告示1459の適用</source>
+        <translation>Notice 1459 applies</translation>
+    </message>
+    <message>
+        <source>検定比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>制限
+1/</source>
+        <translation>Limit
+1/</translation>
+    </message>
+    <message>
+        <source>告示1459
+検定比</source>
+        <translation>Notice 1459
+ratio</translation>
+    </message>
+    <message>
+        <source>制限 1/</source>
+        <translation>Limit 1/</translation>
+    </message>
+    <message>
+        <source>告示1459の検定比</source>
+        <translation>Notice 1459 ratio</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>SI（N・mm）</source>
@@ -367,6 +551,26 @@
         <source>作成日</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>たわみ y(x)</source>
+        <translation>Deflection y(x)</translation>
+    </message>
+    <message>
+        <source>たわみ角 θ(x)</source>
+        <translation>Slope θ(x)</translation>
+    </message>
+    <message>
+        <source>せん断力 V(x)</source>
+        <translation>Shear force V(x)</translation>
+    </message>
+    <message>
+        <source>曲げモーメント M(x)</source>
+        <translation>Bending moment M(x)</translation>
+    </message>
+    <message>
+        <source>4つの図</source>
+        <translation>All four</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -377,6 +581,13 @@
     <message>
         <source>バージョン情報を表示します。</source>
         <translation>Displays version information.</translation>
+    </message>
+</context>
+<context>
+    <name>Curves</name>
+    <message>
+        <source>梁の解析</source>
+        <translation>Beam analysis</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1215,41 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTable</name>
+    <message>
+        <source>荷重</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>位置 x / 始点 x₁</source>
+        <translation>x / x₁</translation>
+    </message>
+    <message>
+        <source>終点 x₂</source>
+        <translation>x₂</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>面圧</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>負担幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>立上り</source>
+        <translation>Rise</translation>
     </message>
 </context>
 <context>
@@ -1941,20 +2187,8 @@ Do you want to replace it?</translation>
         <translation>Load case</translation>
     </message>
     <message>
-        <source>面圧 (N/m²)</source>
-        <translation>Pressure (N/m²)</translation>
-    </message>
-    <message>
-        <source>負担幅 (mm)</source>
-        <translation>Width (mm)</translation>
-    </message>
-    <message>
         <source>分布</source>
         <translation>Shape</translation>
-    </message>
-    <message>
-        <source>立上り (mm)</source>
-        <translation>Rise (mm)</translation>
     </message>
     <message>
         <source>%1 kN/m²</source>
@@ -1971,10 +2205,6 @@ Do you want to replace it?</translation>
     <message>
         <source>積雪荷重...</source>
         <translation>Snow load...</translation>
-    </message>
-    <message>
-        <source>%1 %2 の%3: %4</source>
-        <translation>%1 %2, %3: %4</translation>
     </message>
     <message>
         <source>積載荷重</source>
@@ -2107,6 +2337,14 @@ Do you want to replace it?</translation>
     <message>
         <source>このファイルを読む権限がありません。</source>
         <translation>You have no permission to read this file.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1, %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1行目</source>
+        <translation>row %1</translation>
     </message>
 </context>
 <context>
@@ -2864,6 +3102,25 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>SupportTable</name>
+    <message>
+        <source>支点</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>位置 x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>鉛直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Rotation</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>力</source>
@@ -2949,7 +3206,7 @@ Do you want to replace it?</translation>
     <name>frmAnalysis</name>
     <message>
         <source>梁の解析</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beam analysis</translation>
     </message>
     <message>
         <source>計算結果がない理由</source>
@@ -3017,7 +3274,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>材料の強さ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Material strength</translation>
     </message>
     <message>
         <source>安全率</source>
@@ -3049,23 +3306,23 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>位置 x</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">x</translation>
     </message>
     <message>
         <source>たわみ y(x)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Deflection y(x)</translation>
     </message>
     <message>
         <source>たわみ角 θ(x)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Slope θ(x)</translation>
     </message>
     <message>
         <source>せん断力 V(x)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Shear force V(x)</translation>
     </message>
     <message>
         <source>曲げモーメント M(x)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bending moment M(x)</translation>
     </message>
     <message>
         <source>書き出し</source>
@@ -3085,7 +3342,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>メッセージ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Message</translation>
     </message>
 </context>
 </TS>

@@ -1,21 +1,30 @@
 #include "ui/analysis/frmanalysis.h"
 #include "ui/mainwindow/form1.h"
 
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "core/units.h"
 #include "io/beamfile.h"
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/poppler.h"
+#include "ui/analysis/curves.h"
+#include "ui/analysis/drafttable.h"
+#include "ui/common/preferences.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +46,7 @@ struct Cell {
 
 Q_DECLARE_METATYPE(Cell)
 Q_DECLARE_METATYPE(QList<Cell>)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestBeamEditor : public MainWindowTest {
     Q_OBJECT
@@ -54,7 +64,10 @@ class TestBeamEditor : public MainWindowTest {
     {
         return table(supports)->model()->index(row, column).data().toString();
     }
-    void edit(const Cell &c) { Drive::editCell(table(c.supports), c.row, c.column, c.text); }
+    void edit(const Cell &c, const QString &shown = QString())
+    {
+        Drive::editCell(table(c.supports), c.row, c.column, c.text, shown);
+    }
     void key(bool supports, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         table(supports)->setFocus();
@@ -109,6 +122,169 @@ private slots:
         QCOMPARE(analysisBox(QStringLiteral("スパン L"))->text(), QStringLiteral("1000"));
         QCOMPARE(QStringList({shear(), moment()}), QStringList({"-144.452", "-121226"}));
         QVERIFY(linked()->isChecked());
+    }
+
+    // The 自重 row shows w to the 3 decimals in use, 0.046, while the solve keeps 0.046452: with
+    // 0.046 V would be −98 − 46 = −144.
+    void selfWeightRoundedAsShown()
+    {
+        QCOMPARE(cell(false, 1, 3), QStringLiteral("0.046"));
+        QCOMPARE(shear(), QStringLiteral("-144.452"));
+        // an edit of another row leaves it whole
+        edit({false, 0, 3, "196"});
+        QCOMPARE(shear(), QStringLiteral("-242.452"));
+    }
+
+    // The worked beam with its point load typed as "10kN", in each preset: the same beam, its
+    // numbers converted, the unit in each header.
+    void tablesInEachPreset_data()
+    {
+        QTest::addColumn<UnitSystem>("system");
+        QTest::addColumn<QString>("header"); // of the loads' values
+        QTest::addColumn<QString>("supportHeader"); // of the supports' x
+        // P, the 自重's w, the support's x, the span, I
+        QTest::addColumn<QStringList>("texts");
+
+        // the core's units; w = 4.74 kg/m · 9.8 / 1000 = 0.046452 N/mm to 3 decimals
+        QTest::newRow("N-mm") << UnitSystem::NewtonMillimetre << "値 P [N] / M [N·mm] / w₁ [N/mm]"
+                              << "位置 x [mm]"
+                              << QStringList {"10000", "0.046", "1000", "1000", "20000"};
+        // 0.046452 N/mm = 0.046452 kN/m; I = 20000 mm⁴ = 2 cm⁴
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre << "値 P [kN] / M [kN·m] / w₁ [kN/m]"
+                              << "位置 x [mm]" << QStringList {"10", "0.046", "1000", "1000", "2"};
+        // 10000 / 9.80665 = 1019.7162 kgf; 46.452 N/m / 9.80665 = 4.7368 kgf/m; 1000 mm = 100 cm
+        QTest::newRow("kgf-cm") << UnitSystem::KilogramForceCentimetre
+                                << "値 P [kgf] / M [kgf·cm] / w₁ [kgf/m]"
+                                << "位置 x [cm]"
+                                << QStringList {"1019.716", "4.737", "100", "100", "2"};
+        // 10000 / 4448.2216 = 2.24809 kip; 46.452 N/m · 0.3048 / 4448.2216 = 0.00318 kip/ft;
+        // 1000 / 25.4 = 39.3701 in; 20000 / 25.4⁴ = 20000 / 416231.43 = 0.04805 in⁴
+        QTest::newRow("kip-in") << UnitSystem::KipInch << "値 P [kip] / M [kip·ft] / w₁ [kip/ft]"
+                                << "位置 x [in]"
+                                << QStringList {"2.248", "0.003", "39.37", "39.37", "0.048"};
+    }
+
+    void tablesInEachPreset()
+    {
+        QFETCH(UnitSystem, system);
+        edit({false, 0, 3, "10kN"}, QStringLiteral("10000"));
+        const Beam beam = analysisWindow()->record()->beam;
+        Preferences::instance().setUnitSystem(system);
+        const QString header = table(false)->model()->headerData(3, Qt::Horizontal).toString();
+        const QString supportHeader
+            = table(true)->model()->headerData(0, Qt::Horizontal).toString();
+        const QStringList texts {cell(false, 0, 3), cell(false, 1, 3), cell(true, 0, 0),
+            analysisBox(QStringLiteral("スパン L"))->text(),
+            analysisBox(QStringLiteral("断面二次モーメント I"))->text()};
+        const Beam shown = analysisWindow()->record()->beam;
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QTEST(header, "header");
+        QTEST(supportHeader, "supportHeader");
+        QTEST(texts, "texts");
+        // the units change what is shown, never the beam
+        QVERIFY(shown == beam);
+        QCOMPARE(std::get<PointLoad>(beam.loads[0]).force, 10000.0);
+    }
+
+    // Typed in kN-m: a number in the column's unit or with its own; undone across a change of
+    // units, each step comes back in the units then in use.
+    void typedInTheUnitInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KilonewtonMetre);
+        edit({false, 0, 3, "2"}); // 2 kN
+        edit({false, 0, 1, "0.5 m"}, QStringLiteral("500"));
+        const auto load
+            = [this] { return std::get<PointLoad>(analysisWindow()->record()->beam.loads[0]); };
+        const PointLoad typed = load();
+        QCOMPARE(QStringList({cell(false, 0, 1), cell(false, 0, 3)}), QStringList({"500", "2"}));
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(cell(false, 0, 3), QStringLiteral("2000"));
+        QCOMPARE(std::pair(typed.force, typed.position), std::pair(2000.0, 500.0));
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        // back to the worked 98 N at x = 0
+        QCOMPARE(QStringList({cell(false, 0, 1), cell(false, 0, 3)}), QStringList({"0", "98"}));
+        QCOMPARE(load().force, 98.0);
+    }
+
+    // A box typed into in kgf-cm keeps every keystroke as typed (no "150." made "150" on the
+    // way) and gives the beam its value in mm: 150.5 cm = 1505 mm; undone, 1000 mm = 100 cm.
+    void boxTypedInTheUnitInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KilogramForceCentimetre);
+        QLineEdit *span = analysisBox(QStringLiteral("スパン L"));
+        Drive::type(span, QStringLiteral("150.5"));
+        const QString typed = span->text();
+        const double length = analysisWindow()->record()->beam.span;
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        const QString undone = span->text();
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(typed, QStringLiteral("150.5"));
+        QCOMPARE(length, 1505.0);
+        QCOMPARE(undone, QStringLiteral("100"));
+        QCOMPARE(span->text(), QStringLiteral("1000"));
+    }
+
+    // The moment curve in kip-in, redrawn once the beam is solved again with 196 N at the free
+    // end: M = −196·1000 − 23226 = −219226 N·mm = −219226 / (4448.2216 · 304.8) = −0.16169 kip·ft
+    // at the wall, x = 1000 / 25.4 = 39.37 in, the x axis in inches with no ×10ⁿ.
+    void curvesInTheUnitsInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KipInch);
+        edit({false, 0, 3, "0.196 kN"}, QStringLiteral("0.044")); // 196 / 4448.2216 kip
+        const QChart *moment = nullptr;
+        for (const QChartView *view : analysisWindow()->findChildren<QChartView *>()) {
+            if (view->chart()->title() == QStringLiteral("曲げモーメント M(x)"))
+                moment = view->chart();
+        }
+        QVERIFY(moment);
+        const QString y = moment->axes(Qt::Vertical).at(0)->titleText();
+        const QString x = moment->axes(Qt::Horizontal).at(0)->titleText();
+        QString label;
+        for (const QGraphicsItem *item : moment->childItems()) {
+            if (const auto *text = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+                label = text->text();
+        }
+        const double scale = ChartXScale(1000);
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(QStringList({x, y, label}),
+            QStringList({"x (in)", "M (kip·ft)", "M = -0.162 kip·ft (x = 39.37 in)"}));
+        // a point of the axis at 39.37 is the true x = 1000 mm
+        QCOMPARE(qRound(39.37 / scale), 1000);
+    }
+
+    // In English every header, choice and button of the tables reads so at once.
+    void relabelledInEnglish()
+    {
+        QVERIFY(UseLanguage(Language::English));
+        QCoreApplication::processEvents(); // Qt posts the change of language to every widget
+        const QStringList texts {table(true)->model()->headerData(0, Qt::Horizontal).toString(),
+            table(false)->model()->headerData(3, Qt::Horizontal).toString(),
+            table(false)->model()->headerData(1, Qt::Vertical).toString(), cell(false, 0, 0),
+            cell(true, 0, 1), Control<QPushButton>(analysisWindow(), "CommandAddSupport")->text()};
+        edit({false, 0, 1, "abc"});
+        const QString fault = message();
+        QVERIFY(UseLanguage(Language::Japanese));
+        QCoreApplication::processEvents();
+        QCOMPARE(texts,
+            QStringList({"x [mm]", "Value P [N] / M [N·mm] / w₁ [N/mm]", "Self weight",
+                "Point load", "Fixed", "Add support (Ins)"}));
+        QVERIFY2(fault.startsWith(QStringLiteral("Loads, row 1, x / x₁: ")), qPrintable(fault));
+        QCOMPARE(cell(false, 0, 0), QStringLiteral("集中荷重"));
+    }
+
+    // Six rows and the header in sight at the least the tables ask for.
+    void sixRowsInSight()
+    {
+        while (rows(false) < DraftViewRows)
+            Drive::click(Control<QPushButton>(analysisWindow(), "CommandAddLoad"));
+        QTableView *view = table(false);
+        view->setFixedHeight(view->minimumSizeHint().height());
+        QTRY_COMPARE(view->height(), view->minimumSizeHint().height());
+        QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+        const int last = DraftViewRows - 1;
+        QVERIFY(
+            view->rowViewportPosition(last) + view->rowHeight(last) <= view->viewport()->height());
     }
 
     void editsSolveAgain_data()
@@ -182,21 +358,28 @@ private slots:
         QTest::addColumn<Cell>("edit");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("not a number")
-            << Cell {false, 0, 1, "abc"} << "loads[0].x: " + Messages::NotNumber();
+        // the window names the table, the row as labelled and the column's header without its
+        // unit; the file and the command line keep "loads[0].x"
+        const QString x = QStringLiteral("荷重 1行目 位置 x / 始点 x₁: ");
+        QTest::newRow("not a number") << Cell {false, 0, 1, "abc"} << x + Messages::NotNumber();
         QTest::newRow("too small")
-            << Cell {false, 0, 1, "1e-400"} << "loads[0].x: " + Messages::NumberTooSmall();
-        QTest::newRow("too large") << Cell {false, 0, 1, QString(400, QLatin1Char('1'))}
-                                   << "loads[0].x: " + Messages::NumberTooLarge();
+            << Cell {false, 0, 1, "1e-400"} << x + Messages::NumberTooSmall();
+        QTest::newRow("too large")
+            << Cell {false, 0, 1, QString(400, QLatin1Char('1'))} << x + Messages::NumberTooLarge();
         QTest::newRow("off the beam")
-            << Cell {false, 0, 1, "1000.5"} << "loads[0].x: " + Messages::OutsideBeam();
+            << Cell {false, 0, 1, "1000.5"} << x + Messages::OutsideBeam();
+        // a length typed where a force goes
+        QTest::newRow("unit of another quantity") << Cell {false, 0, 3, "5 m"}
+                                                  << "荷重 1行目 値: "
+                + Messages::UnitOfOtherQuantity().arg("m", QuantityName(Quantity::Force));
+        // the row of the self weight is named, not numbered
         QTest::newRow("end left of start")
-            << Cell {false, 1, 2, "0"} << "loads[1].to: " + Messages::LoadEndNotRight();
+            << Cell {false, 1, 2, "0"} << "荷重 自重 終点 x₂: " + Messages::LoadEndNotRight();
         QTest::newRow("spring without stiffness")
-            << Cell {true, 0, 1, "ばね"} << "supports[0].vertical: " + Messages::NotNumber();
+            << Cell {true, 0, 1, "ばね"} << "支点 1行目 k: " + Messages::NotNumber();
         // the wall made a pin: the beam turns about it
         QTest::newRow("mechanism") << Cell {true, 0, 3, "自由"}
-                                   << "supports: " + Messages::Pivot().arg(QStringLiteral("1000"));
+                                   << "支点: " + Messages::Pivot().arg(QStringLiteral("1000"));
     }
 
     void badCell()
@@ -259,7 +442,7 @@ private slots:
         QCOMPARE(moment(), QStringLiteral("-196000"));
         QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(analysisBox(QStringLiteral("スパン L"))->text(), QStringLiteral("1000"));
-        QCOMPARE(message(), "supports[0].x: " + Messages::OutsideBeam());
+        QCOMPARE(message(), "支点 1行目 位置 x: " + Messages::OutsideBeam());
     }
 
     void linkedAndUnlinked()

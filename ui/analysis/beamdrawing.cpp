@@ -3,6 +3,10 @@
 #include "core/numbertext.h"
 #include "io/calculationsheet.h"
 #include "io/sheetnotation.h"
+#include "ui/common/preferences.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -93,10 +97,10 @@ SpringLabels SpringLabelsOf(const Beam &beam, const FigureNumbers &numbers,
         QStringList lines;
         if (s.vertical.hold == Hold::Spring)
             lines << QStringLiteral("k = ")
-                    + numbers.text(s.vertical.stiffness, QStringLiteral("N/mm"), false);
+                    + numbers.text(s.vertical.stiffness, Quantity::Stiffness, false);
         if (s.rotation.hold == Hold::Spring)
             lines << QStringLiteral("kθ = ")
-                    + numbers.text(s.rotation.stiffness, QStringLiteral("N·mm/rad"), false);
+                    + numbers.text(s.rotation.stiffness, Quantity::RotationalStiffness, false);
         if (lines.isEmpty())
             continue;
         double width = 0;
@@ -182,8 +186,7 @@ struct Chain {
         : places(Places(std::move(at)))
     {
         for (std::size_t i = 1; i < places.size(); ++i) {
-            const QString text
-                = numbers.number(places[i] - places[i - 1], QStringLiteral("mm"), false);
+            const QString text = numbers.number(places[i] - places[i - 1], Quantity::Length, false);
             const double width = metrics.horizontalAdvance(text);
             const double a = f.x(places[i - 1]), b = f.x(places[i]);
             // a length wider than its end piece stands beyond the end, in the margin
@@ -220,24 +223,43 @@ struct Chain {
 
 } // namespace
 
-QString FigureNumbers::number(double value, const QString &worked, bool workedOut) const
+namespace {
+
+// The sheet's unit of a quantity, as it names the core's.
+SheetUnit SheetUnitOf(std::optional<Quantity> quantity)
+{
+    return SheetUnits::For(quantity ? CoreUnit(*quantity).symbol : QStringLiteral("°"));
+}
+
+} // namespace
+
+QString FigureNumbers::number(double value, std::optional<Quantity> quantity, bool workedOut) const
 {
     if (!sheet)
-        return RoundedText(value, digits);
-    const SheetUnit shown = SheetUnits::For(worked);
+        return RoundedText(value * scale(quantity), digits);
+    const SheetUnit shown = SheetUnitOf(quantity);
     const std::optional<QString> text
         = workedOut ? SheetComputedText(value, shown) : SheetTypedText(value, shown);
     return SheetNumberText(text.value_or(QString()));
 }
 
-QString FigureNumbers::unit(const QString &worked) const
+QString FigureNumbers::unit(std::optional<Quantity> quantity) const
 {
-    return sheet ? SheetUnits::For(worked).shown : worked;
+    if (sheet || !quantity)
+        return SheetUnitOf(quantity).shown;
+    return Preferences::instance().unitSet().of(*quantity).symbol;
 }
 
-QString FigureNumbers::text(double value, const QString &worked, bool workedOut) const
+double FigureNumbers::scale(std::optional<Quantity> quantity) const
 {
-    return number(value, worked, workedOut) + u' ' + unit(worked);
+    if (sheet || !quantity)
+        return SheetUnitOf(quantity).shownValue(1);
+    return FromCore(1, Preferences::instance().unitSet().of(*quantity));
+}
+
+QString FigureNumbers::text(double value, std::optional<Quantity> quantity, bool workedOut) const
+{
+    return number(value, quantity, workedOut) + u' ' + unit(quantity);
 }
 
 bool FigureNumbers::loadWorkedOut(std::size_t index) const
@@ -315,13 +337,13 @@ Layout LayOut(
         QString text;
         double x = 0;
         if (const auto *p = std::get_if<PointLoad>(&beam.loads[i])) {
-            text = numbers.text(p->force, QStringLiteral("N"), workedOut);
+            text = numbers.text(p->force, Quantity::Force, workedOut);
             x = f.x(p->position);
         } else if (const auto *m = std::get_if<MomentLoad>(&beam.loads[i])) {
-            text = numbers.text(m->moment, QStringLiteral("N·mm"), workedOut);
+            text = numbers.text(m->moment, Quantity::Moment, workedOut);
             x = f.x(m->position);
         } else if (const auto *d = std::get_if<DistributedLoad>(&beam.loads[i])) {
-            const QString unit = QStringLiteral("N/mm");
+            constexpr Quantity unit = Quantity::DistributedLoad;
             text = d->start == d->end ? numbers.text(d->start, unit, workedOut)
                                       : QStringLiteral("%1 〜 %2")
                                             .arg(numbers.number(d->start, unit, workedOut),
@@ -448,8 +470,18 @@ BeamDrawing::BeamDrawing(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BeamDrawing"));
-    setAccessibleName(QStringLiteral("梁の図"));
+    setAccessibleName(QCoreApplication::translate("BeamDrawing", "梁の図"));
     setMinimumHeight(MinimumHeight);
+    // the same beam labelled in the new units
+    connect(&Preferences::instance(), &Preferences::unitsChanged, this,
+        [this] { setBeam(m_beam, m_digits); });
+}
+
+void BeamDrawing::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(QCoreApplication::translate("BeamDrawing", "梁の図"));
+    QWidget::changeEvent(event);
 }
 
 void BeamDrawing::setBeam(const std::optional<Beam> &beam, qint16 digits)

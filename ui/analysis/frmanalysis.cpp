@@ -339,12 +339,10 @@ void frmAnalysis::solveDraft()
     m_solving->setFuture(QtConcurrent::run(Analysed, *m_record, m_settings));
 }
 
-// A fault of the beam as its file would name it; one of the loading as the tables do.
+// A fault as the tables and boxes name it; the beam file and the command line keep its path.
 QString frmAnalysis::faultText(const DraftBeam &read) const
 {
-    if (const auto *fault = std::get_if<BeamFault>(&*read.fault))
-        return BeamFaultText(*fault, read.rows);
-    return m_editor->faultText(std::get<LoadingFault>(*read.fault));
+    return m_editor->faultText(*read.fault);
 }
 
 void frmAnalysis::showAnalysis(BeamAnalysis analysis)
