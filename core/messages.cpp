@@ -1457,4 +1457,10 @@ QString GroupingComma()
     return QCoreApplication::translate("Messages", "桁区切りの「,」を付けずに入力して下さい");
 }
 
+QString ResultsStale()
+{
+    return QCoreApplication::translate(
+        "Messages", "入力が変更されました。「実行」で計算し直して下さい。");
+}
+
 } // namespace Messages

@@ -371,4 +371,7 @@ QString UnitOfOtherQuantity();
 QString UnknownUnit();
 QString GroupingComma();
 
+// The main window's results after an input of their run changed.
+QString ResultsStale();
+
 } // namespace Messages

@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QPicture>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -39,8 +40,15 @@ public:
         QWidget *parent = nullptr);
     ~Form1() override;
 
+    bool resultsStale() const { return m_stale; }
+
+signals:
+    // The results shown stop (true) or start again (false) belonging to the inputs on screen.
+    void resultsStaleChanged(bool stale);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setUpFonts();
@@ -49,17 +57,23 @@ private:
     void placeInScrollArea();
     void connectControls();
     void connectMenus();
+    void labelMenus();
+    void fitCaptions();
+    void retranslate();
     void Form_Load();
 
     CaptionFit captionFit(const QLabel *label) const;
     void setCaption(QLabel *label, const QString &text);
-    void fillList(QComboBox *list, const QStringList &entries);
     void setListText(QComboBox *list, const QString &text);
     const LoadCaseInfo *showLoadCase();
     void showSection(const SectionResult &section);
+    void showSectionPicture();
+    BucklingResult bucklingResult() const;
     void showBuckling(const BucklingResult &result);
     void showStatus();
     void memberChanged();
+    void inputChanged();
+    void setStale(bool stale);
     void setSelfWeight(const QString &text, bool typed);
     void showSelfWeightSource();
     void showLoadAndSpan();
@@ -118,6 +132,9 @@ private:
     int m_memberRevision = 0;
     int m_recordRevision = -1; // the member of m_record
     int m_bucklingRevision = -1; // the member of m_buckling
+    // The inputs of the last "実行" have changed since: its results are greyed.
+    bool m_stale = false;
+    QPicture m_jisPicture; // the JIS size of m_section to scale, shown by Image2
     QString m_resultFilePath; // the result file saved since the last "実行", named on the sheet
     QLabel *m_textPanel = nullptr;
     QLabel *m_datePanel = nullptr;

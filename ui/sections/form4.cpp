@@ -3,8 +3,23 @@
 #include "ui/common/captions.h"
 
 namespace {
-const QString DiameterCaption = QStringLiteral("直径 d =");
-const QString RadiusCaption = QStringLiteral("半径 r =");
+
+QString DiameterCaption()
+{
+    return Form4::tr("直径 d =");
+}
+
+QString RadiusCaption()
+{
+    return Form4::tr("半径 r =");
+}
+
+// A caption without its " =" names the box.
+QString BoxName(const QString &caption)
+{
+    return caption.left(caption.lastIndexOf(QLatin1Char('=')));
+}
+
 } // namespace
 
 Form4::Form4(QWidget *parent)
@@ -12,9 +27,21 @@ Form4::Form4(QWidget *parent)
 {
     connect(ui.Option1, &QRadioButton::clicked, this, [this] { showMeasure(Measure::Diameter); });
     connect(ui.Option2, &QRadioButton::clicked, this, [this] { showMeasure(Measure::Radius); });
-    // The caption's size does not follow its text: it is sized once for both captions.
-    FitCaption(ui.Label1, CaptionFit::GrowOnly, {DiameterCaption, RadiusCaption});
+    fitMeasureCaption();
     Form_Load();
+}
+
+// The caption's size does not follow its text: it is sized once for both captions.
+void Form4::fitMeasureCaption()
+{
+    FitCaption(ui.Label1, CaptionFit::GrowOnly, {DiameterCaption(), RadiusCaption()});
+}
+
+void Form4::retranslate()
+{
+    SectionForm::retranslate();
+    fitMeasureCaption();
+    showMeasure(RadiusMode);
 }
 
 void Form4::Form_Load()
@@ -27,10 +54,10 @@ void Form4::Form_Load()
 // The entry stays as typed and is read in the new sense.
 void Form4::showMeasure(Measure measure)
 {
-    const QString &caption = measure == Measure::Radius ? RadiusCaption : DiameterCaption;
+    const QString caption = measure == Measure::Radius ? RadiusCaption() : DiameterCaption();
     ui.Label1->setText(caption);
-    // The box is named after its caption without " =", so a screen reader follows the mode.
-    ui.Text1->setAccessibleName(caption.chopped(2));
+    // The box is named after its caption, so a screen reader follows the mode.
+    ui.Text1->setAccessibleName(BoxName(caption).trimmed());
     RadiusMode = measure;
 }
 
