@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The captions of a shown window that a person could not read whole: every visible label,
+// button (a check box's or radio button's indicator counted) and group box title whose text
+// does not fit its rectangle in its font (word wrap honoured), and every one of those whose
+// rectangle overlaps a visible sibling's, unless it lies wholly on a picture it annotates. One line for each fault, naming the widgets and
+// texts; none when every caption fits.
+QStringList GeometryFaults(const QWidget *window);
