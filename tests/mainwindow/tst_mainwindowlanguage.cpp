@@ -55,13 +55,6 @@ QByteArray WithoutTime(const QByteArray &file)
     return file.left(file.lastIndexOf("\r\n#"));
 }
 
-// The language in use, and every window told so, as the event loop tells them.
-void Use(Language language)
-{
-    QVERIFY(UseLanguage(language));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
 QAction *ItemOf(const QMenu *menu, const QString &text)
 {
     for (QAction *item : menu->actions()) {
@@ -105,7 +98,7 @@ class TestMainWindowLanguage : public MainWindowTest {
 private slots:
     void cleanup()
     {
-        Use(Language::Japanese);
+        UseLanguageNow(Language::Japanese);
         Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
         MainWindowTest::cleanup();
     }
@@ -122,7 +115,7 @@ private slots:
     void geometry()
     {
         QFETCH(Language, language);
-        Use(language);
+        UseLanguageNow(language);
         showNew(m_window);
         QStringList dialogFaults {QStringLiteral("not opened")};
         QCOMPARE(Modal::answer([&] { Drive::pick(list("Combo1"), LabelOf(LoadCases()[3])); },
@@ -150,7 +143,7 @@ private slots:
     {
         MarkedEnglish marked;
         QCoreApplication::installTranslator(&marked);
-        Use(Language::English);
+        UseLanguageNow(Language::English);
         QComboBox *loadCases = list("Combo1");
         QCOMPARE(loadCases->count(), int(LoadCases().size()));
         for (int i = 0; i < loadCases->count(); ++i) {
@@ -166,7 +159,7 @@ private slots:
         const QString english = file(QStringLiteral("english.csv"));
         QCOMPARE(Modal::answer(trigger("メニュー保存"), {Modal::choose(english)}), QString());
 
-        Use(Language::Japanese);
+        UseLanguageNow(Language::Japanese);
         QCOMPARE(loadCases->currentText(), QStringLiteral("片持梁集中荷重"));
         QCOMPARE(list("Combo3")->currentText(), QStringLiteral("一般構造用鋼SS400"));
         QCOMPARE(list("Combo2")->currentText(), QStringLiteral("角材"));
@@ -178,7 +171,7 @@ private slots:
                                                     "\"一般構造用鋼SS400\""))));
 
         // read back in English, the file's keys are shown as labels
-        Use(Language::English);
+        UseLanguageNow(Language::English);
         showNew(m_window);
         QCOMPARE(Modal::answer(trigger("メニュー読込み"), {Modal::choose(english)}), QString());
         QCOMPARE(list("Combo1")->currentText(), LabelOf(LoadCases()[0]));

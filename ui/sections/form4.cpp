@@ -14,10 +14,15 @@ QString RadiusCaption()
     return Form4::tr("半径 r =");
 }
 
-// A caption without its " =" names the box.
-QString BoxName(const QString &caption)
+// The box's name in full, where its caption may be short.
+QString DiameterName()
 {
-    return caption.left(caption.lastIndexOf(QLatin1Char('=')));
+    return Form4::tr("直径 d");
+}
+
+QString RadiusName()
+{
+    return Form4::tr("半径 r");
 }
 
 } // namespace
@@ -54,10 +59,10 @@ void Form4::Form_Load()
 // The entry stays as typed and is read in the new sense.
 void Form4::showMeasure(Measure measure)
 {
-    const QString caption = measure == Measure::Radius ? RadiusCaption() : DiameterCaption();
-    ui.Label1->setText(caption);
-    // The box is named after its caption, so a screen reader follows the mode.
-    ui.Text1->setAccessibleName(BoxName(caption).trimmed());
+    const bool radius = measure == Measure::Radius;
+    ui.Label1->setText(radius ? RadiusCaption() : DiameterCaption());
+    // The box is named after its measure, so a screen reader follows the mode.
+    ui.Text1->setAccessibleName(radius ? RadiusName() : DiameterName());
     RadiusMode = measure;
 }
 
