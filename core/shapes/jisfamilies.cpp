@@ -1,5 +1,7 @@
 #include "core/shapes/jisfamilies.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numbers>
 
@@ -13,7 +15,7 @@ const QString G3192 = QStringLiteral("JIS G 3192");
 class HSectionFamily : public Family {
 public:
     QString prefix() const override { return QStringLiteral("H"); }
-    QString name() const override { return QStringLiteral("H形鋼"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("Choices", "H形鋼")); }
     QString standard() const override { return G3192; }
     QStringList symbols() const override { return {"H", "B", "t1", "t2", "r"}; }
     int designationCount() const override { return 4; }
@@ -45,7 +47,7 @@ public:
 class ChannelFamily : public Family {
 public:
     QString prefix() const override { return QStringLiteral("["); }
-    QString name() const override { return QStringLiteral("溝形鋼"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("Choices", "溝形鋼")); }
     QString standard() const override { return G3192; }
     QStringList symbols() const override { return {"H", "B", "t1", "t2", "r1", "r2"}; }
     int designationCount() const override { return 4; }
@@ -87,7 +89,8 @@ public:
     QString prefix() const override { return QStringLiteral("L"); }
     QString name() const override
     {
-        return equal ? QStringLiteral("等辺山形鋼") : QStringLiteral("不等辺山形鋼");
+        return equal ? QStringLiteral(QT_TRANSLATE_NOOP("Choices", "等辺山形鋼"))
+                     : QStringLiteral(QT_TRANSLATE_NOOP("Choices", "不等辺山形鋼"));
     }
     QString standard() const override { return G3192; }
     QStringList symbols() const override { return {"A", "B", "t", "r1", "r2"}; }
@@ -120,7 +123,10 @@ private:
 class SquareTubeFamily : public Family {
 public:
     QString prefix() const override { return QStringLiteral("□"); }
-    QString name() const override { return QStringLiteral("角形鋼管"); }
+    QString name() const override
+    {
+        return QStringLiteral(QT_TRANSLATE_NOOP("Choices", "角形鋼管"));
+    }
     QString standard() const override { return QStringLiteral("JIS G 3466"); }
     QStringList symbols() const override { return {"A", "B", "t"}; }
     int designationCount() const override { return 3; }
@@ -153,7 +159,7 @@ public:
 class RoundTubeFamily : public Family {
 public:
     QString prefix() const override { return QStringLiteral("○"); }
-    QString name() const override { return QStringLiteral("鋼管"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("Choices", "鋼管")); }
     QString standard() const override { return QStringLiteral("JIS G 3444"); }
     QStringList symbols() const override { return {"D", "t"}; }
     int designationCount() const override { return 2; }
@@ -180,7 +186,10 @@ public:
 class LipChannelFamily : public Family {
 public:
     QString prefix() const override { return QStringLiteral("C"); }
-    QString name() const override { return QStringLiteral("リップ溝形鋼"); }
+    QString name() const override
+    {
+        return QStringLiteral(QT_TRANSLATE_NOOP("Choices", "リップ溝形鋼"));
+    }
     QString standard() const override { return QStringLiteral("JIS G 3350"); }
     QStringList symbols() const override { return {"H", "A", "C", "t"}; }
     int designationCount() const override { return 4; }

@@ -1,6 +1,7 @@
 #include "ui/sections/jissectionform.h"
 
 #include "assets/pictures.h"
+#include "core/choices.h"
 #include "core/numbertext.h"
 #include "core/shapes/jistables.h"
 #include "core/units.h"
@@ -96,7 +97,7 @@ JisSectionForm::JisSectionForm(
     for (const Shapes::Size &size : Shapes::JisCatalogue().sizes) {
         if (std::find(m_families.begin(), m_families.end(), size.family) == m_families.end()) {
             m_families.push_back(size.family);
-            ui.ListFamily->addItem(size.family->name());
+            ui.ListFamily->addItem(ChoiceLabel(size.family->name()));
         }
     }
     ui.Image1->setPicture(&m_picture);
@@ -129,6 +130,8 @@ void JisSectionForm::choose(const SectionResult &current)
 void JisSectionForm::retranslate()
 {
     SectionForm::retranslate();
+    for (std::size_t i = 0; i < m_families.size(); ++i)
+        ui.ListFamily->item(int(i))->setText(ChoiceLabel(m_families[i]->name()));
     labelPropertyRows();
 }
 
