@@ -103,8 +103,9 @@ private slots:
         MainWindowTest::cleanup();
     }
 
-    // Every caption of the window and of the load-and-span dialog fits and overlaps nothing,
-    // with the captions the choices set shown: a distributed load, an end condition, buckling.
+    // Every caption of the window, of the load-and-span dialog and of the units dialog fits and
+    // overlaps nothing, with the captions the choices set shown: a distributed load, an end
+    // condition, buckling.
     void geometry_data()
     {
         QTest::addColumn<Language>("language");
@@ -134,6 +135,17 @@ private slots:
         run();
         const QStringList faults = GeometryFaults(m_window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        // the 設定 menu's dialog of units
+        QStringList unitFaults {QStringLiteral("not opened")};
+        QCOMPARE(
+            Modal::answer([&] { control<QMenu>("UnitsMenu")->actions().constLast()->trigger(); },
+                {[&](QWidget *dialog) {
+                    unitFaults = GeometryFaults(dialog);
+                    Modal::dismiss(dialog);
+                }}),
+            QString());
+        QVERIFY2(unitFaults.isEmpty(), qPrintable(unitFaults.join(u'\n')));
     }
 
     // In English the lists show the labels and hold the keys; the result file holds the keys,
