@@ -259,6 +259,10 @@ void Form1::retranslate()
     // the buckling figures' captions and notes are worked out again in the new language
     showBuckling(m_buckling ? bucklingResult() : BucklingResult {});
     showStatus();
+    // why there is no calculation, in the new language; a calculation handed over stays as
+    // the analysis window has it, with what was typed there
+    if (!m_record)
+        handOverRecord();
 }
 
 void Form1::Form_Load()

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -124,7 +125,9 @@ private:
     // The last section a dialog computed; none after a result file is read, which holds no sizes.
     std::optional<SectionResult> m_section;
     std::optional<CalculationRecord> m_record; // the last successful "実行"
-    QString m_noRecordReason = Messages::NotCalculatedYet(); // why there is none
+    // Why there is none, in the language in use: the message of a failed run is the core's, in
+    // the language of that run.
+    std::function<QString()> m_noRecordReason = &Messages::NotCalculatedYet;
     frmAnalysis *m_analysisWindow = nullptr; // made when its menu item is first chosen
     std::optional<BucklingResult> m_buckling; // the figures the buckling frame shows
     // Counts the changes of the member (span, E, section, material), so that the sheet shows the

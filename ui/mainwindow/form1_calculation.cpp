@@ -166,7 +166,7 @@ void Form1::Command1_Click()
         showSelfWeightSource();
     }
     m_record = RecordOf(input, output, KeyIn(m_ui->Combo3, Materials()), m_section);
-    m_noRecordReason = output.message;
+    m_noRecordReason = [message = output.message] { return message; };
     m_recordRevision = m_memberRevision;
     m_resultFilePath.clear(); // no file holds this calculation until it is saved
     handOverRecord();
@@ -228,7 +228,7 @@ void Form1::Command4_Click()
         box->clear();
     setSelfWeight({}, false);
     m_record.reset();
-    m_noRecordReason = Messages::Cleared();
+    m_noRecordReason = &Messages::Cleared;
     handOverRecord();
     setStale(false);
 }
@@ -397,7 +397,7 @@ void Form1::メニュー有効桁数_Click(const QAction *item)
 void Form1::handOverRecord()
 {
     if (m_analysisWindow)
-        m_analysisWindow->showCalculation(m_record, m_noRecordReason);
+        m_analysisWindow->showCalculation(m_record, m_noRecordReason());
 }
 
 void Form1::メニュー解析_Click()

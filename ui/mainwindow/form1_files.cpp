@@ -103,7 +103,7 @@ void Form1::メニュー読込み_Click()
     memberChanged();
     // The results shown are the file's: there is no calculation to analyse or print until "実行".
     m_record.reset();
-    m_noRecordReason = Messages::FileLoaded();
+    m_noRecordReason = &Messages::FileLoaded;
     handOverRecord();
     setStale(false);
 }
