@@ -408,11 +408,14 @@ private slots:
         QCOMPARE(Modal::answer(trigger("メニュー保存"), {Modal::choose(path)}), QString());
         Drive::type(box("Text1"), QStringLiteral("20"));
         QVERIFY(m_window->resultsStale());
+        QSignalSpy told(m_window.get(), &Form1::resultsStaleChanged);
         if (file)
             QCOMPARE(Modal::answer(trigger("メニュー読込み"), {Modal::choose(path)}), QString());
         else
             Drive::click(control<QPushButton>("Command4"));
         QVERIFY(!m_window->resultsStale() && !greyed("Text4"));
+        QCOMPARE(told.count(), 1); // told once, not greyed again on the way
+        QCOMPARE(told.constFirst().constFirst().toBool(), false);
         Drive::type(box("Text1"), QStringLiteral("30"));
         QVERIFY(!m_window->resultsStale());
     }

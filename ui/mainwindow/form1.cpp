@@ -99,13 +99,19 @@ void Form1::setUpCaptions()
     fitCaptions();
 }
 
+// The labels that show values rather than captions.
+QList<QLabel *> Form1::displays() const
+{
+    return {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41, m_ui->LabelSelfWeightSource,
+        m_ui->LabelCompressionLong, m_ui->LabelCompressionShort, m_ui->LabelAxialLoadLong,
+        m_ui->LabelAxialLoadShort, m_ui->LabelDesignation};
+}
+
 void Form1::fitCaptions()
 {
-    const QList<QLabel *> displays {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41,
-        m_ui->LabelSelfWeightSource, m_ui->LabelCompressionLong, m_ui->LabelCompressionShort,
-        m_ui->LabelAxialLoadLong, m_ui->LabelAxialLoadShort, m_ui->LabelDesignation};
+    const QList<QLabel *> values = displays();
     for (QLabel *label : m_ui->centralwidget->findChildren<QLabel *>()) {
-        if (!displays.contains(label))
+        if (!values.contains(label))
             FitCaption(label, captionFit(label));
     }
 }
@@ -237,16 +243,14 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::retranslate()
 {
-    // the form sets the texts of the displays too; those it shows are the program's
-    const QList<QLabel *> displays {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41,
-        m_ui->LabelCompressionLong, m_ui->LabelCompressionShort, m_ui->LabelAxialLoadLong,
-        m_ui->LabelAxialLoadShort, m_ui->LabelDesignation};
+    // the form sets the texts of the displays too; those they show are the program's
+    const QList<QLabel *> values = displays();
     QStringList shown;
-    for (const QLabel *display : displays)
+    for (const QLabel *display : values)
         shown << display->text();
     m_ui->retranslateUi(this);
-    for (qsizetype i = 0; i < displays.size(); ++i)
-        displays[i]->setText(shown[i]);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        values[i]->setText(shown[i]);
     labelMenus();
     RelabelChoiceList(m_ui->Combo1, LoadCases());
     RelabelChoiceList(m_ui->Combo2, SectionChoices());

@@ -59,6 +59,7 @@ private:
     void connectControls();
     void connectMenus();
     void labelMenus();
+    QList<QLabel *> displays() const;
     void fitCaptions();
     void retranslate();
     void Form_Load();

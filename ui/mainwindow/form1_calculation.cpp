@@ -86,9 +86,8 @@ void Form1::showSectionPicture()
         return;
     }
     m_jisPicture = JisSectionPicture(*size, m_ui->Image2->contentsRect().size());
-    // the box shows the picture it holds: set aside first, so that it takes the new one
-    m_ui->Image2->setPicture(DiagramCatalogue::SectionPictureFor(choice->text));
     m_ui->Image2->setPicture(&m_jisPicture);
+    m_ui->Image2->update(); // the box holds the picture itself, drawn anew
 }
 
 void Form1::Combo3_Click()
@@ -219,6 +218,7 @@ void Form1::Command3_Click()
 
 void Form1::Command4_Click()
 {
+    m_record.reset(); // first: clearing the inputs of a calculation no longer shown greys nothing
     for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3})
         setListText(list, {});
     m_ui->Label4->clear();
@@ -227,7 +227,6 @@ void Form1::Command4_Click()
         {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4, m_ui->Text5, m_ui->Text6, m_ui->Text7})
         box->clear();
     setSelfWeight({}, false);
-    m_record.reset();
     m_noRecordReason = &Messages::Cleared;
     handOverRecord();
     setStale(false);

@@ -70,6 +70,9 @@ void Form1::メニュー読込み_Click()
         ShowMessage(this, ResultFileLoadFailedMessage(path, loaded.error));
         return;
     }
+    // The results shown are the file's: there is no calculation to analyse or print until
+    // "実行", nor one whose inputs the file's would change.
+    m_record.reset();
     const ResultFileContents &c = loaded.contents;
     // the file holds the keys of its choices, shown as their labels
     setListText(m_ui->Combo1, LabelOfKey(LoadCases(), c.loadCase));
@@ -101,8 +104,6 @@ void Form1::メニュー読込み_Click()
         !IsWorkedOutSelfWeight(
             c.selfWeight, c.span, Module1::SectionArea, Module1::MaterialDensity));
     memberChanged();
-    // The results shown are the file's: there is no calculation to analyse or print until "実行".
-    m_record.reset();
     m_noRecordReason = &Messages::FileLoaded;
     handOverRecord();
     setStale(false);
