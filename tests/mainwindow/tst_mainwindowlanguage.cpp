@@ -209,6 +209,7 @@ private slots:
 
         english->trigger();
         QCOMPARE(LanguageInUse(), Language::English);
+        QCOMPARE(StartLanguage(), Language::English); // remembered for the next session
         const QString run = QCoreApplication::translate("Form1", "実行");
         QVERIFY(run != QStringLiteral("実行"));
         QTRY_COMPARE(control<QPushButton>("Command1")->text(), run);
@@ -222,6 +223,7 @@ private slots:
 
         japanese->trigger();
         QCOMPARE(LanguageInUse(), Language::Japanese);
+        QCOMPARE(StartLanguage(), Language::Japanese);
         QTRY_COMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("実行"));
         QCOMPARE(caption("Label7"), QStringLiteral("荷重 W"));
         QCOMPARE(list("Combo1")->currentText(), QStringLiteral("片持梁集中荷重"));
@@ -278,6 +280,7 @@ private slots:
         QCOMPARE(QLatin1String(inUse.of(Quantity::SecondMoment).key), QLatin1String("in4"));
         QCOMPARE(QLatin1String(inUse.of(Quantity::Force).key), QLatin1String("kN"));
         QCOMPARE(checked(), QStringList());
+        QVERIFY(StartUnits().units == inUse); // remembered for the next session
     }
 
     // The picture is the chosen size to scale, its designation beside it; another section of
