@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -22,13 +21,13 @@ namespace {
 
 QString Named(const QWidget *widget, const QString &text)
 {
-    return QStringLiteral("%1 %2 \u300c%3\u300d")
+    return QStringLiteral("%1 %2 「%3」")
         .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text);
 }
 
 QString SizeText(QSize size)
 {
-    return QStringLiteral("%1\u00d7%2").arg(size.width()).arg(size.height());
+    return QStringLiteral("%1×%2").arg(size.width()).arg(size.height());
 }
 
 // The room a text takes in a font, laid out in a width when it wraps.

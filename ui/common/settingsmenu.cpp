@@ -51,11 +51,10 @@ SettingsMenu::SettingsMenu(QWidget *parent)
         if (const auto units = ChooseUnits(preferences.unitSet(), window()))
             preferences.setUnits({preferences.units().system, *units});
     });
-    // the units may change through another window's menu, the language through any
+    // the units may change through another window's menu
     connect(&Preferences::instance(), &Preferences::unitsChanged, this, &SettingsMenu::showChecks);
     connect(this, &QMenu::aboutToShow, this, &SettingsMenu::showChecks);
     retranslate();
-    showChecks();
 }
 
 void SettingsMenu::changeEvent(QEvent *event)
