@@ -105,7 +105,7 @@ private slots:
 
     // Every caption of the window, of the load-and-span dialog and of the units dialog fits and
     // overlaps nothing, with the captions the choices set shown: a distributed load, an end
-    // condition, buckling.
+    // condition, buckling, stale results.
     void geometry_data()
     {
         QTest::addColumn<Language>("language");
@@ -133,6 +133,8 @@ private slots:
         Drive::pick(list("Combo5"), LabelOf(EndConditions()[1]));
         buckle();
         run();
+        Drive::type(box("Text1"), QStringLiteral("0.7")); // the status bar tells the results stale
+        QVERIFY(m_window->resultsStale());
         const QStringList faults = GeometryFaults(m_window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 
