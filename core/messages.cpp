@@ -1457,4 +1457,10 @@ QString TableRow()
     return QCoreApplication::translate("Messages", "%1行目");
 }
 
+QString ResultsStale()
+{
+    return QCoreApplication::translate(
+        "Messages", "入力が変更されました。「実行」で計算し直して下さい。");
+}
+
 } // namespace Messages

@@ -376,4 +376,7 @@ QString TableCellFault();
 // %1 the row's number from 1.
 QString TableRow();
 
+// The main window's results after an input of their run changed.
+QString ResultsStale();
+
 } // namespace Messages
