@@ -872,6 +872,18 @@ ratio</translation>
         <source>バージョン情報</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>呼び名</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>CSVファイル(*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDFファイル(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1060,6 +1072,14 @@ ratio</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>半径 r =</source>
+        <translation>Rad. r =</translation>
+    </message>
+    <message>
+        <source>半径 r</source>
+        <translation>Radius r</translation>
+    </message>
 </context>
 <context>
     <name>Form5</name>
@@ -1215,6 +1235,50 @@ ratio</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>断面積 A</source>
+        <translation>Area A</translation>
+    </message>
+    <message>
+        <source>単位質量</source>
+        <translation>Mass per metre</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Ix</source>
+        <translation>Second moment Ix</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iy</source>
+        <translation>Second moment Iy</translation>
+    </message>
+    <message>
+        <source>断面係数 Zx</source>
+        <translation>Section modulus Zx</translation>
+    </message>
+    <message>
+        <source>断面係数 Zy</source>
+        <translation>Section modulus Zy</translation>
+    </message>
+    <message>
+        <source>断面二次半径 ix</source>
+        <translation>Radius of gyration ix</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iy</source>
+        <translation>Radius of gyration iy</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iu</source>
+        <translation>Second moment Iu</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iv</source>
+        <translation>Second moment Iv</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iv</source>
+        <translation>Radius of gyration iv</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2410,10 @@ Do you want to replace it?</translation>
         <source>%1行目</source>
         <translation>row %1</translation>
     </message>
+    <message>
+        <source>入力が変更されました。「実行」で計算し直して下さい。</source>
+        <translation>The inputs have changed. Press Run to calculate again.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>
@@ -2392,6 +2460,21 @@ Do you want to replace it?</translation>
     <message>
         <source>最大たわみ角度 θmax</source>
         <translation>Maximum deflection angle θmax</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>個別に設定...</source>
+        <translation>Custom...</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3251,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>UnitsDialog</name>
+    <message>
+        <source>単位の設定</source>
+        <translation>Units</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
@@ -3200,6 +3290,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Copyright (C) SORVEK developers</source>
         <translation>Copyright (C) SORVEK developers</translation>
+    </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
