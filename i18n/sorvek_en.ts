@@ -2463,7 +2463,7 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>SettingsMenu</name>
+    <name>SettingsItems</name>
     <message>
         <source>設定</source>
         <translation>Settings</translation>
@@ -3304,23 +3304,23 @@ Do you want to replace it?</translation>
     <name>frmAnalysis</name>
     <message>
         <source>梁の解析</source>
-        <translation type="unfinished">Beam analysis</translation>
+        <translation>Beam analysis</translation>
     </message>
     <message>
         <source>計算結果がない理由</source>
-        <translation type="unfinished"></translation>
+        <translation>Why there is no result</translation>
     </message>
     <message>
         <source>十字線の位置での値</source>
-        <translation type="unfinished"></translation>
+        <translation>Values at the crosshair</translation>
     </message>
     <message>
         <source>最大値</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest values</translation>
     </message>
     <message>
         <source>最大せん断力 Vmax</source>
-        <translation type="unfinished">Max. shear force Vmax</translation>
+        <translation>Largest shear Vmax</translation>
     </message>
     <message>
         <source>N</source>
@@ -3328,7 +3328,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>最大曲げモーメント Mmax</source>
-        <translation type="unfinished">Max. bending moment Mmax</translation>
+        <translation>Largest moment Mmax</translation>
     </message>
     <message>
         <source>N·mm</source>
@@ -3336,7 +3336,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>最大曲げモーメントの位置 x</source>
-        <translation type="unfinished"></translation>
+        <translation>x of Mmax</translation>
     </message>
     <message>
         <source>mm</source>
@@ -3344,7 +3344,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>接線の最大たわみ角 θmax</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest slope θmax</translation>
     </message>
     <message>
         <source>°</source>
@@ -3352,7 +3352,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>断面係数 Z</source>
-        <translation type="unfinished">Section modulus Z</translation>
+        <translation>Section modulus Z</translation>
     </message>
     <message>
         <source>mm³</source>
@@ -3360,7 +3360,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>最大曲げ応力 σmax</source>
-        <translation type="unfinished">Max. bending stress σmax</translation>
+        <translation>Largest stress σmax</translation>
     </message>
     <message>
         <source>N/mm²</source>
@@ -3368,79 +3368,79 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>強度に対する検討（許容応力度設計ではありません）</source>
-        <translation type="unfinished"></translation>
+        <translation>Check against strength (not allowable-stress design)</translation>
     </message>
     <message>
         <source>材料の強さ</source>
-        <translation type="unfinished">Material strength</translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>安全率</source>
-        <translation type="unfinished">Factor of safety</translation>
+        <translation>Safety factor</translation>
     </message>
     <message>
         <source>たわみ制限 L/</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflection limit L/</translation>
     </message>
     <message>
         <source>許容たわみ</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable deflection</translation>
     </message>
     <message>
         <source>判定</source>
-        <translation type="unfinished">Result</translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>最大たわみ角の違い</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference of the largest slopes</translation>
     </message>
     <message>
         <source>メインウィンドウの最大たわみ角度 θmax は弦の角度 arctan(Ymax / a)、ここの θmax は接線の角度 dy/dx の最大です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The main window&apos;s θmax is the chord&apos;s angle arctan(Ymax / a); here θmax is the largest tangent slope dy/dx.</translation>
     </message>
     <message>
         <source>位置 x での値</source>
-        <translation type="unfinished"></translation>
+        <translation>Values at x</translation>
     </message>
     <message>
         <source>位置 x</source>
-        <translation type="unfinished">x</translation>
+        <translation>Position x</translation>
     </message>
     <message>
         <source>たわみ y(x)</source>
-        <translation type="unfinished">Deflection y(x)</translation>
+        <translation>Deflection y(x)</translation>
     </message>
     <message>
         <source>たわみ角 θ(x)</source>
-        <translation type="unfinished">Slope θ(x)</translation>
+        <translation>Slope θ(x)</translation>
     </message>
     <message>
         <source>せん断力 V(x)</source>
-        <translation type="unfinished">Shear force V(x)</translation>
+        <translation>Shear V(x)</translation>
     </message>
     <message>
         <source>曲げモーメント M(x)</source>
-        <translation type="unfinished">Bending moment M(x)</translation>
+        <translation>Moment M(x)</translation>
     </message>
     <message>
         <source>書き出し</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>保存する図</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure to save</translation>
     </message>
     <message>
         <source>図を保存...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save figure...</translation>
     </message>
     <message>
         <source>値をコピー (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy values (Ctrl+C)</translation>
     </message>
     <message>
         <source>メッセージ</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Messages</translation>
     </message>
 </context>
 </TS>

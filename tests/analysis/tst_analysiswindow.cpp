@@ -327,8 +327,7 @@ private slots:
         QStringList titles;
         for (QAction *menu : m_window->menuBar()->actions())
             titles << menu->text();
-        QCOMPARE(titles,
-            (QStringList {"ファイル (F)", "設定 (S)", "表示 (V)", "ヘルプ (H)", "設定"}));
+        QCOMPARE(titles, (QStringList {"ファイル (F)", "設定 (S)", "表示 (V)", "ヘルプ (H)"}));
         auto *item = m_window->findChild<QAction *>("メニュー解析");
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("たわみ曲線と断面力"));

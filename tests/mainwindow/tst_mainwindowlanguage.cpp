@@ -69,7 +69,7 @@ QAction *ItemOf(const QMenu *menu, const QString &text)
 class TestMainWindowLanguage : public MainWindowTest {
     Q_OBJECT
 
-    QMenu *settingsMenu() const { return control<QMenu>("SettingsMenu"); }
+    QMenu *settingsMenu() const { return control<QMenu>("メニュー設定"); }
 
     // The worked case entered through the lists' labels, in the language in use.
     void runWorkedCaseByLabels()
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(caption("Label7") != QStringLiteral("荷重 W"));
         QCOMPARE(list("Combo1")->currentText(), LabelOf(LoadCases()[0]));
         QCOMPARE(control<QAction>("メニュー片集")->text(), LabelOf(LoadCases()[0]));
-        QCOMPARE(settingsMenu()->title(), QCoreApplication::translate("SettingsMenu", "設定"));
+        QCOMPARE(settingsMenu()->title(), QCoreApplication::translate("Form1", "設定 (S)"));
         QCOMPARE(languages->title(), QStringLiteral("言語 / Language"));
 
         japanese->trigger();
@@ -229,7 +229,7 @@ private slots:
         QTRY_COMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("実行"));
         QCOMPARE(caption("Label7"), QStringLiteral("荷重 W"));
         QCOMPARE(list("Combo1")->currentText(), QStringLiteral("片持梁集中荷重"));
-        QCOMPARE(settingsMenu()->title(), QStringLiteral("設定"));
+        QCOMPARE(settingsMenu()->title(), QStringLiteral("設定 (S)"));
         QCoreApplication::removeTranslator(&marked);
     }
 

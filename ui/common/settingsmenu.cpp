@@ -10,11 +10,14 @@
 #include <QEvent>
 #include <QMenuBar>
 
-SettingsMenu::SettingsMenu(QWidget *parent)
-    : QMenu(parent)
+SettingsItems::SettingsItems(QMenu *menu, bool titled)
+    : QObject(menu)
+    , m_menu(menu)
+    , m_titled(titled)
 {
-    setObjectName(QStringLiteral("SettingsMenu"));
-    m_languages = addMenu(QString());
+    if (!menu->actions().isEmpty())
+        menu->addSeparator();
+    m_languages = menu->addMenu(QString());
     m_languages->setObjectName(QStringLiteral("LanguageMenu"));
     m_languageGroup = new QActionGroup(this);
     for (const LanguageChoice &choice : LanguageChoices()) {
@@ -27,7 +30,7 @@ SettingsMenu::SettingsMenu(QWidget *parent)
         connect(item, &QAction::triggered, this,
             [language] { Preferences::instance().setLanguage(language); });
     }
-    m_units = addMenu(QString());
+    m_units = menu->addMenu(QString());
     m_units->setObjectName(QStringLiteral("UnitsMenu"));
     m_unitGroup = new QActionGroup(this);
     // units set one by one check no preset
@@ -48,25 +51,28 @@ SettingsMenu::SettingsMenu(QWidget *parent)
     m_customUnits = m_units->addAction(QString());
     connect(m_customUnits, &QAction::triggered, this, [this] {
         Preferences &preferences = Preferences::instance();
-        if (const auto units = ChooseUnits(preferences.unitSet(), window()))
+        if (const auto units = ChooseUnits(preferences.unitSet(), m_menu->window()))
             preferences.setUnits({preferences.units().system, *units});
     });
     // the units may change through another window's menu
-    connect(&Preferences::instance(), &Preferences::unitsChanged, this, &SettingsMenu::showChecks);
-    connect(this, &QMenu::aboutToShow, this, &SettingsMenu::showChecks);
+    connect(&Preferences::instance(), &Preferences::unitsChanged, this, &SettingsItems::showChecks);
+    connect(menu, &QMenu::aboutToShow, this, &SettingsItems::showChecks);
+    // a menu is re-labelled by its window's retranslation, these items by this one
+    menu->installEventFilter(this);
     retranslate();
 }
 
-void SettingsMenu::changeEvent(QEvent *event)
+bool SettingsItems::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (watched == m_menu && event->type() == QEvent::LanguageChange)
         retranslate();
-    QMenu::changeEvent(event);
+    return QObject::eventFilter(watched, event);
 }
 
-void SettingsMenu::retranslate()
+void SettingsItems::retranslate()
 {
-    setTitle(tr("設定"));
+    if (m_titled)
+        m_menu->setTitle(tr("設定"));
     // in both languages, so that someone who cannot read the one in use still finds it
     m_languages->setTitle(QStringLiteral("言語 / Language"));
     m_units->setTitle(tr("単位"));
@@ -77,7 +83,7 @@ void SettingsMenu::retranslate()
     showChecks();
 }
 
-void SettingsMenu::showChecks()
+void SettingsItems::showChecks()
 {
     for (QAction *item : m_languageGroup->actions())
         item->setChecked(Language(item->data().toInt()) == LanguageInUse());
@@ -86,9 +92,16 @@ void SettingsMenu::showChecks()
         item->setChecked(UnitsOfSystem(UnitSystem(item->data().toInt())) == inUse);
 }
 
+void AddSettingsItems(QMenu *menu)
+{
+    new SettingsItems(menu, false);
+}
+
 QMenu *AddSettingsMenu(QMenuBar *bar)
 {
-    auto *menu = new SettingsMenu(bar);
+    auto *menu = new QMenu(bar);
+    menu->setObjectName(QStringLiteral("SettingsMenu"));
+    new SettingsItems(menu, true);
     bar->addMenu(menu);
     return menu;
 }

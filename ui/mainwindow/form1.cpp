@@ -64,7 +64,7 @@ Form1::Form1(std::unique_ptr<AngleConverter> angleConverter, QWidget *parent)
     placeInScrollArea();
     connectControls();
     connectMenus();
-    AddSettingsMenu(menuBar());
+    AddSettingsItems(m_ui->メニュー設定);
     ApplyInputRules(this);
     Form_Load();
 }
