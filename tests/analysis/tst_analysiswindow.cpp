@@ -848,7 +848,7 @@ private slots:
     }
 
     // Ctrl+C outside the boxes: one row per box shown, name, value and unit, for a spreadsheet:
-    // the largest values, the one verdict, the values at x.
+    // the largest values, the one verdict, the values at x, the summary.
     void copyValues()
     {
         QFETCH(Calculation, calculation);
@@ -862,11 +862,16 @@ private slots:
         QTest::keyClick(analysis, Qt::Key_C, Qt::ControlModifier);
         const QStringList rows
             = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), ValueNames.size() + verdictRows.size() + 1 + PointNames.size());
+        // then the summary: verdict, ratio, its row, Vmax and Mmax; the cantilever's one support,
+        // R and M; its one overhang, δ and δ/l
+        const qsizetype summaryRows = 5 + 2 + 2;
+        QCOMPARE(rows.size(),
+            ValueNames.size() + verdictRows.size() + 1 + PointNames.size() + summaryRows);
         QVERIFY2(rows[0].startsWith(QStringLiteral("最大せん断力 Vmax\t-1")), qPrintable(rows[0]));
         QCOMPARE(rows.mid(ValueNames.size(), verdictRows.size()), verdictRows);
         QCOMPARE(rows[ValueNames.size() + verdictRows.size()], QStringLiteral("位置 x\t1000\tmm"));
-        QVERIFY(rows.last().startsWith(QStringLiteral("曲げモーメント M(x)\t-1")));
+        QVERIFY(rows[rows.size() - summaryRows - 1].startsWith(
+            QStringLiteral("曲げモーメント M(x)\t-1")));
     }
 
     // The window keeps the program's input rules: Enter presses the focused button, a wheel
