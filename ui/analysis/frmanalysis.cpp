@@ -150,11 +150,11 @@ frmAnalysis::frmAnalysis(QWidget *parent)
             m_ui->Plots);
         m_views[i]->setObjectName(QStringLiteral("Plot%1").arg(i + 1));
         m_views[i]->setAccessibleName(Curves()[i].title);
-        m_ui->LayoutPlots->addWidget(m_views[i]);
+        // two by two: each curve twice the height of a column of four, as a laptop needs
+        m_ui->LayoutPlots->addWidget(m_views[i], int(i / 2), int(i % 2));
     }
     m_editor = new BeamEditor(m_ui->PageAnalysis);
     m_editor->setObjectName(QStringLiteral("BeamEditor"));
-    m_ui->LayoutEditor->addWidget(m_editor->properties());
     // The loads, their cases and the results by combination take turns in one place, chosen
     // by tabs in the menu bar's row, so that the curves and the check keep their height on a
     // small screen.
@@ -164,13 +164,15 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("TabsBeam"));
     m_tabs->setDrawBase(false);
+    // the values (the largest, at x, the export) last, as the summary shows the largest
+    m_ui->LayoutAnalysis->removeWidget(m_ui->ValuesArea);
     for (QWidget *page : {static_cast<QWidget *>(m_editor), m_editor->loadingGroup(),
-             static_cast<QWidget *>(m_results)}) {
+             static_cast<QWidget *>(m_results), static_cast<QWidget *>(m_ui->ValuesArea)}) {
         beamPages->addWidget(page);
         m_tabs->addTab(QString());
     }
     connect(m_tabs, &QTabBar::currentChanged, beamPages, &QStackedWidget::setCurrentIndex);
-    m_ui->LayoutEditor->addWidget(beamPages, 1);
+    m_ui->LayoutEditor->addWidget(beamPages, 5);
     connect(m_results, &CombinationResults::chosen, this, &frmAnalysis::Results_Choose);
     // what the curves draw, in the row of the crosshair's values above them
     m_curves = new QComboBox(m_ui->PageAnalysis);
@@ -192,7 +194,10 @@ frmAnalysis::frmAnalysis(QWidget *parent)
         showPoint();
     });
     m_drawing = new BeamDrawing(m_ui->PageAnalysis);
-    m_ui->LayoutCurves->insertWidget(1, m_drawing);
+    m_ui->LayoutCurves->insertWidget(0, m_drawing);
+    // L, E and I above the beam they give, the tables and the check beside them
+    m_ui->LayoutCurves->insertWidget(0, m_editor->properties());
+    m_ui->LayoutCurves->setStretchFactor(m_ui->Plots, 1); // the drawing at its least
     m_linked = new QCheckBox(m_ui->PageAnalysis);
     m_linked->setObjectName(QStringLiteral("CheckLinked"));
     m_linked->setChecked(true);
@@ -204,14 +209,24 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     checkArea->setObjectName(QStringLiteral("CheckArea"));
     checkArea->setWidgetResizable(true);
     checkArea->setFrameShape(QFrame::NoFrame);
-    m_checkGroup = new CheckGroup(checkArea);
+    // the strength check, where no allowable-stress check applies, in the check's place
+    auto *checks = new QWidget(checkArea);
+    auto *checksLayout = new QVBoxLayout(checks);
+    checksLayout->setContentsMargins(0, 0, 0, 0);
+    m_ui->LayoutValues->removeWidget(m_ui->FrameStrength);
+    checksLayout->addWidget(m_ui->FrameStrength);
+    m_checkGroup = new CheckGroup(checks);
+    checksLayout->addWidget(m_checkGroup);
     m_checkGroup->setObjectName(QStringLiteral("CheckGroup"));
-    checkArea->setWidget(m_checkGroup);
-    m_ui->LayoutAnalysis->addWidget(checkArea);
+    checkArea->setWidget(checks);
+    m_checkArea = checkArea;
+    // The check below the tables, its verdict and ratios in sight, while the curves have the
+    // whole height beside them.
+    m_ui->LayoutEditor->addWidget(checkArea, 4);
     for (QScrollArea *area : {m_ui->ValuesArea, checkArea})
         new ColumnWidth(area);
-    // The summary above everything; below it the tables and the results share the height, the
-    // results taking what the tables leave.
+    // The summary above everything; below it the tables with the check beside the curves, which
+    // take the width the tables leave.
     m_summary = new ResultSummary(m_ui->PageAnalysis);
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_ui->LayoutPage->insertWidget(0, m_summary);
@@ -302,7 +317,7 @@ void frmAnalysis::relabel()
     m_linked->setText(tr("メインウィンドウの計算に連動"));
     m_tabs->setAccessibleName(Messages::BeamTabs());
     const QString tabs[] {
-        Messages::LoadsTab(), Messages::LoadingGroupTitle(), Messages::ResultsTitle()};
+        Messages::LoadsTab(), Messages::LoadingGroupTitle(), Messages::ResultsTitle(), tr("値")};
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->setTabText(i, tabs[i]);
     m_curves->setAccessibleName(Messages::CurvesCaption());
@@ -333,10 +348,9 @@ void frmAnalysis::setResultsStale(bool stale)
 // The results greyed, the tables not: the user edits on, and runs again.
 void frmAnalysis::showStale()
 {
-    for (QWidget *results : {static_cast<QWidget *>(m_summary), m_checkGroup->parentWidget(),
+    for (QWidget *results : {static_cast<QWidget *>(m_summary), m_checkArea,
              static_cast<QWidget *>(m_results), m_ui->Plots, static_cast<QWidget *>(m_drawing),
-             static_cast<QWidget *>(m_ui->FrameValues), static_cast<QWidget *>(m_ui->FrameStrength),
-             static_cast<QWidget *>(m_ui->FramePoint)})
+             static_cast<QWidget *>(m_ui->FrameValues), static_cast<QWidget *>(m_ui->FramePoint)})
         results->setEnabled(!m_stale);
     m_ui->Plots->graphicsEffect()->setEnabled(m_stale);
     if (m_stale)

@@ -132,6 +132,7 @@ private:
     QLabel *m_curvesCaption = nullptr;
     BeamEditor *m_editor = nullptr;
     CheckGroup *m_checkGroup = nullptr;
+    QWidget *m_checkArea = nullptr; // the check's column, the strength check's included
     CombinationResults *m_results = nullptr;
     QComboBox *m_curves = nullptr; // what the curves draw
     TitleBlock m_titleBlock;

@@ -142,7 +142,8 @@ ResultSummary::ResultSummary(QWidget *parent)
     row->addWidget(m_largestFrame);
 
     m_reactionFrame = new QGroupBox(this);
-    m_reactions = ValueTable(m_reactionFrame, 2);
+    m_reactions = ValueTable(m_reactionFrame, 1);
+    m_reactions->verticalHeader()->hide(); // the units are the frame's
     (new QVBoxLayout(m_reactionFrame))->addWidget(m_reactions);
     row->addWidget(m_reactionFrame, 1);
 
@@ -178,7 +179,6 @@ void ResultSummary::relabel()
 {
     m_checkFrame->setTitle(tr("判定"));
     m_largestFrame->setTitle(tr("最大値"));
-    m_reactionFrame->setTitle(tr("支点反力"));
     m_deflectionFrame->setTitle(tr("スパンごとの最大たわみ"));
     m_verdictName->setText(tr("判定"));
     m_ratioName->setText(tr("最大の検定比"));
@@ -281,18 +281,24 @@ void ResultSummary::fill()
         box->setCursorPosition(0);
     }
 
-    m_reactions->setColumnCount(int(v.supports.size()));
-    m_reactions->setVerticalHeaderLabels(
-        {tr("反力 R (%1)").arg(force.symbol), tr("モーメント M (%1)").arg(moment.symbol)});
+    // R and M of each support side by side, in one row that a laptop's height affords
+    m_reactionFrame->setTitle(tr("支点反力 R (%1), M (%2)").arg(force.symbol, moment.symbol));
+    m_reactions->setColumnCount(2 * int(v.supports.size()));
     for (int i = 0; i < int(v.supports.size()); ++i) {
         const Support &s = v.supports[std::size_t(i)];
-        auto *header = new QTableWidgetItem(tr("支点%1").arg(i + 1));
-        header->setToolTip(
-            QStringLiteral("x = %1 %2").arg(Shown(s.x, length, digits), length.symbol));
-        m_reactions->setHorizontalHeaderItem(i, header);
-        PutCell(m_reactions, 0, i, Shown(s.force, force, digits), tr("支点%1の反力 R").arg(i + 1));
-        PutCell(m_reactions, 1, i, Shown(s.moment, moment, digits),
-            tr("支点%1のモーメント M").arg(i + 1));
+        const QString place
+            = QStringLiteral("x = %1 %2").arg(Shown(s.x, length, digits), length.symbol);
+        const std::pair<QString, QString> values[] {
+            {tr("支点%1の反力 R").arg(i + 1), Shown(s.force, force, digits)},
+            {tr("支点%1のモーメント M").arg(i + 1), Shown(s.moment, moment, digits)}};
+        for (int part = 0; part < 2; ++part) {
+            const int column = 2 * i + part;
+            auto *header
+                = new QTableWidgetItem((part == 0 ? tr("支点%1 R") : tr("支点%1 M")).arg(i + 1));
+            header->setToolTip(place);
+            m_reactions->setHorizontalHeaderItem(column, header);
+            PutCell(m_reactions, 0, column, values[part].second, values[part].first);
+        }
     }
 
     m_deflections->setColumnCount(int(v.stretches.size()));
