@@ -155,9 +155,9 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     }
     m_editor = new BeamEditor(m_ui->PageAnalysis);
     m_editor->setObjectName(QStringLiteral("BeamEditor"));
-    // The loads, their cases and the results by combination take turns in one place, chosen
-    // by tabs in the menu bar's row, so that the curves and the check keep their height on a
-    // small screen.
+    // The loads, their cases, the results by combination and the values take turns in one
+    // place, chosen by tabs in the menu bar's row, so that the curves and the check keep their
+    // height on a small screen.
     auto *beamPages = new QStackedWidget(m_ui->PageAnalysis);
     beamPages->setObjectName(QStringLiteral("PagesBeam"));
     m_results = new CombinationResults(beamPages);
@@ -194,9 +194,11 @@ frmAnalysis::frmAnalysis(QWidget *parent)
         showPoint();
     });
     m_drawing = new BeamDrawing(m_ui->PageAnalysis);
-    m_ui->LayoutCurves->insertWidget(0, m_drawing);
-    // L, E and I above the beam they give, the tables and the check beside them
-    m_ui->LayoutCurves->insertWidget(0, m_editor->properties());
+    // L, E and I beside the beam they give, above its curves: the height goes to the curves
+    auto *beamRow = new QHBoxLayout;
+    beamRow->addWidget(m_drawing, 1);
+    beamRow->addWidget(m_editor->properties(), 1);
+    m_ui->LayoutCurves->insertLayout(0, beamRow);
     m_ui->LayoutCurves->setStretchFactor(m_ui->Plots, 1); // the drawing at its least
     m_linked = new QCheckBox(m_ui->PageAnalysis);
     m_linked->setObjectName(QStringLiteral("CheckLinked"));
@@ -225,8 +227,8 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_ui->LayoutEditor->addWidget(checkArea, 4);
     for (QScrollArea *area : {m_ui->ValuesArea, checkArea})
         new ColumnWidth(area);
-    // The summary above everything; below it the tables with the check beside the curves, which
-    // take the width the tables leave.
+    // The summary above everything; below it the tables over the check, and beside them the
+    // beam and its curves, which take the width the tables leave.
     m_summary = new ResultSummary(m_ui->PageAnalysis);
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_ui->LayoutPage->insertWidget(0, m_summary);
