@@ -18,14 +18,14 @@ class CombinationResults;
 class CurveView;
 struct DraftBeam;
 class QCheckBox;
-class QLabel;
-class QTabBar;
 class QComboBox;
 class QFileDialog;
+class QLabel;
 class QLineSeries;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QTabBar;
 class ResultSummary;
 
 // "梁の解析": a beam along its span, its largest values and checks, and the values at any x.
