@@ -204,7 +204,6 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_linked->setObjectName(QStringLiteral("CheckLinked"));
     m_linked->setChecked(true);
     m_linked->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // only its text is a hit
-    m_ui->LayoutValues->insertWidget(0, m_linked);
     // The check has a column of its own, its verdict and ratios at the top; the rest of it and of
     // the values scroll within their columns, so that the window fits a small screen.
     auto *checkArea = new QScrollArea(m_ui->PageAnalysis);
@@ -238,6 +237,7 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_status->setObjectName(QStringLiteral("StatusBar"));
     m_status->setSizeGripEnabled(false);
     layout()->addWidget(m_status);
+    m_status->addPermanentWidget(m_linked); // in sight whichever tab is chosen
     auto *faint = new QGraphicsOpacityEffect(m_ui->Plots);
     faint->setOpacity(StaleOpacity);
     faint->setEnabled(false);
