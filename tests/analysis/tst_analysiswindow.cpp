@@ -3,6 +3,7 @@
 #include "ui/mainwindow/form1.h"
 
 #include "core/messages.h"
+#include "core/programsettings.h"
 #include "core/sections.h"
 #include "io/beamfile.h"
 #include "tests/common/bytes.h"
@@ -12,20 +13,31 @@
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
 #include "tests/common/twospanbeam.h"
+#include "ui/common/preferences.h"
 
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsEffect>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QXYSeries>
@@ -100,6 +112,7 @@ Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(NewBeam)
 Q_DECLARE_METATYPE(Calculation)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestAnalysisWindow : public MainWindowTest {
     Q_OBJECT
@@ -130,11 +143,11 @@ class TestAnalysisWindow : public MainWindowTest {
     }
 
     // The beam file, opened through the window's menu.
-    void openBeamFile(const BeamFile &beam)
+    void openBeamFile(const BeamFile &beam, const QString &name = QStringLiteral("beam.sorvek"))
     {
         frmAnalysis *analysis = analysisWindow() ? analysisWindow() : openAnalysis();
         QVERIFY(analysis);
-        const QString path = file(QStringLiteral("beam.sorvek"));
+        const QString path = file(name);
         QCOMPARE(SaveBeamFile(path, beam), QString());
         analysis->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), analysis);
@@ -188,6 +201,32 @@ class TestAnalysisWindow : public MainWindowTest {
                     Modal::choose(path)(dialog);
                 }}),
             QString());
+    }
+
+    // The summary's table's cells, row by row.
+    QStringList cells(const char *table) const
+    {
+        const auto *t = Control<QTableWidget>(analysisWindow(), table);
+        QStringList texts;
+        for (int row = 0; row < t->rowCount(); ++row) {
+            for (int column = 0; column < t->columnCount(); ++column)
+                texts << t->item(row, column)->text();
+        }
+        return texts;
+    }
+
+    // The entries of 最近使ったファイル as the menu shows them, its tips the paths.
+    QList<std::pair<QString, QString>> recentEntries() const
+    {
+        auto *menu = Control<QMenu>(analysisWindow(), "MenuRecentFiles");
+        menu->popup(QPoint());
+        QList<std::pair<QString, QString>> entries;
+        for (const QAction *action : menu->actions()) {
+            if (action->isEnabled())
+                entries.append({action->text().remove(QLatin1Char('&')), action->toolTip()});
+        }
+        menu->hide();
+        return entries;
     }
 
 private slots:
@@ -245,6 +284,220 @@ private slots:
             ratios << shown(row.ratio);
         QCOMPARE(texts(TwoSpanRatios), ratios);
         QCOMPARE(verdict(), VerdictText(c.rows, analysis.digits));
+    }
+
+    void summaryOfTwoSpans_data()
+    {
+        QTest::addColumn<UnitSystem>("units");
+        QTest::addColumn<QStringList>("reactions"); // R and M of each support
+        QTest::addColumn<QStringList>("largest"); // Vmax, Mmax
+        QTest::addColumn<QStringList>("copied"); // lines of the copy
+
+        // The H on two spans of l = 3000 mm under w = 10 N/mm (TwoSpanH): by the three-moment
+        // equation the middle support takes −w·l²/8 = −11.25e6 N·mm; the ends 3·w·l/8 = 11250
+        // N, the middle 2·5·w·l/8 = 37500 N; pins hold no moment. |V| is largest beside the
+        // middle support, 5·w·l/8 = 18750 N, left of it 11250 − 30000 = −18750 N.
+        QTest::newRow("N-mm") << UnitSystem::NewtonMillimetre
+                              << QStringList {"11250", "0", "37500", "0", "11250", "0"}
+                              << QStringList {"-18750", "-11250000"}
+                              << QStringList {"要約: 最大せん断力 Vmax\t-18750\tN",
+                                     "支点2の反力 R\t37500\tN",
+                                     "第2スパンの最大たわみ δ\t1.185\tmm"};
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre
+                              << QStringList {"11.25", "0", "37.5", "0", "11.25", "0"}
+                              << QStringList {"-18.75", "-11.25"}
+                              << QStringList {"要約: 最大曲げモーメント Mmax\t-11.25\tkN·m",
+                                     "支点1の反力 R\t11.25\tkN", "支点2のモーメント M\t0\tkN·m"};
+    }
+
+    // The summary of the H on two spans: the reactions and the largest values in the units in
+    // use, each span's deflection with its ratio, the check's verdict and its largest ratio.
+    // Each span is a propped cantilever, δ = 0.0054165·w·l⁴/(E·I) = 1.1853 mm = l/2531 (Roark;
+    // TwoSpanValues), whatever the units, as deflections are in mm in both; the largest ratio is
+    // the hogging moment's, 0.525.
+    void summaryOfTwoSpans()
+    {
+        QFETCH(UnitSystem, units);
+        QFETCH(QStringList, reactions);
+        QFETCH(QStringList, largest);
+        QFETCH(QStringList, copied);
+
+        show(Shown::TwoSpanH);
+        Preferences::instance().setUnitSystem(units);
+        QCOMPARE(cells("SummaryReactions"), reactions);
+        QCOMPARE(
+            cells("SummaryDeflections"), QStringList(2, QStringLiteral("δ = 1.185 mm (1/2531)")));
+        QCOMPARE(texts({"要約: 最大せん断力 Vmax", "要約: 最大曲げモーメント Mmax"}), largest);
+        QCOMPARE(texts({"要約: 判定", "要約: 最大の検定比"}), (QStringList {"OK", "0.525"}));
+        QVERIFY(analysisBox("要約: 最大の検定比の検定と組合せ")->text().startsWith("負の曲げ"));
+
+        QGuiApplication::clipboard()->clear();
+        Drive::click(Control<QPushButton>(analysisWindow(), "CommandCopy"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        for (const QString &line : copied)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        QVERIFY(lines.contains(QStringLiteral("第1スパンのたわみの比 δ/l\t1/2531\t")));
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+    }
+
+    void layoutOnALaptop_data()
+    {
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("1366 × 768") << QSize(1366, 768);
+        QTest::newRow("1340 × 700") << QSize(1340, 700);
+    }
+
+    // On a laptop's screen everything is in sight at once and readable: the summary, the check,
+    // every table of each tab six rows high at least, the four curves; no value box narrower
+    // than its value.
+    void layoutOnALaptop()
+    {
+        QFETCH(QSize, size);
+
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        analysis->resize(size);
+        QTest::qWait(50); // the layout settles
+        QCOMPARE(analysis->size(), size);
+        const QRect window = analysis->rect();
+        const auto inWindow = [&](const QWidget *w) {
+            return w->isVisible()
+                && window.contains(QRect(w->mapTo(analysis, QPoint()), w->size()));
+        };
+        for (const QLineEdit *box : analysis->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || !box->isReadOnly())
+                continue;
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            QVERIFY2(
+                box->width() - 2 * frame - 4 >= box->fontMetrics().horizontalAdvance(box->text()),
+                qPrintable(box->accessibleName() + ": " + box->text()));
+        }
+        for (const char *name : {"SummaryReactions", "SummaryDeflections"}) {
+            const auto *table = Control<QTableWidget>(analysis, name);
+            QVERIFY(inWindow(table));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString text = table->item(table->rowCount() - 1, column)->text();
+                QVERIFY2(table->columnWidth(column) >= table->fontMetrics().horizontalAdvance(text),
+                    qPrintable(text));
+            }
+        }
+        QVERIFY(inWindow(Control<QWidget>(analysis, "CheckArea")));
+        for (int i = 1; i <= 4; ++i) {
+            const auto *plot
+                = Control<QChartView>(analysis, qPrintable(QStringLiteral("Plot%1").arg(i)));
+            QVERIFY(inWindow(plot));
+            QVERIFY2(plot->height() >= 80, qPrintable(QString::number(plot->height())));
+        }
+        auto *tabs = Control<QTabBar>(analysis, "TabsBeam");
+        int tablesShown = 0; // supports, loads, cases, combinations, results
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(20);
+            int tables = 0;
+            for (const QTableView *table : analysis->findChildren<QTableView *>()) {
+                if (!table->isVisible() || qobject_cast<const QTableWidget *>(table))
+                    continue;
+                ++tables;
+                QVERIFY(inWindow(table));
+                QVERIFY2(table->viewport()->height()
+                        >= 6 * table->verticalHeader()->defaultSectionSize(),
+                    qPrintable(tabs->tabText(tab) + ": " + table->accessibleName()));
+            }
+            tablesShown += tables;
+        }
+        QCOMPARE(tablesShown, 5);
+    }
+
+    // 最近使ったファイル: the five beams opened or saved last, newest first, each by its name
+    // with its path as the tip; one gone since is taken off the list when chosen, with a message.
+    void recentFiles()
+    {
+        ProgramSettings().remove(QStringLiteral("recentFiles"));
+        for (int i = 1; i <= 6; ++i)
+            openBeamFile(TwoSpanH(), QStringLiteral("beam%1.sorvek").arg(i));
+        QList<std::pair<QString, QString>> expected;
+        for (int i = 6; i >= 2; --i) {
+            const QString name = QStringLiteral("beam%1.sorvek").arg(i);
+            expected.append({QStringLiteral("%1 %2").arg(7 - i).arg(name),
+                QDir::toNativeSeparators(file(name))});
+        }
+        QCOMPARE(recentEntries(), expected);
+        // opened again: first, and only once
+        openBeamFile(TwoSpanH(), QStringLiteral("beam3.sorvek"));
+        QCOMPARE(recentEntries()[0].second, QDir::toNativeSeparators(file("beam3.sorvek")));
+        QCOMPARE(recentEntries().size(), 5);
+
+        QVERIFY(QFile::remove(file("beam5.sorvek")));
+        auto *menu = Control<QMenu>(analysisWindow(), "MenuRecentFiles");
+        menu->popup(QPoint());
+        QAction *gone = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->toolTip() == QDir::toNativeSeparators(file("beam5.sorvek")))
+                gone = action;
+        }
+        QVERIFY(gone);
+        QString text;
+        QCOMPARE(Modal::answer([&] { gone->trigger(); }, {Modal::read(text)}), QString());
+        menu->hide();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file("beam5.sorvek"))), qPrintable(text));
+        QCOMPARE(recentEntries().size(), 4);
+        QVERIFY(!frmAnalysis::recentFiles().contains(file("beam5.sorvek")));
+        // another is opened by its entry
+        openBeamFile(TwoSpanH(), QStringLiteral("other.sorvek"));
+        QCOMPARE(ProgramSettings().value("recentFiles").toStringList().size(), 5);
+    }
+
+    // The beam's file dialog first opens in the documents folder, then where a beam was last
+    // opened or saved.
+    void fileDialogStartsInTheDocuments()
+    {
+        ProgramSettings().remove(QStringLiteral("recentFiles"));
+        // a machine's documents folder may not have been made yet
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const bool made = !QFileInfo::exists(documents) && QDir().mkpath(documents);
+        const auto removeMade = qScopeGuard([&] {
+            if (made)
+                QDir(documents).removeRecursively();
+        });
+        frmAnalysis *analysis = openAnalysis();
+        QAction *open = analysis->findChild<QAction *>("MenuOpenBeam");
+        QString folder;
+        const Modal::Answer where = [&folder](QWidget *dialog) {
+            folder = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+            Modal::cancelFileDialog()(dialog);
+        };
+        QCOMPARE(Modal::answer([&] { open->trigger(); }, {where}), QString());
+        QCOMPARE(folder, QDir(documents).absolutePath());
+        openBeamFile(TwoSpanH());
+        QCOMPARE(Modal::answer([&] { open->trigger(); }, {where}), QString());
+        QCOMPARE(folder, QDir(m_dir->path()).absolutePath());
+    }
+
+    // Stale results are greyed, and the status bar says why, while the tables stay in use; once
+    // fresh again nothing of it stays.
+    void staleResults()
+    {
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        const QList<QWidget *> results {Control<QWidget>(analysis, "Summary"),
+            Control<QWidget>(analysis, "CheckArea"), Control<QWidget>(analysis, "Plot1"),
+            Control<QWidget>(analysis, "FrameValues")};
+        auto *status = Control<QStatusBar>(analysis, "StatusBar");
+        for (const bool stale : {true, false}) {
+            analysis->setResultsStale(stale);
+            for (const QWidget *w : results)
+                QCOMPARE(w->isEnabled(), !stale);
+            QCOMPARE(Control<QWidget>(analysis, "Plots")->graphicsEffect()->isEnabled(), stale);
+            QCOMPARE(status->currentMessage(),
+                stale ? QStringLiteral("入力が変更されました。「実行」で計算し直して下さい。")
+                      : QString());
+            QVERIFY(Control<QWidget>(analysis, "BeamEditor")->isEnabled());
+            Drive::type(analysisBox("スパン L"), QStringLiteral("6100"));
+            QCOMPARE(analysis->record()->beam.span, 6100.0);
+            QVERIFY(status->isVisible());
+        }
     }
 
     // Maximised on a 1366 × 768 screen, less a title bar, the window fits, and the check's
@@ -848,7 +1101,7 @@ private slots:
     }
 
     // Ctrl+C outside the boxes: one row per box shown, name, value and unit, for a spreadsheet:
-    // the largest values, the one verdict, the values at x.
+    // the largest values, the one verdict, the values at x, the summary.
     void copyValues()
     {
         QFETCH(Calculation, calculation);
@@ -862,11 +1115,16 @@ private slots:
         QTest::keyClick(analysis, Qt::Key_C, Qt::ControlModifier);
         const QStringList rows
             = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), ValueNames.size() + verdictRows.size() + 1 + PointNames.size());
+        // then the summary: verdict, ratio, its row, Vmax and Mmax; the cantilever's one support,
+        // R and M; its one overhang, δ and δ/l
+        const qsizetype summaryRows = 5 + 2 + 2;
+        QCOMPARE(rows.size(),
+            ValueNames.size() + verdictRows.size() + 1 + PointNames.size() + summaryRows);
         QVERIFY2(rows[0].startsWith(QStringLiteral("最大せん断力 Vmax\t-1")), qPrintable(rows[0]));
         QCOMPARE(rows.mid(ValueNames.size(), verdictRows.size()), verdictRows);
         QCOMPARE(rows[ValueNames.size() + verdictRows.size()], QStringLiteral("位置 x\t1000\tmm"));
-        QVERIFY(rows.last().startsWith(QStringLiteral("曲げモーメント M(x)\t-1")));
+        QVERIFY(rows[rows.size() - summaryRows - 1].startsWith(
+            QStringLiteral("曲げモーメント M(x)\t-1")));
     }
 
     // The window keeps the program's input rules: Enter presses the focused button, a wheel

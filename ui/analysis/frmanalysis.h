@@ -20,8 +20,13 @@ struct DraftBeam;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
+class QLabel;
 class QLineSeries;
+class QMenu;
 class QMenuBar;
+class QStatusBar;
+class QTabBar;
+class ResultSummary;
 
 // "梁の解析": a beam along its span, its largest values and checks, and the values at any x.
 // The beam starts as the one of the last successful "実行" and is edited in the window's tables;
@@ -54,7 +59,20 @@ public:
     // or the save failed.
     bool maySetAside();
 
+    // Whether the results still belong to the inputs: stale, they are greyed and the status bar
+    // says to run again, while the beam's tables stay in use.
+    void setResultsStale(bool stale);
+    bool resultsStale() const { return m_stale; }
+
+    // The beam files opened or saved last, newest first, as the settings keep them.
+    static QStringList recentFiles();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void relabel(); // the texts the code sets, in the language in use
+    void showStale();
     void showMain(); // the main window's last calculation
     void loadBeam(const Beam &beam, const CaseLoads &loading);
     void solveDraft();
@@ -88,6 +106,13 @@ private:
     void CheckGroup_Edit();
     void Results_Choose(const QString &combination);
     QMenuBar *createFileMenu();
+    void relabelFileMenu();
+    void showRecentFiles();
+    void MenuRecentFile_Click(const QString &path);
+    void openBeam(const QString &path);
+    static void rememberFile(const QString &path);
+    // Where a file dialog first opens: the folder of the newest recent file, else the documents.
+    static QString startFolder();
     QString chooseBeamFile(bool save);
     // confirm: ask before replacing a file (a save as); a save to the file shown does not ask.
     // Whether it was saved.
@@ -97,8 +122,17 @@ private:
     void CommandCopy_Click();
 
     std::unique_ptr<Ui::frmAnalysis> m_ui;
+    ResultSummary *m_summary = nullptr;
+    QStatusBar *m_status = nullptr;
+    bool m_stale = false;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QLabel *m_curvesCaption = nullptr;
     BeamEditor *m_editor = nullptr;
     CheckGroup *m_checkGroup = nullptr;
+    QWidget *m_checkArea = nullptr; // the check's column, the strength check's included
     CombinationResults *m_results = nullptr;
     QComboBox *m_curves = nullptr; // what the curves draw
     TitleBlock m_titleBlock;
