@@ -2463,6 +2463,93 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>ResultSummary</name>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Largest</translation>
+    </message>
+    <message>
+        <source>スパンごとの最大たわみ</source>
+        <translation>Deflection by span</translation>
+    </message>
+    <message>
+        <source>最大の検定比</source>
+        <translation>Largest ratio</translation>
+    </message>
+    <message>
+        <source>要約: 判定</source>
+        <translation>Summary: verdict</translation>
+    </message>
+    <message>
+        <source>要約: 最大の検定比</source>
+        <translation>Summary: largest ratio</translation>
+    </message>
+    <message>
+        <source>要約: 最大の検定比の検定と組合せ</source>
+        <translation>Summary: check and combination of the largest ratio</translation>
+    </message>
+    <message>
+        <source>要約: 最大せん断力 Vmax</source>
+        <translation>Summary: largest shear Vmax</translation>
+    </message>
+    <message>
+        <source>要約: 最大曲げモーメント Mmax</source>
+        <translation>Summary: largest moment Mmax</translation>
+    </message>
+    <message>
+        <source>支点反力</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>δ = %1 %2</source>
+        <translation>δ = %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>支点反力 R (%1), M (%2)</source>
+        <translation>Reactions R (%1), M (%2)</translation>
+    </message>
+    <message>
+        <source>支点%1の反力 R</source>
+        <translation>Support %1 reaction R</translation>
+    </message>
+    <message>
+        <source>支点%1のモーメント M</source>
+        <translation>Support %1 moment M</translation>
+    </message>
+    <message>
+        <source>支点%1 R</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>支点%1 M</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>%1の最大たわみ</source>
+        <translation>%1 largest deflection</translation>
+    </message>
+    <message>
+        <source>%1の最大たわみ δ</source>
+        <translation>%1 largest deflection δ</translation>
+    </message>
+    <message>
+        <source>%1のたわみの比 δ/l</source>
+        <translation>%1 deflection ratio δ/l</translation>
+    </message>
+</context>
+<context>
     <name>SettingsItems</name>
     <message>
         <source>設定</source>
@@ -3204,6 +3291,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>TitleBlockDialog</name>
+    <message>
+        <source>計算書の表題</source>
+        <translation>Sheet title block</translation>
+    </message>
+</context>
+<context>
     <name>Units</name>
     <message>
         <source>力</source>
@@ -3323,48 +3417,24 @@ Do you want to replace it?</translation>
         <translation>Largest shear Vmax</translation>
     </message>
     <message>
-        <source>N</source>
-        <translation type="unfinished">N</translation>
-    </message>
-    <message>
         <source>最大曲げモーメント Mmax</source>
         <translation>Largest moment Mmax</translation>
-    </message>
-    <message>
-        <source>N·mm</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>最大曲げモーメントの位置 x</source>
         <translation>x of Mmax</translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation type="unfinished">mm</translation>
-    </message>
-    <message>
         <source>接線の最大たわみ角 θmax</source>
         <translation>Largest slope θmax</translation>
-    </message>
-    <message>
-        <source>°</source>
-        <translation type="unfinished">°</translation>
     </message>
     <message>
         <source>断面係数 Z</source>
         <translation>Section modulus Z</translation>
     </message>
     <message>
-        <source>mm³</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>最大曲げ応力 σmax</source>
         <translation>Largest stress σmax</translation>
-    </message>
-    <message>
-        <source>N/mm²</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>強度に対する検討（許容応力度設計ではありません）</source>
@@ -3441,6 +3511,74 @@ Do you want to replace it?</translation>
     <message>
         <source>メッセージ</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>メインウィンドウの計算に連動</source>
+        <translation>Follow the main window</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>入力が変更されました。「実行」で計算し直して下さい。</source>
+        <translation>The inputs have changed. Press &quot;Run&quot; to calculate again.</translation>
+    </message>
+    <message>
+        <source>梁の解析 — メインウィンドウの計算</source>
+        <translation>Beam analysis — main window&apos;s calculation</translation>
+    </message>
+    <message>
+        <source>梁の解析 — %1</source>
+        <translation>Beam analysis — %1</translation>
+    </message>
+    <message>
+        <source>梁の解析 — 編集した梁</source>
+        <translation>Beam analysis — edited beam</translation>
+    </message>
+    <message>
+        <source>SORVEKの梁 (*.sorvek)</source>
+        <translation>SORVEK beam (*.sorvek)</translation>
+    </message>
+    <message>
+        <source>ファイル (&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>梁を開く...</source>
+        <translation>Open beam...</translation>
+    </message>
+    <message>
+        <source>梁を保存</source>
+        <translation>Save beam</translation>
+    </message>
+    <message>
+        <source>梁を名前を付けて保存...</source>
+        <translation>Save beam as...</translation>
+    </message>
+    <message>
+        <source>計算書の表題...</source>
+        <translation>Sheet title block...</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>「%1」が見つかりません。最近使ったファイルの一覧から削除しました。</source>
+        <translation>&quot;%1&quot; was not found. It has been removed from the recent files.</translation>
     </message>
 </context>
 </TS>

@@ -66,8 +66,10 @@ Run Sorvek(const QStringList &arguments, const QString &language = QStringLitera
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
-    // the language pinned, so that a developer's settings never change what is printed
+    // the language and the units pinned, so that a developer's settings never change what is
+    // printed
     environment.insert(QStringLiteral("SORVEK_LANGUAGE"), language);
+    environment.insert(QStringLiteral("SORVEK_UNITS"), QStringLiteral("kN-m"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SORVEK_PROGRAM), arguments);
     if (!process.waitForFinished(30000))

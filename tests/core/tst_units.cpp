@@ -1,8 +1,8 @@
 #include "core/messages.h"
 #include "core/programsettings.h"
 #include "core/units.h"
+#include "tests/common/ownsettings.h"
 
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -56,8 +56,7 @@ bool Near(double actual, double expected, double ulps = 4)
 
 void TestUnits::initTestCase()
 {
-    // the settings of ~/.qttest, never the user's
-    QStandardPaths::setTestModeEnabled(true);
+    UseOwnSettings();
 }
 
 void TestUnits::init()
