@@ -477,27 +477,39 @@ private slots:
 
     // Stale results are greyed, and the status bar says why, while the tables stay in use; once
     // fresh again nothing of it stays.
+    // After an input of the main window's run changes, the window showing that run greys its
+    // results, the tables not, with the reason in its status bar, until the next 実行. A beam of
+    // the window's own is solved at every edit and is never stale.
     void staleResults()
     {
-        show(Shown::TwoSpanH);
+        show(Shown::WorkedBar);
         frmAnalysis *analysis = analysisWindow();
         const QList<QWidget *> results {Control<QWidget>(analysis, "Summary"),
             Control<QWidget>(analysis, "CheckArea"), Control<QWidget>(analysis, "Plot1"),
             Control<QWidget>(analysis, "FrameValues")};
         auto *status = Control<QStatusBar>(analysis, "StatusBar");
-        for (const bool stale : {true, false}) {
-            analysis->setResultsStale(stale);
-            for (const QWidget *w : results)
-                QCOMPARE(w->isEnabled(), !stale);
-            QCOMPARE(Control<QWidget>(analysis, "Plots")->graphicsEffect()->isEnabled(), stale);
-            QCOMPARE(status->currentMessage(),
-                stale ? QStringLiteral("入力が変更されました。「実行」で計算し直して下さい。")
-                      : QString());
-            QVERIFY(Control<QWidget>(analysis, "BeamEditor")->isEnabled());
-            Drive::type(analysisBox("スパン L"), QStringLiteral("6100"));
-            QCOMPARE(analysis->record()->beam.span, 6100.0);
-            QVERIFY(status->isVisible());
-        }
+        const auto shownStale = [&](bool stale) {
+            for (const QWidget *w : results) {
+                if (w->isEnabled() == stale)
+                    return false;
+            }
+            return Control<QWidget>(analysis, "Plots")->graphicsEffect()->isEnabled() == stale
+                && status->currentMessage() == (stale ? Messages::ResultsStale() : QString())
+                && Control<QWidget>(analysis, "BeamEditor")->isEnabled() && status->isVisible();
+        };
+        QVERIFY(shownStale(false));
+        Drive::pick(list("Combo1"), QStringLiteral("両端支持梁集中荷重"));
+        QVERIFY(shownStale(true));
+        QCOMPARE(status->currentMessage(),
+            QStringLiteral("入力が変更されました。「実行」で計算し直して下さい。"));
+        run();
+        QVERIFY(shownStale(false));
+        Drive::pick(list("Combo1"), QStringLiteral("片持梁集中荷重"));
+        QVERIFY(shownStale(true));
+        // an edit makes the beam the window's own, solved as it stands
+        Drive::type(analysisBox("スパン L"), QStringLiteral("1100"));
+        QCOMPARE(analysis->record()->beam.span, 1100.0);
+        QVERIFY(shownStale(false));
     }
 
     // Maximised on a 1366 × 768 screen, less a title bar, the window fits, and the check's

@@ -14,6 +14,7 @@
 #include "ui/analysis/resultsummary.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/settingsmenu.h"
 #include "ui/common/shortcuts.h"
 
 #include <QAction>
@@ -251,11 +252,20 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // undoes its own typing first, which is an edit of the beam too. Each key is claimed once:
     // the platform's redo is one of the two on most systems, and a key listed twice is ambiguous
     // and does nothing.
-    QAction *undo = m_editor->undoStack()->createUndoAction(this, Messages::UndoCommand());
+    // Own actions rather than the stack's, whose captions would keep the language they were made
+    // in.
+    QUndoStack *stack = m_editor->undoStack();
+    QAction *undo = m_undo = new QAction(this);
     undo->setObjectName(QStringLiteral("UndoEdit"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_editor->undoStack()->createRedoAction(this, Messages::RedoCommand());
+    connect(undo, &QAction::triggered, stack, &QUndoStack::undo);
+    QAction *redo = m_redo = new QAction(this);
     redo->setObjectName(QStringLiteral("RedoEdit"));
+    connect(redo, &QAction::triggered, stack, &QUndoStack::redo);
+    for (const auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(stack, changed, this, &frmAnalysis::relabelUndo);
+    for (const auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(stack, changed, this, &frmAnalysis::relabelUndo);
     redo->setShortcuts(KeysWith(QKeySequence::Redo,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     addActions({undo, redo});
@@ -284,6 +294,7 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     connect(removeRow, &QAction::triggered, m_editor, &BeamEditor::removeRowFromCurrent);
     edit->addSeparator();
     edit->addAction(copy);
+    AddSettingsMenu(bar);
     bar->setCornerWidget(m_tabs);
     connect(copy, &QAction::triggered, this, &frmAnalysis::CommandCopy_Click);
     connect(m_ui->CommandCopy, &QPushButton::clicked, this, &frmAnalysis::CommandCopy_Click);
@@ -333,6 +344,7 @@ void frmAnalysis::relabel()
     findChild<QAction *>(QStringLiteral("MenuRemoveRow"))->setText(Messages::RemoveRowCommand());
     findChild<QAction *>(QStringLiteral("CopyValues"))->setText(Messages::CopyValuesCommand());
     relabelFileMenu();
+    relabelUndo();
     if (m_figureDialog)
         m_figureDialog->setNameFilters(FigureFilters());
     if (m_record && m_record->loading)
@@ -341,22 +353,38 @@ void frmAnalysis::relabel()
     showStale();
 }
 
+// The main window's results went stale or fresh again; a window showing its run follows it.
 void frmAnalysis::setResultsStale(bool stale)
 {
     m_stale = stale;
     showStale();
 }
 
+// "元に戻す 値を変更": the command the key would undo or redo, in the language in use.
+void frmAnalysis::relabelUndo()
+{
+    const QUndoStack *stack = m_editor->undoStack();
+    const auto caption = [](const QString &command, const QString &text) {
+        return text.isEmpty() ? command : command + u' ' + text;
+    };
+    m_undo->setText(caption(Messages::UndoCommand(), stack->undoText()));
+    m_undo->setEnabled(stack->canUndo());
+    m_redo->setText(caption(Messages::RedoCommand(), stack->redoText()));
+    m_redo->setEnabled(stack->canRedo());
+}
+
 // The results greyed, the tables not: the user edits on, and runs again.
 void frmAnalysis::showStale()
 {
+    // only the main window's run goes stale: a beam of the window's own is solved at every edit
+    const bool stale = m_stale && m_linked->isChecked();
     for (QWidget *results : {static_cast<QWidget *>(m_summary), m_checkArea,
              static_cast<QWidget *>(m_results), m_ui->Plots, static_cast<QWidget *>(m_drawing),
              static_cast<QWidget *>(m_ui->FrameValues), static_cast<QWidget *>(m_ui->FramePoint)})
-        results->setEnabled(!m_stale);
-    m_ui->Plots->graphicsEffect()->setEnabled(m_stale);
-    if (m_stale)
-        m_status->showMessage(tr("入力が変更されました。「実行」で計算し直して下さい。"));
+        results->setEnabled(!stale);
+    m_ui->Plots->graphicsEffect()->setEnabled(stale);
+    if (stale)
+        m_status->showMessage(Messages::ResultsStale());
     else
         m_status->clearMessage();
 }
@@ -775,6 +803,7 @@ void frmAnalysis::CheckLinked_Toggle(bool linked)
         showMain();
     }
     showTitle();
+    showStale();
 }
 
 // The first edit of the main window's beam makes it the window's own.
@@ -785,6 +814,7 @@ void frmAnalysis::Editor_Edit()
         m_linked->setChecked(false);
     }
     showTitle();
+    showStale();
 }
 
 void frmAnalysis::CommandSaveFigure_Click()

@@ -72,6 +72,7 @@ protected:
 
 private:
     void relabel(); // the texts the code sets, in the language in use
+    void relabelUndo();
     void showStale();
     void showMain(); // the main window's last calculation
     void loadBeam(const Beam &beam, const CaseLoads &loading);
@@ -125,6 +126,8 @@ private:
     ResultSummary *m_summary = nullptr;
     QStatusBar *m_status = nullptr;
     bool m_stale = false;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_recentMenu = nullptr;

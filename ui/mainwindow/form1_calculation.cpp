@@ -406,6 +406,8 @@ void Form1::メニュー解析_Click()
     if (!m_analysisWindow) {
         m_analysisWindow = new frmAnalysis(this);
         m_analysisWindow->setWindowIcon(windowIcon());
+        m_analysisWindow->setResultsStale(m_stale);
+        connect(this, &Form1::resultsStaleChanged, m_analysisWindow, &frmAnalysis::setResultsStale);
         handOverRecord();
     }
     m_analysisWindow->show();
