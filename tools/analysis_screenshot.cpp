@@ -2,6 +2,7 @@
 // beam carrying a uniform load, and its tables once that beam is edited into an overhang
 // carrying two loads.
 // analysis_screenshot <analysis.png> <beam-editing.png>
+#include "core/language.h"
 #include "tools/workedcase.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/frmanalysis.h"
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc != 3)
         return 2;
+    // the language and the units of SORVEK_LANGUAGE and SORVEK_UNITS, as the program starts
+    UseLanguage(StartLanguage());
     InstallJapaneseFonts();
     Form1 form;
     form.show();
