@@ -709,7 +709,16 @@ private slots:
         const QString outOfSpan = Messages::PositionOutOfSpan().arg("1000");
         QTest::newRow("free end") << "0" << QStringList {"9.16", "-0.774", "-98", "0"} << "";
         QTest::newRow("fixed end") << "1000" << QStringList {"0", "0", "-144.452", "-121226"} << "";
-        QTest::newRow("not a number") << "abc" << QStringList(4, QString()) << outOfSpan;
+        const QStringList fixedEnd {"0", "0", "-144.452", "-121226"};
+        QTest::newRow("fixed end in metres") << "1 m" << fixedEnd << "";
+        const auto fault = [](const QString &reason) {
+            return Messages::FieldFault().arg(Messages::PointPosition(), reason);
+        };
+        QTest::newRow("not a number")
+            << "abc" << QStringList(4, QString()) << fault(Messages::NotNumber());
+        QTest::newRow("a force") << "3 kN" << QStringList(4, QString())
+                                 << fault(Messages::UnitOfOtherQuantity().arg(
+                                        "kN", QuantityName(Quantity::Length)));
         QTest::newRow("beyond the span") << "1200" << QStringList(4, QString()) << outOfSpan;
     }
 
