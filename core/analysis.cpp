@@ -611,16 +611,21 @@ PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, const Unit
 {
     if (!analysis.solution || x.trimmed().isEmpty())
         return {};
-    const double span = analysis.solution->beam().span;
-    const Unit &length = units.of(Quantity::Length);
-    const auto read = ReadIn(x, Quantity::Length, length);
+    const auto read = ReadIn(x, Quantity::Length, units.of(Quantity::Length));
     if (const auto *fault = std::get_if<UnitFault>(&read))
         return {
             Messages::FieldFault().arg(Messages::PointPosition(), fault->message), {}, {}, {}, {}};
-    const double position = std::get<double>(read);
-    if (!(position >= 0 && position <= span))
+    return QueryPoint(analysis, std::get<double>(read), units);
+}
+
+PointQuery QueryPoint(const BeamAnalysis &analysis, double x, const UnitSet &units)
+{
+    if (!analysis.solution)
+        return {};
+    const double span = analysis.solution->beam().span;
+    if (!(x >= 0 && x <= span))
         return {Messages::PositionOutOfSpan().arg(
-                    ShownIn(span, length, analysis.digits).value_or(QString())),
+                    ShownIn(span, units.of(Quantity::Length), analysis.digits).value_or(QString())),
             {}, {}, {}, {}};
-    return PointTexts(*analysis.solution, position, analysis.digits, units);
+    return PointTexts(*analysis.solution, x, analysis.digits, units);
 }

@@ -209,3 +209,5 @@ PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits, con
 // An empty x asks for nothing and gives no message; any other text must be a length in 0…L, read
 // in the length unit unless it names its own ("3 m"); a text that is no length says why.
 PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, const UnitSet &units);
+// The same for an x read already, mm.
+PointQuery QueryPoint(const BeamAnalysis &analysis, double x, const UnitSet &units);

@@ -410,7 +410,13 @@ void frmAnalysis::showUnits()
         convert(m_ui->TextSectionModulus, Quantity::SectionModulus);
     if (m_settings.strength)
         convert(m_ui->TextStrength, Quantity::Stress);
-    convert(m_ui->TextPosition, Quantity::Length);
+    const QString position = m_ui->TextPosition->text();
+    const auto read = ReadIn(position, Quantity::Length, m_units.of(Quantity::Length));
+    if (const double *x = std::get_if<double>(&read)) {
+        const bool kept = position == m_convertedPosition.text;
+        convert(m_ui->TextPosition, Quantity::Length);
+        m_convertedPosition = {m_ui->TextPosition->text(), kept ? m_convertedPosition.x : *x};
+    }
     m_units = units;
     relabelUnits();
     showValues();
@@ -556,6 +562,7 @@ void frmAnalysis::showEmpty(QString reason)
     m_editor->load({});
     m_analysis = {};
     m_pointMessage.clear();
+    m_convertedPosition = {};
     m_drawn = {};
     m_drawing->setBeam(std::nullopt, 0);
     m_results->showResults(m_analysis);
@@ -695,7 +702,10 @@ void frmAnalysis::showValues()
 
 void frmAnalysis::showPoint()
 {
-    const PointQuery query = QueryPoint(m_drawn, m_ui->TextPosition->text(), m_units);
+    const QString x = m_ui->TextPosition->text();
+    const PointQuery query = !x.trimmed().isEmpty() && x == m_convertedPosition.text
+        ? QueryPoint(m_drawn, m_convertedPosition.x, m_units)
+        : QueryPoint(m_drawn, x, m_units);
     m_ui->TextPointDeflection->setText(query.deflection);
     m_ui->TextPointSlope->setText(query.slope);
     m_ui->TextPointShear->setText(query.shear);

@@ -171,6 +171,12 @@ private:
     QString m_valuesMessage; // a value beyond what a box shows in the unit in use
     UnitSet m_units; // what the boxes were typed in
     std::optional<double> m_crosshairX; // mm, while the readout shows the values there
+    // The x typed, converted into other units: the box's text and the x it stands for, exactly,
+    // as a text in another unit may read back a hair off a support.
+    struct {
+        QString text;
+        double x = 0;
+    } m_convertedPosition;
     std::array<CurveView *, 4> m_views {};
     std::array<QLineSeries *, 4> m_crosshairs {};
     // Made on first use and kept, so that it offers the folder chosen last.
