@@ -419,6 +419,8 @@ void frmAnalysis::showUnits()
     }
     m_units = units;
     relabelUnits();
+    if (!m_record)
+        return; // the empty page shows no values
     showValues();
     showPoint();
     if (m_crosshairX)
