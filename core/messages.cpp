@@ -1463,4 +1463,9 @@ QString ResultsStale()
         "Messages", "入力が変更されました。「実行」で計算し直して下さい。");
 }
 
+QString PointPosition()
+{
+    return QCoreApplication::translate("Messages", "位置 x");
+}
+
 } // namespace Messages

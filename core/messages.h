@@ -379,4 +379,7 @@ QString TableRow();
 // The main window's results after an input of their run changed.
 QString ResultsStale();
 
+// The analysis window's point query, naming its box in a fault of the x typed.
+QString PointPosition();
+
 } // namespace Messages

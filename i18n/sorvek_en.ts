@@ -2414,6 +2414,10 @@ Do you want to replace it?</translation>
         <source>入力が変更されました。「実行」で計算し直して下さい。</source>
         <translation>The inputs have changed. Press Run to calculate again.</translation>
     </message>
+    <message>
+        <source>位置 x</source>
+        <translation>Position x</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>
@@ -3527,10 +3531,6 @@ Do you want to replace it?</translation>
     <message>
         <source>値</source>
         <translation>Values</translation>
-    </message>
-    <message>
-        <source>入力が変更されました。「実行」で計算し直して下さい。</source>
-        <translation>The inputs have changed. Press &quot;Run&quot; to calculate again.</translation>
     </message>
     <message>
         <source>梁の解析 — メインウィンドウの計算</source>

@@ -10,6 +10,7 @@
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/geometry.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
 #include "tests/common/twospanbeam.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsEffect>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -113,6 +115,7 @@ Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(NewBeam)
 Q_DECLARE_METATYPE(Calculation)
 Q_DECLARE_METATYPE(UnitSystem)
+Q_DECLARE_METATYPE(Language)
 
 class TestAnalysisWindow : public MainWindowTest {
     Q_OBJECT
@@ -338,6 +341,189 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line));
         QVERIFY(lines.contains(QStringLiteral("第1スパンのたわみの比 δ/l\t1/2531\t")));
         Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+    }
+
+    void valuesInUnits_data()
+    {
+        QTest::addColumn<UnitSystem>("units");
+        QTest::addColumn<QStringList>("largest"); // Vmax, Mmax, its x; each with its unit
+        QTest::addColumn<QStringList>("point"); // y, θ, V and M at x = 3000 mm, with units
+        QTest::addColumn<double>("position"); // x = 3000 mm in the length unit
+        QTest::addColumn<double>("modulus"); // Z = 180566 mm³ in its unit
+        QTest::addColumn<double>("stress"); // σmax = 62.304 N/mm² in its unit
+        QTest::addColumn<double>("allowable"); // l/300 = 10 mm in the length unit
+        QTest::addColumn<QString>("readout"); // the moment's part of the crosshair's readout
+
+        // The H on two spans (TwoSpanH, TwoSpanRatios): V beside the middle support 5·w·l/8 =
+        // 18750 N, M over it −w·l²/8 = −11.25e6 N·mm at x = 3000 mm, where by symmetry y = 0 and
+        // θ = 0, V −18750 N left of it and +18750 N right. σ = 11.25e6/180566 = 62.304 N/mm²;
+        // each span's limit l/300 = 10 mm.
+        // kN-m: 18.75 kN, 11.25 kN·m, lengths in mm, Z 180.566 cm³, σ in N/mm².
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre
+                              << QStringList {"-18.75 kN", "-11.25 kN·m", "3000 mm"}
+                              << QStringList {"0 mm", "0 °", "左 -18.75 / 右 18.75 kN",
+                                     "-11.25 kN·m"}
+                              << 3000.0 << 180.566 << 62.304 << 10.0 << "kN·m";
+        // US customary, 1 kip = 1000 · 0.45359237 kg · 9.80665 m/s² = 4448.2216 N, 1 in = 25.4
+        // mm, 1 ft = 304.8 mm: 18750/4448.2216 = 4.2152 kip; 11.25e6/(4448.2216 · 304.8) =
+        // 8.2976 kip·ft; 3000/25.4 = 118.110 in; Z 180566/25.4³ = 11.0188 in³; σ 62.304 /
+        // (4448.2216/25.4²) = 9.0364 ksi; 10/25.4 = 0.39370 in.
+        QTest::newRow("kip-in") << UnitSystem::KipInch
+                                << QStringList {"-4.215 kip", "-8.298 kip·ft", "118.11 in"}
+                                << QStringList {"0 in", "0 °", "左 -4.215 / 右 4.215 kip",
+                                       "-8.298 kip·ft"}
+                                << 118.110 << 11.0188 << 9.0364 << 0.39370 << "kip·ft";
+    }
+
+    // The 値 tab, the point query, the crosshair and the copy follow the units in use at once:
+    // the values converted, with their units' symbols, and the x typed as "3 m" the same x.
+    void valuesInUnits()
+    {
+        QFETCH(UnitSystem, units);
+        QFETCH(QStringList, largest);
+        QFETCH(QStringList, point);
+        QFETCH(double, position);
+        QFETCH(double, modulus);
+        QFETCH(double, stress);
+        QFETCH(double, allowable);
+        QFETCH(QString, readout);
+        const auto restore = qScopeGuard(
+            [] { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); });
+
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        Drive::type(analysisBox("位置 x"), QStringLiteral("3 m"));
+        // the crosshair over the middle support, whose readout follows the units too
+        auto *view = Control<QChartView>(analysis, "Plot4");
+        QChart *chart = view->chart();
+        const QPointF support(
+            chart->mapToPosition(QPointF(3000, 0)).x(), chart->plotArea().center().y());
+        const QPoint at = view->mapFromScene(chart->mapToScene(support));
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        Preferences::instance().setUnitSystem(units);
+
+        // a box's text with its unit's symbol beside it
+        const auto withUnit = [&](const QString &name) {
+            const QLineEdit *box = analysisBox(name);
+            const auto *grid = qobject_cast<QGridLayout *>(box->parentWidget()->layout());
+            int row, column, rows, columns;
+            grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+            const QString unit
+                = qobject_cast<QLabel *>(grid->itemAtPosition(row, 2)->widget())->text();
+            return box->text() + u' ' + unit;
+        };
+        const auto near = [](const QString &text, double expected) {
+            // to the relative 1e-4 of the working, or half the last of three decimals
+            return std::abs(text.toDouble() - expected) <= std::max(1e-4 * expected, 5e-4);
+        };
+        QStringList shown;
+        for (const QString &name : ValueNames.first(3))
+            shown << withUnit(name);
+        QCOMPARE(shown, largest);
+        shown.clear();
+        for (const QString &name : PointNames)
+            shown << withUnit(name);
+        QCOMPARE(shown, point);
+        QVERIFY2(near(analysisBox("位置 x")->text(), position),
+            qPrintable(analysisBox("位置 x")->text()));
+        QVERIFY2(near(analysisBox("断面係数 Z")->text(), modulus),
+            qPrintable(analysisBox("断面係数 Z")->text()));
+        QVERIFY2(near(analysisBox("最大曲げ応力 σmax")->text(), stress),
+            qPrintable(analysisBox("最大曲げ応力 σmax")->text()));
+        QVERIFY2(near(analysisBox("許容たわみ")->text(), allowable),
+            qPrintable(analysisBox("許容たわみ")->text()));
+
+        // x within a pixel or two of the middle support, M there in the new unit
+        const QString line = Control<QLabel>(analysis, "LabelReadout")->text();
+        const QStringList parts = line.split(QStringLiteral("　　"));
+        const QString length = UnitsOfSystem(units).of(Quantity::Length).symbol;
+        QVERIFY2(
+            parts.value(0).startsWith(QStringLiteral("x = ")) && parts.value(0).endsWith(length),
+            qPrintable(line));
+        QVERIFY2(std::abs(parts.value(0).section(u' ', 2, 2).toDouble() - position) < position / 50,
+            qPrintable(line));
+        QVERIFY2(
+            parts.value(4).startsWith(QStringLiteral("M = -")) && parts.value(4).endsWith(readout),
+            qPrintable(line));
+
+        QGuiApplication::clipboard()->clear();
+        Drive::click(Control<QPushButton>(analysis, "CommandCopy"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        for (const QString &copied : {QStringLiteral("最大せん断力 Vmax\t%1").arg(largest[0]),
+                 QStringLiteral("曲げモーメント M(x)\t%1").arg(point[3])}) {
+            const QString expected = copied.section(u' ', 0, -2) + u'\t' + copied.section(u' ', -1);
+            QVERIFY2(lines.contains(expected), qPrintable(expected));
+        }
+    }
+
+    // A strength typed in one unit is the same strength in another, and a typed x names its own.
+    void typedValuesInUnits()
+    {
+        const auto restore = qScopeGuard(
+            [] { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); });
+        show(Shown::AluminiumBar);
+        // σ = 53.116 N/mm² (AluminiumBar) against 106.232 N/mm²: a safety of 2
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("106.232"));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("2"));
+        // 106.232 N/mm² = 106.232/6.894757 = 15.4077 ksi (1 ksi = 4448.2216 N / 25.4² mm²)
+        Preferences::instance().setUnitSystem(UnitSystem::KipInch);
+        QVERIFY2(std::abs(analysisBox("材料の強さ")->text().toDouble() - 15.4077) < 1e-3,
+            qPrintable(analysisBox("材料の強さ")->text()));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("2"));
+        QCOMPARE(
+            analysisBox("最大曲げ応力 σmax")->text(), QStringLiteral("7.704")); // 53.116/6.894757
+        // 212.464 N/mm² typed in ksi, 30.8154 ksi: a safety of 4
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("30.8154"));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("4"));
+        // a unit of the quantity typed with it, and one of another refused
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("106.232 N/mm2"));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("2"));
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("106 kN"));
+        QCOMPARE(analysisBox("安全率")->text(), QString());
+        QVERIFY2(message().contains(Messages::StrengthMissing()), qPrintable(message()));
+    }
+
+    void geometryInBothLanguages_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Japanese") << Language::Japanese;
+        QTest::newRow("English") << Language::English;
+    }
+
+    // On a laptop's screen every caption of every tab reads whole and overlaps nothing.
+    void geometryInBothLanguages()
+    {
+        QFETCH(Language, language);
+        const auto restore = qScopeGuard([] { UseLanguageNow(Language::Japanese); });
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        analysis->resize(1366, 768);
+        UseLanguageNow(language);
+        auto *tabs = Control<QTabBar>(analysis, "TabsBeam");
+        QStringList faults;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(20); // the layout settles
+            for (const QString &fault : GeometryFaults(analysis))
+                faults << tabs->tabText(tab) + QStringLiteral(": ") + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The undo and redo of 編集 name their command in the language switched to.
+    void undoCaptionsInEnglish()
+    {
+        const auto restore = qScopeGuard([] { UseLanguageNow(Language::Japanese); });
+        show(Shown::TwoSpanH);
+        Drive::type(analysisBox("スパン L"), QStringLiteral("6100"));
+        const auto *undo = analysisWindow()->findChild<QAction *>(QStringLiteral("UndoEdit"));
+        const auto *redo = analysisWindow()->findChild<QAction *>(QStringLiteral("RedoEdit"));
+        QVERIFY(undo->text().startsWith(QStringLiteral("元に戻す")));
+        UseLanguageNow(Language::English);
+        QVERIFY2(undo->text().startsWith(QStringLiteral("Undo")), qPrintable(undo->text()));
+        QCOMPARE(redo->text(), QStringLiteral("Redo"));
     }
 
     void layoutOnALaptop_data()
@@ -709,7 +895,16 @@ private slots:
         const QString outOfSpan = Messages::PositionOutOfSpan().arg("1000");
         QTest::newRow("free end") << "0" << QStringList {"9.16", "-0.774", "-98", "0"} << "";
         QTest::newRow("fixed end") << "1000" << QStringList {"0", "0", "-144.452", "-121226"} << "";
-        QTest::newRow("not a number") << "abc" << QStringList(4, QString()) << outOfSpan;
+        const QStringList fixedEnd {"0", "0", "-144.452", "-121226"};
+        QTest::newRow("fixed end in metres") << "1 m" << fixedEnd << "";
+        const auto fault = [](const QString &reason) {
+            return Messages::FieldFault().arg(Messages::PointPosition(), reason);
+        };
+        QTest::newRow("not a number")
+            << "abc" << QStringList(4, QString()) << fault(Messages::NotNumber());
+        QTest::newRow("a force") << "3 kN" << QStringList(4, QString())
+                                 << fault(Messages::UnitOfOtherQuantity().arg(
+                                        "kN", QuantityName(Quantity::Length)));
         QTest::newRow("beyond the span") << "1200" << QStringList(4, QString()) << outOfSpan;
     }
 

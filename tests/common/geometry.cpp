@@ -140,10 +140,18 @@ QString CaptionOf(const QWidget *widget)
     return {};
 }
 
+// A label with no text and no picture shows nothing that could be covered, as a unit's place
+// left empty for a value without one.
+bool IsBlank(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && label->text().isEmpty() && label->pixmap().isNull();
+}
+
 bool IsCaptioned(const QWidget *widget)
 {
-    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
-        || qobject_cast<const QGroupBox *>(widget);
+    return (qobject_cast<const QLabel *>(widget) && !IsBlank(widget))
+        || qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QGroupBox *>(widget);
 }
 
 } // namespace
@@ -166,6 +174,7 @@ QStringList GeometryFaults(const QWidget *window)
         for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             // a pair of captions is told once
             if (sibling == widget || !sibling->isVisible() || sibling->isWindow()
+                || IsBlank(sibling)
                 || (IsCaptioned(sibling) && std::less<const QWidget *>()(sibling, widget)))
                 continue;
             // a caption wholly on a picture annotates it

@@ -14,6 +14,7 @@
 #include "ui/analysis/resultsummary.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/preferences.h"
 #include "ui/common/settingsmenu.h"
 #include "ui/common/shortcuts.h"
 
@@ -306,6 +307,8 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     connect(
         m_ui->TextLimitRatio, &QLineEdit::textEdited, this, &frmAnalysis::TextLimitRatio_Change);
     connect(m_ui->TextPosition, &QLineEdit::textEdited, this, &frmAnalysis::TextPosition_Change);
+    m_units = Preferences::instance().unitSet();
+    connect(&Preferences::instance(), &Preferences::unitsChanged, this, &frmAnalysis::showUnits);
     ApplyInputRules(this);
     relabel();
     showEmpty(Messages::NotCalculatedYet());
@@ -345,6 +348,7 @@ void frmAnalysis::relabel()
     findChild<QAction *>(QStringLiteral("CopyValues"))->setText(Messages::CopyValuesCommand());
     relabelFileMenu();
     relabelUndo();
+    relabelUnits();
     if (m_figureDialog)
         m_figureDialog->setNameFilters(FigureFilters());
     if (m_record && m_record->loading)
@@ -371,6 +375,56 @@ void frmAnalysis::relabelUndo()
     m_undo->setEnabled(stack->canUndo());
     m_redo->setText(caption(Messages::RedoCommand(), stack->redoText()));
     m_redo->setEnabled(stack->canRedo());
+}
+
+// Each value's unit beside its box; the slope stays in degrees.
+void frmAnalysis::relabelUnits()
+{
+    const std::pair<QLabel *, Quantity> labels[] {
+        {m_ui->LabelUnitShear, Quantity::Force},
+        {m_ui->LabelUnitMoment, Quantity::Moment},
+        {m_ui->LabelUnitMomentPosition, Quantity::Length},
+        {m_ui->LabelUnitSectionModulus, Quantity::SectionModulus},
+        {m_ui->LabelUnitStress, Quantity::Stress},
+        {m_ui->LabelUnitStrength, Quantity::Stress},
+        {m_ui->LabelUnitAllowable, Quantity::Length},
+        {m_ui->LabelUnitPosition, Quantity::Length},
+        {m_ui->LabelUnitPointDeflection, Quantity::Length},
+        {m_ui->LabelUnitPointShear, Quantity::Force},
+        {m_ui->LabelUnitPointMoment, Quantity::Moment},
+    };
+    for (const auto &[label, quantity] : labels)
+        label->setText(m_units.of(quantity).symbol);
+}
+
+// A typed value stays the same value: its text is converted into the new unit.
+void frmAnalysis::showUnits()
+{
+    const UnitSet &units = Preferences::instance().unitSet();
+    const auto convert = [&](QLineEdit *box, Quantity quantity) {
+        const auto read = ReadIn(box->text(), quantity, m_units.of(quantity));
+        if (const double *value = std::get_if<double>(&read))
+            box->setText(NumberText::fromDouble(FromCore(*value, units.of(quantity))));
+    };
+    if (m_settings.sectionModulus && !m_ui->TextSectionModulus->isReadOnly())
+        convert(m_ui->TextSectionModulus, Quantity::SectionModulus);
+    if (m_settings.strength)
+        convert(m_ui->TextStrength, Quantity::Stress);
+    const QString position = m_ui->TextPosition->text();
+    const auto read = ReadIn(position, Quantity::Length, m_units.of(Quantity::Length));
+    if (const double *x = std::get_if<double>(&read)) {
+        const bool kept = position == m_convertedPosition.text;
+        convert(m_ui->TextPosition, Quantity::Length);
+        m_convertedPosition = {m_ui->TextPosition->text(), kept ? m_convertedPosition.x : *x};
+    }
+    m_units = units;
+    relabelUnits();
+    if (!m_record)
+        return; // the empty page shows no values
+    showValues();
+    showPoint();
+    if (m_crosshairX)
+        showCrosshair(*m_crosshairX);
 }
 
 // The results greyed, the tables not: the user edits on, and runs again.
@@ -408,12 +462,10 @@ void frmAnalysis::showMain()
     startSettings({});
     const CaseLoads loading = LoadingOfRecord(*m_main);
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
-    loadBeam(m_main->beam, loading);
-    // The editable boxes start from the defaults; only a typed I leaves Z to the user.
+    // The editable boxes start from the defaults, which showValues puts; only a typed I leaves Z
+    // to the user.
     m_ui->TextSectionModulus->setReadOnly(m_record->section && SectionModulus(*m_record->section));
-    m_ui->TextSectionModulus->setText(m_analysis.texts.sectionModulus);
-    m_ui->TextStrength->setText(m_analysis.texts.strength);
-    m_ui->TextLimitRatio->setText(m_analysis.texts.limitRatio);
+    loadBeam(m_main->beam, loading);
     showTitle();
 }
 
@@ -512,6 +564,7 @@ void frmAnalysis::showEmpty(QString reason)
     m_editor->load({});
     m_analysis = {};
     m_pointMessage.clear();
+    m_convertedPosition = {};
     m_drawn = {};
     m_drawing->setBeam(std::nullopt, 0);
     m_results->showResults(m_analysis);
@@ -599,27 +652,44 @@ void frmAnalysis::drawCurves()
         delete old; // the view gives up a chart it no longer shows
     }
     m_ui->LabelReadout->clear();
+    m_crosshairX.reset();
 }
 
+// The core's values in the units in use; a value the core could not show stays empty.
 void frmAnalysis::showValues()
 {
     const AnalysisTexts &t = m_analysis.texts;
+    const BeamExtremes &e = m_analysis.extremes;
+    ShownTexts shown(m_analysis.digits);
+    const auto in = [&](std::optional<double> value, Quantity quantity) {
+        return value ? shown(*value, m_units.of(quantity)) : QString();
+    };
+    const auto shownBy = [](const QString &core, std::optional<double> value) {
+        return core.isEmpty() ? std::nullopt : value;
+    };
     const std::pair<QLineEdit *, QString> displays[] {
-        {m_ui->TextShear, t.shear},
-        {m_ui->TextMoment, t.moment},
-        {m_ui->TextMomentPosition, t.momentPosition},
+        {m_ui->TextShear, in(shownBy(t.shear, e.shear.value), Quantity::Force)},
+        {m_ui->TextMoment, in(shownBy(t.moment, e.moment.value), Quantity::Moment)},
+        {m_ui->TextMomentPosition,
+            t.momentPosition.isEmpty()
+                ? QString()
+                : PlacesText(e.places.moment, e.moment, shown, m_units.of(Quantity::Length))},
         {m_ui->TextSlope, t.slope},
-        {m_ui->TextStress, t.stress},
+        {m_ui->TextStress, in(m_analysis.stress, Quantity::Stress)},
         {m_ui->TextSafety, t.safety},
-        {m_ui->TextAllowable, t.allowableDeflection},
+        {m_ui->TextAllowable, in(m_analysis.allowableDeflection, Quantity::Length)},
         {m_ui->TextVerdict, t.verdict},
     };
     for (const auto &[box, text] : displays)
         box->setText(text);
     // A box not typed into shows the default in use, which follows the beam (L/250 for a
-    // cantilever only) and the material.
+    // cantilever only) and the material; a section's Z is never typed.
+    if (!m_settings.sectionModulus || m_ui->TextSectionModulus->isReadOnly())
+        m_ui->TextSectionModulus->setText(in(m_analysis.sectionModulus, Quantity::SectionModulus));
     if (!m_settings.strength)
-        m_ui->TextStrength->setText(t.strength);
+        m_ui->TextStrength->setText(in(m_analysis.strength, Quantity::Stress));
+    // the core names a value it could not show itself
+    m_valuesMessage = m_analysis.outOfRange ? QString() : shown.message();
     if (!m_settings.limitRatio)
         m_ui->TextLimitRatio->setText(t.limitRatio);
     // The allowable-stress check, where it applies, gives the one verdict; elsewhere the beam is
@@ -634,7 +704,10 @@ void frmAnalysis::showValues()
 
 void frmAnalysis::showPoint()
 {
-    const PointQuery query = QueryPoint(m_drawn, m_ui->TextPosition->text());
+    const QString x = m_ui->TextPosition->text();
+    const PointQuery query = !x.trimmed().isEmpty() && x == m_convertedPosition.text
+        ? QueryPoint(m_drawn, m_convertedPosition.x, m_units)
+        : QueryPoint(m_drawn, x, m_units);
     m_ui->TextPointDeflection->setText(query.deflection);
     m_ui->TextPointSlope->setText(query.slope);
     m_ui->TextPointShear->setText(query.shear);
@@ -645,7 +718,7 @@ void frmAnalysis::showPoint()
 
 void frmAnalysis::showMessages()
 {
-    QStringList messages {m_analysis.message,
+    QStringList messages {m_analysis.message, m_valuesMessage,
         m_analysis.largeDeflection ? Messages::LargeDeflection() : QString(),
         m_analysis.patternMessage, m_results->message(), m_pointMessage};
     messages.removeAll(QString());
@@ -658,6 +731,7 @@ void frmAnalysis::showCrosshair(double x)
         return;
     const double span = m_drawn.solution->beam().span;
     x = std::clamp(x, 0.0, span);
+    m_crosshairX = x;
     const double onAxis = x * ChartXScale(span);
     for (size_t i = 0; i < m_views.size(); ++i) {
         const auto *y
@@ -666,15 +740,20 @@ void frmAnalysis::showCrosshair(double x)
             m_crosshairs[i]->replace({{onAxis, y->min()}, {onAxis, y->max()}});
     }
     // A value that cannot be shown is left out, and the readout says why.
-    const PointQuery at = PointTexts(*m_drawn.solution, x, m_drawn.digits);
-    // the values of the core's units, as the boxes beside show them
-    QStringList parts {QStringLiteral("x = %1 mm").arg(RoundedText(x, m_analysis.digits))};
-    const std::pair<QString, QString> values[] {{QStringLiteral("y = %1 mm"), at.deflection},
-        {QStringLiteral("θ = %1 °"), at.slope}, {QStringLiteral("V = %1 N"), at.shear},
-        {QStringLiteral("M = %1 N·mm"), at.moment}};
-    for (const auto &[format, text] : values) {
+    const PointQuery at = PointTexts(*m_drawn.solution, x, m_drawn.digits, m_units);
+    // in the units in use, as the boxes beside show them
+    const QString &length = m_units.of(Quantity::Length).symbol;
+    const std::tuple<QString, QString, QString> values[] {
+        {QStringLiteral("x"),
+            ShownIn(x, m_units.of(Quantity::Length), m_drawn.digits).value_or(QString()), length},
+        {QStringLiteral("y"), at.deflection, length},
+        {QStringLiteral("θ"), at.slope, QStringLiteral("°")},
+        {QStringLiteral("V"), at.shear, m_units.of(Quantity::Force).symbol},
+        {QStringLiteral("M"), at.moment, m_units.of(Quantity::Moment).symbol}};
+    QStringList parts;
+    for (const auto &[name, text, unit] : values) {
         if (!text.isEmpty())
-            parts << format.arg(text);
+            parts << QStringLiteral("%1 = %2 %3").arg(name, text, unit);
     }
     if (!at.message.isEmpty())
         parts << at.message;
@@ -767,15 +846,29 @@ void frmAnalysis::Results_Choose(const QString &combination)
     recheck();
 }
 
+namespace {
+
+// A typed value as the analysis reads it, in the core's unit; a text refused gives none, which
+// the analysis names.
+QString CoreText(const QString &text, Quantity quantity, const Unit &unit)
+{
+    const auto read = ReadIn(text, quantity, unit);
+    const double *value = std::get_if<double>(&read);
+    return value ? NumberText::fromDouble(*value) : QString();
+}
+
+} // namespace
+
 void frmAnalysis::TextSectionModulus_Change(const QString &text)
 {
-    m_settings.sectionModulus = text;
+    m_settings.sectionModulus
+        = CoreText(text, Quantity::SectionModulus, m_units.of(Quantity::SectionModulus));
     recheck();
 }
 
 void frmAnalysis::TextStrength_Change(const QString &text)
 {
-    m_settings.strength = text;
+    m_settings.strength = CoreText(text, Quantity::Stress, m_units.of(Quantity::Stress));
     recheck();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/analysis.h"
 #include "core/record.h"
+#include "core/units.h"
 #include "io/calculationsheet.h"
 
 #include <QFutureWatcher>
@@ -73,6 +74,8 @@ protected:
 private:
     void relabel(); // the texts the code sets, in the language in use
     void relabelUndo();
+    void relabelUnits();
+    void showUnits(); // the units in use changed: every value again, what was typed converted
     void showStale();
     void showMain(); // the main window's last calculation
     void loadBeam(const Beam &beam, const CaseLoads &loading);
@@ -165,6 +168,15 @@ private:
     quint64 m_solveNumber = 0; // of the newest edit
     quint64 m_solvingFor = 0; // of the edit m_solving works on
     QString m_pointMessage;
+    QString m_valuesMessage; // a value beyond what a box shows in the unit in use
+    UnitSet m_units; // what the boxes were typed in
+    std::optional<double> m_crosshairX; // mm, while the readout shows the values there
+    // The x typed, converted into other units: the box's text and the x it stands for, exactly,
+    // as a text in another unit may read back a hair off a support.
+    struct {
+        QString text;
+        double x = 0;
+    } m_convertedPosition;
     std::array<CurveView *, 4> m_views {};
     std::array<QLineSeries *, 4> m_crosshairs {};
     // Made on first use and kept, so that it offers the folder chosen last.

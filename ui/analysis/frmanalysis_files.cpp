@@ -4,6 +4,7 @@
 #include "ui_frmanalysis.h"
 
 #include "core/messages.h"
+#include "core/numbertext.h"
 #include "core/programsettings.h"
 #include "io/beamfile.h"
 #include "ui/analysis/beameditor.h"
@@ -225,14 +226,21 @@ void frmAnalysis::openBeam(const QString &path)
     if (f.titleBlock)
         m_titleBlock = *f.titleBlock;
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
-    loadBeam(f.beam, LoadingOfRecord(record));
     // a named section gives its own Z, as after a run
-    const bool sectionZ = record.section && SectionModulus(*record.section);
-    m_ui->TextSectionModulus->setReadOnly(sectionZ);
-    m_ui->TextSectionModulus->setText(
-        sectionZ ? m_analysis.texts.sectionModulus : m_settings.sectionModulus.value_or(QString()));
-    m_ui->TextStrength->setText(m_settings.strength.value_or(QString()));
-    m_ui->TextLimitRatio->setText(m_settings.limitRatio.value_or(QString()));
+    m_ui->TextSectionModulus->setReadOnly(record.section && SectionModulus(*record.section));
+    loadBeam(f.beam, LoadingOfRecord(record));
+    // what the file keeps in the core's units, shown in the units in use; the rest as showValues
+    // put it
+    const auto kept = [this](QLineEdit *box, const std::optional<QString> &setting,
+                          std::optional<Quantity> quantity) {
+        const std::optional<double> value = setting ? NumberText::toNumber(*setting) : std::nullopt;
+        if (value && !box->isReadOnly())
+            box->setText(NumberText::fromDouble(
+                quantity ? FromCore(*value, m_units.of(*quantity)) : *value));
+    };
+    kept(m_ui->TextSectionModulus, m_settings.sectionModulus, Quantity::SectionModulus);
+    kept(m_ui->TextStrength, m_settings.strength, Quantity::Stress);
+    kept(m_ui->TextLimitRatio, m_settings.limitRatio, std::nullopt);
     showTitle();
 }
 
