@@ -233,6 +233,9 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     m_summary = new ResultSummary(m_ui->PageAnalysis);
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_ui->LayoutPage->insertWidget(0, m_summary);
+    // its own height at most, so that a tall window gives the rest to the tables and curves
+    m_summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_ui->LayoutPage->setStretchFactor(m_ui->SplitterPage, 1);
     m_ui->SplitterPage->setStretchFactor(0, 0);
     m_ui->SplitterPage->setStretchFactor(1, 1);
     m_status = new QStatusBar(this);
