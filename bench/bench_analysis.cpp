@@ -89,7 +89,9 @@ class BenchAnalysis : public QObject {
         CalculationRecord record = m_record;
         record.loading = loading;
         record.beam = LoadedBeam({6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}}, loading);
-        // an edit has let go of the main window's calculation
+        // an edit has let go of the main window's calculation: taken up again, the edits given up
+        // without the question whether to save them
+        editor()->undoStack()->setClean();
         m_window.findChild<QCheckBox *>(QStringLiteral("CheckLinked"))->setChecked(true);
         m_window.showCalculation(record, {});
         QCoreApplication::processEvents();
