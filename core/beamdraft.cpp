@@ -323,3 +323,73 @@ LoadRow NewLoadRow(const BeamDraft &draft)
         row.loadCase = draft.cases.front().name;
     return row;
 }
+
+namespace {
+
+// The rows between the longest run that both tables start with and the longest they end with.
+template<class Row>
+RowSplice<Row> SpliceBetween(const std::vector<Row> &before, const std::vector<Row> &after)
+{
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (
+        tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, {before.begin() + std::ptrdiff_t(head), before.end() - std::ptrdiff_t(tail)},
+        {after.begin() + std::ptrdiff_t(head), after.end() - std::ptrdiff_t(tail)}};
+}
+
+template<class Row>
+void Splice(std::vector<Row> &rows, std::size_t at, std::size_t out, const std::vector<Row> &in)
+{
+    const auto from = rows.begin() + std::ptrdiff_t(at);
+    rows.insert(rows.erase(from, from + std::ptrdiff_t(out)), in.begin(), in.end());
+}
+
+BeamDraft WithoutRows(BeamDraft draft)
+{
+    draft.supports.clear();
+    draft.loads.clear();
+    return draft;
+}
+
+// The rest of the beam from shell, the rows kept.
+void TakeRest(BeamDraft &draft, BeamDraft shell)
+{
+    shell.supports = std::move(draft.supports);
+    shell.loads = std::move(draft.loads);
+    draft = std::move(shell);
+}
+
+} // namespace
+
+DraftChange ChangeBetween(const BeamDraft &before, const BeamDraft &after)
+{
+    DraftChange change {SpliceBetween(before.supports, after.supports),
+        SpliceBetween(before.loads, after.loads), std::nullopt};
+    BeamDraft restBefore = WithoutRows(before), restAfter = WithoutRows(after);
+    if (restBefore != restAfter)
+        change.rest.emplace(std::move(restBefore), std::move(restAfter));
+    return change;
+}
+
+void Apply(BeamDraft &draft, const DraftChange &change)
+{
+    Splice(draft.supports, change.supports.at, change.supports.removed.size(),
+        change.supports.inserted);
+    Splice(draft.loads, change.loads.at, change.loads.removed.size(), change.loads.inserted);
+    if (change.rest)
+        TakeRest(draft, change.rest->second);
+}
+
+void Revert(BeamDraft &draft, const DraftChange &change)
+{
+    Splice(draft.supports, change.supports.at, change.supports.inserted.size(),
+        change.supports.removed);
+    Splice(draft.loads, change.loads.at, change.loads.inserted.size(), change.loads.removed);
+    if (change.rest)
+        TakeRest(draft, change.rest->first);
+}

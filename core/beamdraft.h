@@ -142,3 +142,29 @@ DraftBeam ReadDraft(const BeamDraft &draft);
 // yet, or a point load of 1000 N at mid-span in G (or in the first case where there is no G).
 SupportRow NewSupportRow(const BeamDraft &draft);
 LoadRow NewLoadRow(const BeamDraft &draft);
+
+// The rows of one table that a change replaced: from row `at`, `removed` gave way to `inserted`.
+template<class Row> struct RowSplice {
+    std::size_t at = 0;
+    std::vector<Row> removed;
+    std::vector<Row> inserted;
+};
+
+// A change of a draft as what it touched: the rows replaced in each table and, where anything
+// else changed, the draft without its rows before and after. A step to undo keeps this, not the
+// rows it left alone.
+struct DraftChange {
+    RowSplice<SupportRow> supports;
+    RowSplice<LoadRow> loads;
+    std::optional<std::pair<BeamDraft, BeamDraft>> rest; // supports and loads empty
+
+    bool empty() const
+    {
+        return !rest && supports.removed.empty() && supports.inserted.empty()
+            && loads.removed.empty() && loads.inserted.empty();
+    }
+};
+DraftChange ChangeBetween(const BeamDraft &before, const BeamDraft &after);
+// before into after, and back.
+void Apply(BeamDraft &draft, const DraftChange &change);
+void Revert(BeamDraft &draft, const DraftChange &change);

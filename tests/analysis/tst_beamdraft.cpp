@@ -229,6 +229,62 @@ private slots:
     }
 
     // A factor left empty leaves its case out of the combination.
+    // A change keeps the rows it replaced and what replaced them, and the rest of the beam only
+    // where that changed; done on the draft before it gives the one after, undone the one before.
+    void changeKeepsWhatItTouched_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("supportsRemoved");
+        QTest::addColumn<int>("supportsInserted");
+        QTest::addColumn<int>("loadsRemoved");
+        QTest::addColumn<int>("loadsInserted");
+        QTest::addColumn<bool>("rest");
+        QTest::newRow("a load's value")
+            << Change([](BeamDraft &d) { d.loads[1].value = "2000"; }) << 0 << 0 << 1 << 1 << false;
+        QTest::newRow("a load added")
+            << Change([](BeamDraft &d) { d.loads.push_back(NewLoadRow(d)); }) << 0 << 0 << 0 << 1
+            << false;
+        QTest::newRow("the first load removed")
+            << Change([](BeamDraft &d) { d.loads.erase(d.loads.begin()); }) << 0 << 0 << 1 << 0
+            << false;
+        // two rows alike side by side: one of them goes, the other stays
+        QTest::newRow("one of two rows alike removed") << Change([](BeamDraft &d) {
+            d.supports.push_back(d.supports.back());
+            d.supports.erase(d.supports.begin() + 1);
+        }) << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("a support's hold") << Change([](BeamDraft &d) {
+            d.supports[1].vertical = Hold::Spring;
+            d.supports[1].k = "500";
+        }) << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("the span") << Change([](BeamDraft &d) { d.span = "7000"; }) << 0 << 0 << 0
+                                  << 0 << true;
+        QTest::newRow("a combination and a load's case") << Change([](BeamDraft &d) {
+            d.combinations->front().name = "常時";
+            d.loads[2].loadCase = DeadCaseName;
+        }) << 0 << 0 << 1 << 1 << true;
+        QTest::newRow("nothing") << Change([](BeamDraft &) {}) << 0 << 0 << 0 << 0 << false;
+    }
+
+    void changeKeepsWhatItTouched()
+    {
+        QFETCH(Change, change);
+        const BeamDraft before = DraftOf(Frame(), Loading());
+        BeamDraft after = before;
+        change(after);
+        const DraftChange step = ChangeBetween(before, after);
+        QTEST(int(step.supports.removed.size()), "supportsRemoved");
+        QTEST(int(step.supports.inserted.size()), "supportsInserted");
+        QTEST(int(step.loads.removed.size()), "loadsRemoved");
+        QTEST(int(step.loads.inserted.size()), "loadsInserted");
+        QTEST(step.rest.has_value(), "rest");
+        QCOMPARE(step.empty(), before == after);
+        BeamDraft draft = before;
+        Apply(draft, step);
+        QVERIFY(draft == after);
+        Revert(draft, step);
+        QVERIFY(draft == before);
+    }
+
     void emptyFactorIsNone()
     {
         BeamDraft draft = DraftOf(Frame(), Loading());

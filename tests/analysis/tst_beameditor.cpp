@@ -11,6 +11,8 @@
 #include "tests/common/driving.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/poppler.h"
+#include "ui/analysis/beamdrawing.h"
+#include "ui/analysis/beameditor.h"
 #include "ui/analysis/curves.h"
 #include "ui/analysis/drafttable.h"
 #include "ui/common/preferences.h"
@@ -22,11 +24,13 @@
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 // The beam edited in the analysis window's tables, as a user reaches it after the worked
@@ -46,6 +50,9 @@ struct Cell {
 
 Q_DECLARE_METATYPE(Cell)
 Q_DECLARE_METATYPE(QList<Cell>)
+// One kind of change a user makes to the beam.
+enum class Change { Cell, AddLoad, RemoveSelfWeight, AddSupport, TypedSpan };
+Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(UnitSystem)
 
 class TestBeamEditor : public MainWindowTest {
@@ -94,6 +101,21 @@ class TestBeamEditor : public MainWindowTest {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? DecodeBeamFile(file.readAll())
                                               : DecodedBeamFile {{}, file.errorString()};
+    }
+
+    BeamEditor *editor() { return analysisWindow()->findChild<BeamEditor *>(); }
+
+    // Every cell and row name of a table, as a reader sees it.
+    QStringList texts(bool supports)
+    {
+        const QAbstractItemModel *model = table(supports)->model();
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts << model->headerData(row, Qt::Vertical).toString();
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts << model->index(row, column).data().toString();
+        }
+        return texts;
     }
 
     void activate()
@@ -400,6 +422,116 @@ private slots:
         QCOMPARE(QStringList({shear(), moment()}), QStringList({"-144.452", "-121226"}));
         QVERIFY(message().isEmpty());
         QVERIFY(!marked.data(Qt::BackgroundRole).isValid());
+    }
+
+    // Each kind of change undone gives back the very draft and tables before it, and redone the
+    // ones after it; a step keeps only the rows it touched, so this is where it could go wrong.
+    void undoRedoRestoresTheDraft_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Cell>("cell");
+        QTest::newRow("load value") << Change::Cell << Cell {false, 0, 3, "250"};
+        QTest::newRow("load kind") << Change::Cell << Cell {false, 0, 0, "分布荷重"};
+        QTest::newRow("self weight's end") << Change::Cell << Cell {false, 1, 2, "600"};
+        QTest::newRow("support hold") << Change::Cell << Cell {true, 0, 3, "ばね"};
+        QTest::newRow("load added") << Change::AddLoad << Cell {};
+        QTest::newRow("row before the last removed") << Change::RemoveSelfWeight << Cell {};
+        QTest::newRow("support added") << Change::AddSupport << Cell {};
+        QTest::newRow("span typed, one step") << Change::TypedSpan << Cell {};
+    }
+
+    void undoRedoRestoresTheDraft()
+    {
+        QFETCH(Change, change);
+        QFETCH(Cell, cell);
+        const BeamDraft before = editor()->draft();
+        const QStringList shownBefore = texts(false) + texts(true);
+        const int steps = editor()->undoStack()->count();
+        switch (change) {
+        case Change::Cell:
+            edit(cell);
+            break;
+        case Change::AddLoad:
+            key(false, Qt::Key_Insert);
+            break;
+        case Change::RemoveSelfWeight:
+            // a row before the last one: the rows after it move up
+            key(false, Qt::Key_Insert);
+            table(false)->setCurrentIndex(table(false)->model()->index(1, 0));
+            key(false, Qt::Key_Delete);
+            break;
+        case Change::AddSupport:
+            key(true, Qt::Key_Insert);
+            break;
+        case Change::TypedSpan: {
+            auto *span = Control<QLineEdit>(analysisWindow(), "TextSpan");
+            span->selectAll();
+            QTest::keyClicks(span, "1250");
+            break;
+        }
+        }
+        const BeamDraft after = editor()->draft();
+        const QStringList shownAfter = texts(false) + texts(true);
+        QVERIFY(after != before);
+        // four keystrokes in one box are one step; the two steps of a row added and removed two
+        QCOMPARE(
+            editor()->undoStack()->count() - steps, change == Change::RemoveSelfWeight ? 2 : 1);
+        for (int i = editor()->undoStack()->count(); i > steps; --i)
+            editor()->undoStack()->undo();
+        QVERIFY(editor()->draft() == before);
+        QCOMPARE(texts(false) + texts(true), shownBefore);
+        while (editor()->undoStack()->canRedo())
+            editor()->undoStack()->redo();
+        QVERIFY(editor()->draft() == after);
+        QCOMPARE(texts(false) + texts(true), shownAfter);
+    }
+
+    // Many loads at one place are one arrow and one label of their sum, and many at places of
+    // their own take no more rows of labels than a few rows' worth: the drawing stays as tall.
+    void pictureOfManyLoads_data()
+    {
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<bool>("apart");
+        QTest::addColumn<int>("likeLoads");
+        QTest::newRow("1000 at one place, as one") << 1000 << false << 1;
+        // 100 labels of "98 N" (some 30 px) over 500 px need more rows than the drawing gives
+        QTest::newRow("2000 apart, as 1000") << 2000 << true << 1000;
+    }
+
+    void pictureOfManyLoads()
+    {
+        QFETCH(int, loads);
+        QFETCH(bool, apart);
+        QFETCH(int, likeLoads);
+        const auto beam = [apart](int count) {
+            Beam beam {6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}};
+            for (int i = 0; i < count; ++i)
+                beam.loads.push_back(PointLoad {98, apart ? 6000.0 * (i + 0.5) / count : 1500});
+            return beam;
+        };
+        const QFont font = analysisWindow()->font();
+        const FigureNumbers numbers {0, false, {}};
+        QCOMPARE(BeamDrawingHeight(font, 600, beam(loads), numbers),
+            BeamDrawingHeight(font, 600, beam(likeLoads), numbers));
+        // the loads at one place drawn as the single load of their sum, but for its label
+        if (!apart) {
+            const auto picture = [&](const Beam &b) {
+                QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                PaintBeam(painter, QRectF(image.rect()), b, numbers);
+                return image;
+            };
+            Beam one = beam(1);
+            std::get<PointLoad>(one.loads[0]).force = 98 * loads;
+            // under the label's row: 200 px less the drawing's height, halved, and a row
+            const QImage many = picture(beam(loads)), single = picture(one);
+            const int below = int((200 - BeamDrawingHeight(font, 600, one, numbers)) / 2) + 20;
+            QCOMPARE(
+                many.copy(0, below, 600, 200 - below), single.copy(0, below, 600, 200 - below));
+        }
     }
 
     // Rows by the buttons and keys; every change one step back and forth.

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -426,30 +427,33 @@ private:
 
 } // namespace
 
-// One change of the draft: the texts before and after. Typing into one box merges into one step.
+// One change of the draft: the rows it replaced and the rest of the beam where that changed,
+// before and after. Typing into one box merges into one step.
 class DraftEdit : public QUndoCommand {
 public:
-    DraftEdit(BeamEditor *editor, BeamDraft before, BeamDraft after, int merge)
+    DraftEdit(BeamEditor *editor, DraftChange change, int merge)
         : m_editor(editor)
-        , m_before(std::move(before))
-        , m_after(std::move(after))
+        , m_change(std::move(change))
         , m_merge(merge)
     {
     }
 
     int id() const override { return m_merge; }
+    // The stack has done other already: the editor's draft is the one after both steps.
     bool mergeWith(const QUndoCommand *other) override
     {
-        m_after = static_cast<const DraftEdit *>(other)->m_after;
+        BeamDraft before = m_editor->m_draft;
+        Revert(before, static_cast<const DraftEdit *>(other)->m_change);
+        Revert(before, m_change);
+        m_change = ChangeBetween(before, m_editor->m_draft);
         return true;
     }
-    void undo() override { m_editor->show(m_before); }
-    void redo() override { m_editor->show(m_after); }
+    void undo() override { m_editor->showChange(m_change, true); }
+    void redo() override { m_editor->showChange(m_change, false); }
 
 private:
     BeamEditor *m_editor;
-    BeamDraft m_before;
-    BeamDraft m_after;
+    DraftChange m_change;
     int m_merge;
 };
 
@@ -662,9 +666,10 @@ QWidget *BeamEditor::loadingGroup() const
 
 void BeamEditor::setEdit(const BeamDraft &after, int merge)
 {
-    if (after == m_draft)
+    // a cell's editor that a step's rows close hands back the text of a row gone: no edit
+    if (m_stepping || after == m_draft)
         return;
-    m_undo->push(new DraftEdit(this, m_draft, after, merge));
+    m_undo->push(new DraftEdit(this, ChangeBetween(m_draft, after), merge));
     emit edited();
 }
 
@@ -676,9 +681,36 @@ void BeamEditor::show(const BeamDraft &draft)
     emit changed();
 }
 
+// Only the rows a step replaced are shown again, and the rest where it changed.
+void BeamEditor::showChange(const DraftChange &change, bool back)
+{
+    const QScopedValueRollback stepping(m_stepping, true);
+    back ? Revert(m_draft, change) : Apply(m_draft, change);
+    const auto showRows = [back](DraftModel *table, const auto &splice) {
+        const int removed = int(splice.removed.size()), inserted = int(splice.inserted.size());
+        table->showRows(int(splice.at), back ? inserted : removed, back ? removed : inserted);
+    };
+    showRows(m_supports, change.supports);
+    showRows(m_loads, change.loads);
+    if (change.rest) {
+        showBoxes();
+        m_loading->show();
+    }
+    showAreaButtons();
+    emit changed();
+}
+
+void BeamEditor::showTexts()
+{
+    showBoxes();
+    m_supports->show();
+    m_loads->show();
+    m_loading->show();
+}
+
 // A box that reads as the draft's value keeps what is typed in it, and its cursor; any other
 // shows the draft's value in the unit in use.
-void BeamEditor::showTexts()
+void BeamEditor::showBoxes()
 {
     m_showing = true;
     for (const Box &b : m_boxes) {
@@ -689,9 +721,6 @@ void BeamEditor::showTexts()
         b.unit->setText(unit.symbol);
     }
     m_showing = false;
-    m_supports->show();
-    m_loads->show();
-    m_loading->show();
 }
 
 void BeamEditor::addRow(bool supports)

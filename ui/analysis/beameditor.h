@@ -19,9 +19,9 @@ class QUndoStack;
 
 // The beam of the analysis window as tables: "支点" and "荷重", the boxes of L, E and I
 // (properties(), for the window to place) and the cases and combinations (loadingGroup(), the
-// same). Every change goes through the undo stack, which holds the texts before and after, so
-// that undo gives back exactly what was typed. Every number shows in the units in use, and a
-// change of units shows the same beam in the new ones.
+// same). Every change goes through the undo stack, which holds the texts it replaced and what
+// replaced them, so that undo gives back exactly what was typed. Every number shows in the units in
+// use, and a change of units shows the same beam in the new ones.
 class BeamEditor : public QWidget {
     Q_OBJECT
 
@@ -78,7 +78,10 @@ private:
     };
 
     void show(const BeamDraft &draft);
+    // A step done, or undone when back.
+    void showChange(const DraftChange &change, bool back);
     void showTexts(); // the draft in the units, digits and language in use
+    void showBoxes();
     void relabel();
     QGroupBox *tableFrame(DraftModel *model, QTableView *&view);
     void addRow(bool supports);
@@ -106,5 +109,6 @@ private:
     LoadingGroup *m_loading = nullptr;
     std::array<Box, 3> m_boxes;
     bool m_showing = false; // the boxes are being filled, not typed into
+    bool m_stepping = false; // a step is being done or undone
     bool m_supportsLast = false; // the supports' table had the focus last
 };

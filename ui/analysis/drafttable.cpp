@@ -9,6 +9,13 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+namespace {
+
+// The rows a column's width is measured over at most: those in sight, then the first ones.
+constexpr int MeasuredRows = 50;
+
+} // namespace
+
 int FaultRow(const DraftFault &fault)
 {
     return std::visit([](const auto &f) { return f.index; }, fault);
@@ -129,8 +136,14 @@ bool DraftModel::setData(const QModelIndex &index, const QVariant &value, int ro
 
 void DraftModel::mark(const std::optional<DraftFault> &fault)
 {
+    const auto rowOf = [](const std::optional<DraftFault> &f) { return f ? FaultRow(*f) : -1; };
+    const int before = rowOf(m_fault);
     m_fault = fault;
-    refresh();
+    // only the rows of the fault before and of this one change
+    for (const int row : {before, rowOf(fault)}) {
+        if (row >= 0 && row < m_rows)
+            refreshRows(row, row);
+    }
 }
 
 void DraftModel::show()
@@ -153,10 +166,31 @@ void DraftModel::show()
     emit headerDataChanged(Qt::Vertical, 0, std::max(m_rows - 1, 0));
 }
 
+void DraftModel::showRows(int at, int removed, int inserted)
+{
+    refreshRows(at, at + std::min(removed, inserted) - 1);
+    if (removed > inserted) {
+        beginRemoveRows({}, at + inserted, at + removed - 1);
+        m_rows -= removed - inserted;
+        endRemoveRows();
+    } else if (inserted > removed) {
+        beginInsertRows({}, at + removed, at + inserted - 1);
+        m_rows += inserted - removed;
+        endInsertRows();
+    }
+    if (removed != inserted && at < m_rows)
+        emit headerDataChanged(Qt::Vertical, at, m_rows - 1); // the rows after are renumbered
+}
+
 void DraftModel::refresh()
 {
-    if (m_rows > 0 && m_columns > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+    refreshRows(0, m_rows - 1);
+}
+
+void DraftModel::refreshRows(int first, int last)
+{
+    if (first <= last && m_columns > 0)
+        emit dataChanged(index(first, 0), index(last, m_columns - 1));
 }
 
 bool DraftModel::used(int, int) const
@@ -238,8 +272,37 @@ DraftView::DraftView(DraftModel *model, const QString &name, const QString &titl
     setItemDelegate(new CellDelegate(model, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setResizeContentsPrecision(MeasuredRows);
+    connect(model, &QAbstractItemModel::modelReset, this, &QTableView::resizeColumnsToContents);
+    connect(
+        model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+            if (orientation == Qt::Horizontal)
+                resizeColumnsToContents();
+        });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            widen(topLeft.row(), bottomRight.row());
+        });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) { widen(first, last); });
+    resizeColumnsToContents();
+}
+
+void DraftView::widen(int first, int last)
+{
+    if (last - first >= MeasuredRows) {
+        resizeColumnsToContents();
+        return;
+    }
+    const int grid = showGrid() ? 1 : 0; // as QTableView counts a column's width
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        int width = columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, sizeHintForIndex(model()->index(row, column)).width() + grid);
+        if (width > columnWidth(column))
+            setColumnWidth(column, width);
+    }
 }
 
 QSize DraftView::minimumSizeHint() const

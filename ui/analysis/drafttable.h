@@ -58,6 +58,8 @@ public:
     // After a new draft, units or language: the same cells refreshed, or the table anew when
     // their number changed.
     void show();
+    // After a step that replaced rows from at, removed of them by inserted: those rows alone.
+    void showRows(int at, int removed, int inserted);
 
     // The table's name: "支点", ...
     virtual QString title() const = 0;
@@ -91,6 +93,7 @@ protected:
 
 private:
     void refresh();
+    void refreshRows(int first, int last);
     QString shown(int row, int column) const;
 
     std::optional<DraftFault> m_fault;
@@ -119,11 +122,16 @@ private:
 inline constexpr int DraftViewRows = 6;
 
 // A table view of a draft model as the editor's tables are: one cell selected, any key edits,
-// every column as wide as its texts, never lower than its header and DraftViewRows rows.
+// every column as wide as its header and the texts of the rows in sight and of the first ones,
+// widened for a longer text shown later; never lower than its header and DraftViewRows rows.
+// Only the rows a change touched are measured, so that an edit costs the same in a long table.
 class DraftView : public QTableView {
 public:
     DraftView(DraftModel *model, const QString &name, const QString &title, QWidget *parent);
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+
+private:
+    void widen(int first, int last);
 };
