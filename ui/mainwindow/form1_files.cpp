@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QPixmapCache>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -191,6 +192,8 @@ void Form1::メニュー計算書印刷_Click()
             });
         preview.exec();
     }
+    // the pixmaps of the preview's icons, which its next opening would draw anew under new keys
+    QPixmapCache::clear();
     if (!refused.isEmpty())
         ShowMessage(this, refused);
 }
