@@ -471,7 +471,10 @@ int CommandLine(int argc, char **argv)
         return 2;
     }
 
-    const Shapes::Catalogue &catalogue = Shapes::JisCatalogue();
+    // One answer needs no contour integrated but the size asked for: the tests check that every
+    // bundled line makes its shape.
+    const Shapes::Catalogue catalogue
+        = Shapes::BuildCatalogue(Shapes::JisTables(), Shapes::TableCheck::Dimensions);
     for (const QString &error : catalogue.errors)
         Write(stderr, error.toUtf8() + '\n');
     if (parser.isSet(Sections)) {
@@ -483,8 +486,8 @@ int CommandLine(int argc, char **argv)
     }
     if (parser.isSet(Section)) {
         const QString designation = parser.value(Section);
-        const Shapes::Size *size = Shapes::FindJisSize(designation);
-        if (!size) {
+        const std::optional<Shapes::Size> size = Shapes::FindSize(catalogue, designation);
+        if (!size || !Shapes::PropertiesOfSize(*size)) {
             Write(stderr, Messages::UnknownDesignation().arg(designation).toUtf8() + '\n');
             return 2;
         }

@@ -614,8 +614,8 @@ private slots:
             files(), failure == Failure::FileSizeLimit ? QStringList {"beam1.pdf"} : QStringList());
     }
 
-    // The preview is kept between commands; the next one paints the sheet of the latest
-    // calculation anew, once.
+    // Each command's preview paints the sheet of the latest calculation, and is gone once it
+    // closes, with its printer and pages.
     void previewShowsTheLatestSheet()
     {
         calculateWorkedCase();
@@ -629,14 +629,12 @@ private slots:
             preview->reject();
         };
         QCOMPARE(Modal::answer(trigger("メニュー計算書印刷"), {look}), QString());
-        auto *kept = control<QPrintPreviewDialog>("SheetPreview");
-        int painted = 0;
-        connect(kept, &QPrintPreviewDialog::paintRequested, this, [&painted] { ++painted; });
+        QCOMPARE(m_window->findChild<QPrintPreviewDialog *>(), nullptr);
 
         Drive::type(box("Text1"), QStringLiteral("20"));
         run();
         QCOMPARE(Modal::answer(trigger("メニュー計算書印刷"), {look}), QString());
-        QCOMPARE(painted, 1);
+        QCOMPARE(m_window->findChild<QPrintPreviewDialog *>(), nullptr);
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown[0] != shown[1]);
     }

@@ -13,8 +13,6 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QPicture>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTimer>
 
 #include <functional>
@@ -85,7 +83,6 @@ private:
     bool hasCalculation();
     CalculationSheet calculationSheet() const;
     QString chooseSheetFile();
-    QPrintPreviewDialog *sheetPreview();
 
     void Combo1_Click();
     void Combo2_Click();
@@ -146,9 +143,7 @@ private:
     QTimer m_clock;
     // CommonDialog1: made on first use and kept for the window's life.
     QFileDialog *m_commonDialog1 = nullptr;
-    // The sheet's file dialog, printer and preview: made on first use and kept, as every new
-    // dialog leaves the pixmaps of its icons in Qt's pixmap cache. The preview goes first.
+    // The sheet's file dialog: made on first use and kept, so that it offers the name chosen
+    // last.
     QFileDialog *m_sheetDialog = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPrintPreviewDialog> m_sheetPreview;
 };

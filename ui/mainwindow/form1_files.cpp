@@ -18,7 +18,9 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QPrintPreviewWidget>
+#include <QPixmapCache>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 
 #include <cmath>
@@ -164,41 +166,34 @@ CalculationSheet Form1::calculationSheet() const
     return sheet;
 }
 
-QPrintPreviewDialog *Form1::sheetPreview()
-{
-    if (!m_sheetPreview) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_sheetPreview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), this);
-        m_sheetPreview->setObjectName(QStringLiteral("SheetPreview"));
-    }
-    return m_sheetPreview.get();
-}
-
-// The preview's print button leads on to the system's print dialog.
+// The preview leads on to the system's print dialog through its print button. It and its printer
+// are made for each command and destroyed when it closes, with the pages drawn: megabytes that a
+// window opened now and then should not keep.
 void Form1::メニュー計算書印刷_Click()
 {
     if (!hasCalculation())
         return;
     const CalculationSheet sheet = calculationSheet();
-    const bool shownBefore = m_sheetPreview != nullptr;
-    QPrintPreviewDialog *preview = sheetPreview();
-    m_printer->setDocName(sheet.title);
-    m_printer->setPageLayout(CalculationSheetLayout());
-    // on the paper chosen in the preview or the print dialog; a sheet that cannot hold its
-    // calculation closes the preview and says why, rather than show blank pages
     QString refused;
-    const QMetaObject::Connection painting = connect(preview, &QPrintPreviewDialog::paintRequested,
-        this, [&sheet, &refused, preview](QPrinter *device) {
-            refused = PaintCalculationSheet(
-                *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
-            if (!refused.isEmpty())
-                QTimer::singleShot(0, preview, &QDialog::reject);
-        });
-    // A preview lays its pages out by itself only when it is first shown.
-    if (shownBefore)
-        preview->findChild<QPrintPreviewWidget *>()->updatePreview();
-    preview->exec();
-    disconnect(painting);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(sheet.title);
+        printer.setPageLayout(CalculationSheetLayout());
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setObjectName(QStringLiteral("SheetPreview"));
+        // on the paper chosen in the preview or the print dialog; a sheet that cannot hold its
+        // calculation closes the preview and says why, rather than show blank pages
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&sheet, &refused, &preview](QPrinter *device) {
+                refused = PaintCalculationSheet(
+                    *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
+                if (!refused.isEmpty())
+                    QTimer::singleShot(0, &preview, &QDialog::reject);
+            });
+        preview.exec();
+    }
+    // the pixmaps of the preview's icons, which its next opening would draw anew under new keys
+    QPixmapCache::clear();
     if (!refused.isEmpty())
         ShowMessage(this, refused);
 }
