@@ -317,7 +317,12 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     showEmpty(Messages::NotCalculatedYet());
 }
 
-frmAnalysis::~frmAnalysis() = default;
+frmAnalysis::~frmAnalysis()
+{
+    // the stack, deleted with the editor after this window's own part is gone, signals as it
+    // clears
+    m_editor->undoStack()->disconnect(this);
+}
 
 void frmAnalysis::changeEvent(QEvent *event)
 {
