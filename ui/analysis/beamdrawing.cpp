@@ -9,6 +9,7 @@
 #include <QEvent>
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -44,6 +45,28 @@ void Arrow(QPainter &painter, QPointF from, QPointF to, double head = 7)
     const QPointF back = to - along * head;
     painter.drawPolygon(QPolygonF {to, back + across * head / 2, back - across * head / 2});
 }
+
+// The font's metrics with each text measured once: a beam of many loads repeats its values and
+// lengths, and shaping a text is the dearest part of laying the drawing out.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont &font)
+        : m_metrics(font)
+    {
+    }
+    double height() const { return m_metrics.height(); }
+    double horizontalAdvance(const QString &text) const
+    {
+        const auto known = m_widths.constFind(text);
+        if (known != m_widths.cend())
+            return *known;
+        return *m_widths.insert(text, m_metrics.horizontalAdvance(text));
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    mutable QHash<QString, double> m_widths;
+};
 
 struct Frame {
     double left;
@@ -107,7 +130,7 @@ struct SpringLabels {
 };
 
 SpringLabels SpringLabelsOf(const Beam &beam, const FigureNumbers &numbers,
-    const QFontMetricsF &metrics, double left, double scale)
+    const TextWidths &metrics, double left, double scale)
 {
     SpringLabels springs;
     for (const BeamSupport &s : beam.supports) {
@@ -181,14 +204,16 @@ void DrawSupport(QPainter &painter, const Frame &f, const BeamSupport &s, Suppor
     }
 }
 
-// The pixel column a place on the drawing falls in.
-long Column(double x)
+// The column of `width` pixels a place on the drawing falls in: loads or places closer than an
+// arrowhead is wide are one mark, as no reader could tell them apart.
+constexpr double MarkWidth = 4;
+long Column(double x, double width = MarkWidth)
 {
-    return std::lround(x);
+    return std::lround(x / width);
 }
 
 // The places a chain of dimensions runs through, left to right, each once and one for each
-// pixel column of the drawing, the last place kept where it shares one.
+// column of the drawing, the last place kept where it shares one.
 std::vector<double> Places(std::vector<double> places, const Frame &f)
 {
     std::ranges::sort(places);
@@ -211,7 +236,7 @@ struct Chain {
     int rows = 0;
 
     Chain(std::vector<double> at, const Frame &f, const FigureNumbers &numbers,
-        const QFontMetricsF &metrics, double from, double to)
+        const TextWidths &metrics, double from, double to)
         : places(Places(std::move(at), f))
     {
         for (std::size_t i = 1; i < places.size(); ++i) {
@@ -234,15 +259,23 @@ struct Chain {
     void draw(QPainter &painter, const Frame &f, double lineY, double line, double from, double to,
         double extensionFrom) const
     {
-        painter.drawLine(QPointF(f.x(places.front()), lineY), QPointF(f.x(places.back()), lineY));
+        QList<QLineF> slashes, extensions;
+        slashes.reserve(qsizetype(places.size()) + 1);
+        extensions.reserve(qsizetype(places.size()));
+        slashes.append(QLineF(f.x(places.front()), lineY, f.x(places.back()), lineY));
         for (const double place : places) {
             const double x = f.x(place);
-            painter.drawLine(QPointF(x - 3, lineY + 3), QPointF(x + 3, lineY - 3));
-            painter.save();
-            painter.setPen(QPen(painter.pen().color(), 0.5, Qt::DotLine));
-            painter.drawLine(QPointF(x, extensionFrom), QPointF(x, lineY + 4));
-            painter.restore();
+            slashes.append(QLineF(x - 3, lineY + 3, x + 3, lineY - 3));
+            extensions.append(QLineF(x, extensionFrom, x, lineY + 4));
         }
+        painter.drawLines(slashes);
+        painter.save();
+        // a faint hairline, drawn by the cosmetic stroker without filling a dash at a time
+        QColor faint = painter.pen().color();
+        faint.setAlphaF(0.5f);
+        painter.setPen(QPen(faint, 0, Qt::DotLine));
+        painter.drawLines(extensions);
+        painter.restore();
         for (const Label &length : lengths | std::views::filter(Drawn))
             painter.drawText(QRectF(length.left(from, to), lineY - 2 - (length.row + 1) * line,
                                  length.width, line),
@@ -308,7 +341,7 @@ void PaintSupportedBeam(QPainter &painter, double left, double right, double bea
     painter.setPen(QPen(ink, 1));
     for (std::size_t i = 0; i < beam.supports.size(); ++i)
         DrawSupport(painter, f, beam.supports[i], SupportKindOf(beam, i));
-    const QFontMetricsF metrics(painter.font());
+    const TextWidths metrics(painter.font());
     const SpringLabels springs = SpringLabelsOf(beam, numbers, metrics, left, f.scale);
     const double line = metrics.height();
     const double top = beamY + 3 + SupportHeight + HatchDepth + 2;
@@ -326,7 +359,7 @@ void PaintSupportedBeam(QPainter &painter, double left, double right, double bea
 double SupportedBeamDepth(
     const QFont &font, double width, const Beam &beam, const FigureNumbers &numbers)
 {
-    const QFontMetricsF metrics(font);
+    const TextWidths metrics(font);
     const SpringLabels springs = SpringLabelsOf(beam, numbers, metrics, 0, width / beam.span);
     return 3 + SupportHeight + HatchDepth + 2
         + springs.rows * springs.linesPerRow * metrics.height();
@@ -386,8 +419,8 @@ void SumDistributed(LoadMarks &marks, const Beam &beam, const Frame &f)
     const auto add = [&](double x, double w) {
         marks.highest = std::max(marks.highest, std::abs(w));
         const QPointF point(f.x(x), w);
-        if (Column(point.x()) != column) {
-            column = Column(point.x());
+        if (Column(point.x(), 1) != column) {
+            column = Column(point.x(), 1);
             second = false;
             marks.outline.push_back(point);
         } else if (!second) {
@@ -468,7 +501,7 @@ struct Layout {
 Layout LayOut(
     const QFont &font, double left, double width, const Beam &beam, const FigureNumbers &numbers)
 {
-    const QFontMetricsF metrics(font);
+    const TextWidths metrics(font);
     const double line = metrics.height();
     Layout l {
         {left + Margin, (width - 2 * Margin) / beam.span, 0, beam.span}, {}, {}, 0, {}, 0, 0, 0};
@@ -589,12 +622,24 @@ void PaintBeam(
         outline.reserve(qsizetype(marks.outline.size()));
         for (const QPointF &point : marks.outline)
             outline << QPointF(point.x(), base - point.y() * height);
+        // The fill as a hairline down each pixel column, which costs what the width does and
+        // is drawn at once, where a filled outline of many steps is handed to worker threads.
         QColor fill = ink;
         fill.setAlpha(40);
-        painter.setBrush(fill);
-        painter.drawPolygon(outline);
-        painter.setBrush(ink);
+        QList<QLineF> columns;
         std::size_t k = 0;
+        for (double x = std::ceil(outline.front().x()); x <= outline.back().x(); ++x) {
+            const double w = IntensityAt(marks.outline, k, x, false);
+            if (w != 0)
+                columns.append(QLineF(x, base, x, base - w * height));
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(fill, 0));
+        painter.drawLines(columns);
+        painter.restore();
+        painter.drawPolyline(outline);
+        k = 0;
         for (const auto &[x1, x2] : marks.runs) {
             const int gaps = std::max(1, int(std::round((x2 - x1) / IntensityArrowSpacing)));
             for (int i = 0; i <= gaps; ++i) {
