@@ -6,8 +6,11 @@
 #include "core/loadcase.h"
 #include "core/loading.h"
 #include "core/materials.h"
+#include "core/programsettings.h"
 #include "core/record.h"
 #include "core/sections.h"
+#include "io/beamfile.h"
+#include "tests/common/ownsettings.h"
 #include "tools/residentmemory.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/frmanalysis.h"
@@ -17,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QUndoStack>
@@ -37,8 +41,9 @@ struct PaintCounter : QObject {
 };
 
 // One action on the load table, each a frame: its value typed (98 and 196 N in turn), a row
-// added and then removed, or the last edit undone and then redone.
-enum class TableAction { Edit, Add, Undo };
+// added and then removed, the last edit undone and then redone, or the beam's file opened again
+// from the recent files.
+enum class TableAction { Edit, Add, Undo, Open };
 
 class BenchAnalysis : public QObject {
     Q_OBJECT
@@ -75,7 +80,7 @@ class BenchAnalysis : public QObject {
 
     // A 6 m beam on two pins carrying count loads of G spread along it, each third one
     // distributed, every load at a place of its own.
-    void showLoads(int count)
+    CalculationRecord showLoads(int count)
     {
         CaseLoads loading;
         for (int i = 0; i < count; ++i) {
@@ -95,6 +100,7 @@ class BenchAnalysis : public QObject {
         m_window.findChild<QCheckBox *>(QStringLiteral("CheckLinked"))->setChecked(true);
         m_window.showCalculation(record, {});
         QCoreApplication::processEvents();
+        return record;
     }
 
     BeamEditor *editor() { return m_window.findChild<BeamEditor *>(); }
@@ -102,6 +108,7 @@ class BenchAnalysis : public QObject {
 private slots:
     void initTestCase()
     {
+        UseOwnSettings();
         InstallJapaneseFonts();
         m_record.input.sectionI = 20000;
         m_record.loadCase = *FindByText(LoadCases(), QStringLiteral("片持梁集中荷重"));
@@ -171,8 +178,8 @@ private slots:
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("loads");
-        const std::pair<const char *, TableAction> actions[] {
-            {"edit", TableAction::Edit}, {"add", TableAction::Add}, {"undo", TableAction::Undo}};
+        const std::pair<const char *, TableAction> actions[] {{"edit", TableAction::Edit},
+            {"add", TableAction::Add}, {"undo", TableAction::Undo}, {"open", TableAction::Open}};
         for (const auto &[name, action] : actions) {
             for (const int loads : {1, 100, 1000})
                 QTest::addRow("%s %d loads", name, loads) << int(action) << loads;
@@ -185,13 +192,20 @@ private slots:
     {
         QFETCH(int, action);
         QFETCH(int, loads);
-        showLoads(loads);
+        const CalculationRecord record = showLoads(loads);
         QAbstractItemModel *model
             = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
         QUndoStack *undo = editor()->undoStack();
         auto *add = m_window.findChild<QPushButton *>(QStringLiteral("CommandAddLoad"));
         auto *remove = m_window.findChild<QPushButton *>(QStringLiteral("CommandRemoveLoad"));
         QCOMPARE(model->rowCount(), loads);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("beam.sorvek"));
+        if (TableAction(action) == TableAction::Open) {
+            QVERIFY(SaveBeamFile(path, BeamFileOf(record.beam, record)).isEmpty());
+            ProgramSettings().setValue(QStringLiteral("recentFiles"), QStringList {path});
+        }
+        auto *recent = m_window.findChild<QMenu *>(QStringLiteral("MenuRecentFiles"));
         if (TableAction(action) == TableAction::Undo) {
             model->setData(model->index(0, 3), QStringLiteral("150"));
             QCoreApplication::processEvents();
@@ -213,6 +227,10 @@ private slots:
                 break;
             case TableAction::Undo:
                 odd ? undo->undo() : undo->redo();
+                break;
+            case TableAction::Open:
+                emit recent->aboutToShow();
+                recent->findChild<QAction *>(QStringLiteral("MenuRecentFile1"))->trigger();
                 break;
             }
             QCoreApplication::processEvents();

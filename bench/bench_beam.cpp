@@ -1,7 +1,13 @@
+#include "core/analysis.h"
 #include "core/beam.h"
 #include "core/choices.h"
 #include "core/loadcase.h"
+#include "core/loading.h"
+#include "core/materials.h"
+#include "core/record.h"
+#include "core/sections.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -71,6 +77,11 @@ private slots:
     void extremes();
     void supports_data();
     void supports();
+    void analysis_data();
+    void analysis();
+
+private:
+    double m_perLoad = 0; // ms a load of the whole analysis at 1,000 loads
 };
 
 void BenchBeam::solveAndSample()
@@ -142,6 +153,54 @@ void BenchBeam::supports()
         solution = Solve(beam);
     }
     QVERIFY(solution);
+}
+
+// The whole analysis the window makes of an edit (solve, every combination, its check), up to
+// the beam file's limit of loads; its time a load as a ratio to that at 1,000 loads, which stays
+// near 1 where it grows linearly.
+void BenchBeam::analysis_data()
+{
+    QTest::addColumn<int>("count");
+    for (const int count : {1000, 3000, 10000, 17000})
+        QTest::newRow(qPrintable(QStringLiteral("%1 loads").arg(count))) << count;
+}
+
+void BenchBeam::analysis()
+{
+    QFETCH(int, count);
+    CalculationRecord record;
+    record.input.sectionI = 2e7;
+    record.loadCase = *FindByText(LoadCases(), QStringLiteral("両端支持梁集中荷重"));
+    record.span = 6000;
+    record.modulus = 205000;
+    record.material = *FindByText(Materials(), QStringLiteral("一般構造用鋼SS400"));
+    record.section = SolidRectangleSection(QStringLiteral("100"), QStringLiteral("200")).section;
+    CaseLoads loading;
+    for (int i = 0; i < count; ++i) {
+        const double x = 6000.0 * (i + 0.5) / count;
+        if (i % 3 == 2)
+            loading.loads.push_back(
+                {DistributedLoad {x, std::min(6000.0, x + 600), 0.5, 1.5}, "G"});
+        else
+            loading.loads.push_back({PointLoad {98.0 + i % 7, x}, i % 3 ? "P" : "G"});
+    }
+    record.loading = loading;
+    record.beam = LoadedBeam({6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}}, loading);
+    BeamAnalysis analysed;
+    QElapsedTimer timer;
+    timer.start();
+    int runs = 0;
+    QBENCHMARK
+    {
+        analysed = AnalyseBeam(record, {});
+        ++runs;
+    }
+    const double perLoad = double(timer.nsecsElapsed()) / 1e6 / runs / count;
+    if (count == 1000)
+        m_perLoad = perLoad;
+    qInfo(
+        "%.3f ms, %.2f times the time a load at 1000 loads", perLoad * count, perLoad / m_perLoad);
+    QVERIFY(!analysed.parts.empty());
 }
 
 QTEST_GUILESS_MAIN(BenchBeam)
