@@ -1,6 +1,7 @@
 // The memory the program holds at each stage, against a program that shows an empty
-// QMainWindow: at start, after the JIS dialog has been opened and closed, and after the
-// calculation sheet's print preview has been shown and closed. Each stage is a process of its
+// QMainWindow: at start, with the analysis window open on the worked case, after the JIS dialog
+// has been opened and closed, and after the calculation sheet's print preview has been shown and
+// closed. Each stage is a process of its
 // own, launched afresh, so that no stage fills a cache for another.
 // Run: bench_memory   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "core/sections.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const char *const Stages[] {"empty", "start", "jis", "preview"};
+const char *const Stages[] {"empty", "start", "analysis", "jis", "preview"};
 constexpr int Runs = 5;
 
 // Lets the window paint and every deferred deletion run, as the program's event loop would
@@ -64,7 +65,10 @@ int Stage(int argc, char **argv, const char *stage)
     window = std::make_unique<Form1>();
     window->show();
     Settle();
-    if (std::strcmp(stage, "jis") == 0) {
+    if (std::strcmp(stage, "analysis") == 0) {
+        WorkedCase::enter(window.get());
+        window->findChild<QAction *>(QStringLiteral("メニュー解析"))->trigger();
+    } else if (std::strcmp(stage, "jis") == 0) {
         QTimer::singleShot(
             0, [] { WorkedCase::press(QApplication::activeModalWidget(), "Command2"); });
         OpenSectionDialog(SectionKind::JisSteel, window.get(), 2);
@@ -100,7 +104,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--stage") == 0)
         return Stage(argc, argv, argv[2]);
     QCoreApplication app(argc, argv);
-    std::printf("%-8s %10s %8s   (median of %d processes; targets: jis and preview below 1.5)\n",
+    std::printf(
+        "%-8s %10s %8s   (median of %d processes; targets: analysis, jis and preview below 1.5)\n",
         "stage", "RSS (MB)", "ratio", Runs);
     double empty = 0;
     for (const char *stage : Stages) {
