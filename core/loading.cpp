@@ -345,6 +345,14 @@ std::vector<Combination> CombinationsOf(const CaseLoads &loading, LoadTerm term)
     return loading.combinations ? *loading.combinations : DefaultCombinations(loading, term);
 }
 
+double AxialForceOf(const CaseLoads &loading, const Combination &combination)
+{
+    double force = 0;
+    for (const AxialLoad &load : loading.axialLoads)
+        force += combination.factorOf(load.loadCase) * load.force;
+    return force;
+}
+
 std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span)
 {
     using Part = LoadingFault::Part;

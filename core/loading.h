@@ -169,6 +169,15 @@ struct DesignLoad {
 // The line loads a load puts on the beam.
 std::vector<Load> LineLoadsOf(const DesignLoad &load);
 
+// An axial force on the beam in a load case: N, compression positive, the same along the span.
+// Apart from the bending loads, which a beam's solution carries and an axial force does not.
+struct AxialLoad {
+    double force = 0;
+    QString loadCase = DeadCaseName;
+
+    friend bool operator==(const AxialLoad &, const AxialLoad &) = default;
+};
+
 struct CaseLoads {
     std::vector<LoadCase> cases = DefaultCases();
     std::vector<DesignLoad> loads;
@@ -177,6 +186,7 @@ struct CaseLoads {
     std::optional<std::vector<Combination>> combinations;
     // 交互荷重: the live loads of each span on or off, the worst of every pattern.
     bool pattern = false;
+    std::vector<AxialLoad> axialLoads {};
 
     friend bool operator==(const CaseLoads &, const CaseLoads &) = default;
 };
@@ -198,6 +208,10 @@ std::vector<Combination> DefaultCombinations(
     const CaseLoads &loading, LoadTerm term = LoadTerm::Long);
 // The typed combinations, or the defaults.
 std::vector<Combination> CombinationsOf(const CaseLoads &loading, LoadTerm term = LoadTerm::Long);
+
+// The axial force of a combination: each axial load times its case's factor, summed; a case the
+// combination leaves out, or one not listed, counts 0, as a factor does.
+double AxialForceOf(const CaseLoads &loading, const Combination &combination);
 
 // The first part of the loading that is not what it must be, as a field of the beam file and
 // its reason: a load in a case not listed, two cases of one name, a factor of a case not listed,

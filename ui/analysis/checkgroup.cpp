@@ -410,6 +410,12 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
         case CheckKey::Article1459:
             articles.append(&r);
             break;
+        case CheckKey::CompressionBending:
+        case CheckKey::CompressionEdge:
+        case CheckKey::TensionBending:
+        case CheckKey::TensionEdge:
+        case CheckKey::Slenderness:
+            break;
         }
     }
 
