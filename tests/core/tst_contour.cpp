@@ -92,14 +92,30 @@ struct Expected {
     double A, Cx, Cy, Ix, Iy, Ixy, Zx, Zy;
 };
 
-void CompareClose(double actual, double expected, double scale, const char *what)
+void CompareClose(
+    double actual, double expected, double scale, const char *what, double tolerance = 1e-12)
 {
     // Relative to the size of the quantity, so that an exact 0 compares too.
-    if (std::abs(actual - expected) > 1e-12 * scale)
+    if (std::abs(actual - expected) > tolerance * scale)
         QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
                              .arg(QLatin1String(what))
                              .arg(actual, 0, 'g', 17)
                              .arg(expected, 0, 'g', 17)));
+}
+
+// Every property of a region but its radii.
+void CompareProperties(const Properties &p, const Expected &expected, double tolerance = 1e-12)
+{
+    const double size = std::sqrt(expected.A);
+    const double I = expected.Ix + expected.Iy;
+    CompareClose(p.area, expected.A, expected.A, "A", tolerance);
+    CompareClose(p.centroid.x, expected.Cx, size, "Cx", tolerance);
+    CompareClose(p.centroid.y, expected.Cy, size, "Cy", tolerance);
+    CompareClose(p.Ix, expected.Ix, I, "Ix", tolerance);
+    CompareClose(p.Iy, expected.Iy, I, "Iy", tolerance);
+    CompareClose(p.Ixy, expected.Ixy, I, "Ixy", tolerance);
+    CompareClose(p.Zx, expected.Zx, expected.Zx, "Zx", tolerance);
+    CompareClose(p.Zy, expected.Zy, expected.Zy, "Zy", tolerance);
 }
 
 } // namespace
@@ -151,17 +167,8 @@ void TestContour::closedForms()
     QFETCH(Expected, expected);
     const std::optional<Properties> p = PropertiesOf(Region(region));
     QVERIFY(p);
-    const double size = std::sqrt(expected.A);
-    const double I = expected.Ix + expected.Iy;
-    CompareClose(p->area, expected.A, expected.A, "A");
-    CompareClose(p->centroid.x, expected.Cx, size, "Cx");
-    CompareClose(p->centroid.y, expected.Cy, size, "Cy");
-    CompareClose(p->Ix, expected.Ix, I, "Ix");
-    CompareClose(p->Iy, expected.Iy, I, "Iy");
-    CompareClose(p->Ixy, expected.Ixy, I, "Ixy");
-    CompareClose(p->Zx, expected.Zx, expected.Zx, "Zx");
-    CompareClose(p->Zy, expected.Zy, expected.Zy, "Zy");
-    CompareClose(p->ix, std::sqrt(expected.Ix / expected.A), size, "ix");
+    CompareProperties(*p, expected);
+    CompareClose(p->ix, std::sqrt(expected.Ix / expected.A), std::sqrt(expected.A), "ix");
 }
 
 void TestContour::principalAxes_data()
@@ -418,29 +425,13 @@ void TestContour::without()
     QFETCH(Expected, expected);
     const std::optional<Properties> p = PropertiesOf(Without(Region(region), {box}));
     QVERIFY(p);
-    const double size = std::sqrt(expected.A);
-    const double I = expected.Ix + expected.Iy;
     // the clip's crossings are computed, so a few more digits go than in closedForms
-    const auto close = [](double actual, double expected, double scale, const char *what) {
-        if (std::abs(actual - expected) > 1e-9 * scale)
-            QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
-                                 .arg(QLatin1String(what))
-                                 .arg(actual, 0, 'g', 17)
-                                 .arg(expected, 0, 'g', 17)));
-    };
-    close(p->area, expected.A, expected.A, "A");
-    close(p->centroid.x, expected.Cx, size, "Cx");
-    close(p->centroid.y, expected.Cy, size, "Cy");
-    close(p->Ix, expected.Ix, I, "Ix");
-    close(p->Iy, expected.Iy, I, "Iy");
-    close(p->Ixy, expected.Ixy, I, "Ixy");
-    close(p->Zx, expected.Zx, expected.Zx, "Zx");
-    close(p->Zy, expected.Zy, expected.Zy, "Zy");
+    CompareProperties(*p, expected, 1e-9);
 
     // a box clear of the region leaves it as it was
-    const Contour region0 = Region(region);
-    const Contour same = Without(region0, {{1000, 1010, 1000, 1010}});
-    QCOMPARE(PropertiesOf(same)->area, PropertiesOf(region0)->area);
+    const Contour whole = Region(region);
+    const Contour same = Without(whole, {{1000, 1010, 1000, 1010}});
+    QCOMPARE(PropertiesOf(same)->area, PropertiesOf(whole)->area);
 }
 
 void TestContour::noArea()
