@@ -1,20 +1,28 @@
 // The analysis window's redraw after "実行": handing it the worked case and painting it; and one
 // edit in its load table, solved again and drawn: curves, values and the beam.
-// Run: QT_QPA_PLATFORM=offscreen bench_analysis   (target: under 16 ms, with 10 combinations too)
+// Run: QT_QPA_PLATFORM=offscreen bench_analysis   (target: under 16 ms, with 10 combinations too;
+// with 1000 loads too, and under 8 ms with 100)
 #include "core/choices.h"
 #include "core/loadcase.h"
 #include "core/loading.h"
 #include "core/materials.h"
 #include "core/record.h"
 #include "core/sections.h"
+#include "tools/residentmemory.h"
+#include "ui/analysis/beameditor.h"
 #include "ui/analysis/frmanalysis.h"
 #include "ui/common/fonts.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTableView>
+#include <QUndoStack>
 #include <QtTest>
+
+#include <algorithm>
 
 // Counts the paint events of a widget.
 struct PaintCounter : QObject {
@@ -28,8 +36,14 @@ struct PaintCounter : QObject {
     int count = 0;
 };
 
+// One action on the load table, each a frame: its value typed (98 and 196 N in turn), a row
+// added and then removed, or the last edit undone and then redone.
+enum class TableAction { Edit, Add, Undo };
+
 class BenchAnalysis : public QObject {
     Q_OBJECT
+
+    QHash<int, double> m_baseline; // each action's median milliseconds with one load
 
     frmAnalysis m_window;
     CalculationRecord m_record;
@@ -58,6 +72,32 @@ class BenchAnalysis : public QObject {
         }
         QCOMPARE(painted.count, edits);
     }
+
+    // A 6 m beam on two pins carrying count loads of G spread along it, each third one
+    // distributed, every load at a place of its own.
+    void showLoads(int count)
+    {
+        CaseLoads loading;
+        for (int i = 0; i < count; ++i) {
+            const double x = 6000.0 * (i + 0.5) / count;
+            if (i % 3 == 2)
+                loading.loads.push_back(
+                    {DistributedLoad {x, std::min(6000.0, x + 600), 0.5, 1.5}, "G"});
+            else
+                loading.loads.push_back({PointLoad {98.0 + i % 7, x}, "G"});
+        }
+        CalculationRecord record = m_record;
+        record.loading = loading;
+        record.beam = LoadedBeam({6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}}, loading);
+        // an edit has let go of the main window's calculation: taken up again, the edits given up
+        // without the question whether to save them
+        editor()->undoStack()->setClean();
+        m_window.findChild<QCheckBox *>(QStringLiteral("CheckLinked"))->setChecked(true);
+        m_window.showCalculation(record, {});
+        QCoreApplication::processEvents();
+    }
+
+    BeamEditor *editor() { return m_window.findChild<BeamEditor *>(); }
 
 private slots:
     void initTestCase()
@@ -125,6 +165,86 @@ private slots:
         m_window.showCalculation(record, {});
         QCoreApplication::processEvents();
         timeEdits();
+    }
+
+    void tableActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("loads");
+        const std::pair<const char *, TableAction> actions[] {
+            {"edit", TableAction::Edit}, {"add", TableAction::Add}, {"undo", TableAction::Undo}};
+        for (const auto &[name, action] : actions) {
+            for (const int loads : {1, 100, 1000})
+                QTest::addRow("%s %d loads", name, loads) << int(action) << loads;
+        }
+    }
+
+    // Each action as the event loop makes its frame, and its median as a ratio to the same
+    // action's with one load, measured first in the same run.
+    void tableActions()
+    {
+        QFETCH(int, action);
+        QFETCH(int, loads);
+        showLoads(loads);
+        QAbstractItemModel *model
+            = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
+        QUndoStack *undo = editor()->undoStack();
+        auto *add = m_window.findChild<QPushButton *>(QStringLiteral("CommandAddLoad"));
+        auto *remove = m_window.findChild<QPushButton *>(QStringLiteral("CommandRemoveLoad"));
+        QCOMPARE(model->rowCount(), loads);
+        if (TableAction(action) == TableAction::Undo) {
+            model->setData(model->index(0, 3), QStringLiteral("150"));
+            QCoreApplication::processEvents();
+        }
+        std::vector<double> times;
+        int i = 0;
+        QBENCHMARK
+        {
+            QElapsedTimer timer;
+            timer.start();
+            const bool odd = ++i % 2;
+            switch (TableAction(action)) {
+            case TableAction::Edit:
+                model->setData(
+                    model->index(0, 3), odd ? QStringLiteral("196") : QStringLiteral("98"));
+                break;
+            case TableAction::Add:
+                (odd ? add : remove)->click();
+                break;
+            case TableAction::Undo:
+                odd ? undo->undo() : undo->redo();
+                break;
+            }
+            QCoreApplication::processEvents();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::ranges::sort(times);
+        const double median = times[times.size() / 2];
+        if (loads == 1)
+            m_baseline[action] = median;
+        qInfo("median %.2f ms a frame, %.2f times the frame with one load", median,
+            median / m_baseline.value(action, median));
+    }
+
+    // The memory 400 edits of a value at 1000 loads keep for undo (target: under 5 MiB).
+    void memoryOfEdits()
+    {
+        showLoads(1000);
+        QAbstractItemModel *model
+            = m_window.findChild<QTableView *>(QStringLiteral("TableLoads"))->model();
+        // the caches of drawing and measuring filled before the count starts
+        for (int i = 0; i < 10; ++i) {
+            model->setData(model->index(0, 3), QString::number(100 + i));
+            QCoreApplication::processEvents();
+        }
+        const double before = ResidentMegabytes();
+        for (int i = 0; i < 400; ++i) {
+            model->setData(model->index(i % 50, 3), QString::number(200 + i));
+            QCoreApplication::processEvents();
+        }
+        const double grown = ResidentMegabytes() - before;
+        qInfo("resident memory grew %.1f MiB over 400 edits", grown);
+        QTest::setBenchmarkResult(grown * 1024 * 1024, QTest::BytesAllocated);
     }
 };
 

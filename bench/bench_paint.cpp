@@ -1,7 +1,9 @@
 // Time to paint each display box at the size it has in the maximised main window, and at twice
-// that for high-dpi screens. Target: under 2 ms a paint.
+// that for high-dpi screens. Target: under 2 ms a paint. And the analysis window's beam with 1,
+// 100 and 1000 loads, which should cost the same however many loads there are.
 #include "assets/diagramcatalogue.h"
 #include "assets/stretch.h"
+#include "ui/analysis/beamdrawing.h"
 #include "ui/common/fonts.h"
 
 #include <QImage>
@@ -77,6 +79,37 @@ private slots:
         {
             QPainter painter(&image);
             DrawStretched(painter, *picture, QRectF(QPointF(0, 0), QSizeF(box)));
+        }
+    }
+
+    void beam_data()
+    {
+        QTest::addColumn<int>("loads");
+        for (const int loads : {1, 100, 1000})
+            QTest::addRow("%d loads", loads) << loads;
+    }
+
+    // A 6 m beam on two pins, each third load distributed, the others point loads and couples,
+    // at places of their own, drawn as wide as the analysis window draws it.
+    void beam()
+    {
+        QFETCH(int, loads);
+        Beam beam {6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}};
+        for (int i = 0; i < loads; ++i) {
+            const double x = 6000.0 * (i + 0.5) / loads;
+            if (i % 3 == 2)
+                beam.loads.push_back(DistributedLoad {x, std::min(6000.0, x + 600), 0.5, 1.5});
+            else if (i % 3 == 1)
+                beam.loads.push_back(MomentLoad {1000.0 * (i % 5 - 2), x});
+            else
+                beam.loads.push_back(PointLoad {98.0 + i % 7, x});
+        }
+        QImage image(1200, 300, QImage::Format_ARGB32_Premultiplied);
+        QBENCHMARK
+        {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            PaintBeam(painter, QRectF(image.rect()), beam, {3, false, {}});
         }
     }
 };

@@ -10,6 +10,8 @@ class BenchSections : public QObject {
 private slots:
     void everySize();
     void timePerSize();
+    void readTables_data();
+    void readTables();
 };
 
 void BenchSections::everySize()
@@ -39,6 +41,26 @@ void BenchSections::timePerSize()
     const double perSize = double(timer.nsecsElapsed()) / Passes / double(sizes.size());
     QVERIFY(areas > 0);
     qInfo("%zu sizes, %.1f µs per size", sizes.size(), perSize / 1000);
+}
+
+// The bundled tables read whole: with every shape checked, as the JIS dialog's catalogue is
+// built, and with the dimensions alone, as the command line reads them for one answer.
+void BenchSections::readTables_data()
+{
+    QTest::addColumn<Shapes::TableCheck>("check");
+    QTest::newRow("shapes") << Shapes::TableCheck::Shapes;
+    QTest::newRow("dimensions") << Shapes::TableCheck::Dimensions;
+}
+
+void BenchSections::readTables()
+{
+    QFETCH(Shapes::TableCheck, check);
+    std::size_t sizes = 0;
+    QBENCHMARK
+    {
+        sizes = Shapes::BuildCatalogue(Shapes::JisTables(), check).sizes.size();
+    }
+    QCOMPARE(sizes, Shapes::JisCatalogue().sizes.size());
 }
 
 QTEST_GUILESS_MAIN(BenchSections)

@@ -46,8 +46,9 @@ private slots:
         const QString path = dir.filePath("beam1.pdf");
         QBENCHMARK
         {
-            const CalculationSheet sheet = AnalysedSheet(*worked.record, {}, worked.buckling,
-                QDateTime::currentDateTime(), QStringLiteral("beam1.csv"));
+            const CalculationSheet sheet
+                = AnalysedSheet(*worked.record, {}, worked.buckling, QDateTime::currentDateTime(),
+                    QStringLiteral("beam1.csv"), UnitsOfSystem(DefaultUnitSystem));
             QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
         }
     }

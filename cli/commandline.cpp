@@ -324,8 +324,9 @@ int SheetFile(const QString &path, const QStringList &out)
     const std::optional<BeamFile> file = SolvableFile(path);
     if (!file)
         return 2;
-    CalculationSheet sheet = AnalysedSheet(RecordOfBeamFile(*file, std::nullopt),
-        SettingsOfBeamFile(*file), std::nullopt, QDateTime::currentDateTime(), {});
+    CalculationSheet sheet
+        = AnalysedSheet(RecordOfBeamFile(*file, std::nullopt), SettingsOfBeamFile(*file),
+            std::nullopt, QDateTime::currentDateTime(), {}, StartUnits().units);
     sheet.titleBlock = file->titleBlock.value_or(TitleBlock {});
     // no one is there to ask whether a read-only file may be replaced
     if (const QString reason = IsReadOnlyFile(out.first())
@@ -356,7 +357,7 @@ bool WantsCommandLine(int argc, char **argv)
         if (std::strncmp(argv[i], "--", 2) == 0)
             return true;
         for (const char *option : {"--section", "--sections", "--solve", "--at", "--combination",
-                 "--sheet", "--help", "-h", "-?", "--help-all", "--version", "-v"}) {
+                 "--sheet", "--help", "-h", "--version", "-v"}) {
             if (IsOption(argv[i], option))
                 return true;
         }
@@ -419,8 +420,13 @@ int CommandLine(int argc, char **argv)
     UseLanguage(StartLanguage());
     QCommandLineParser parser;
     parser.setApplicationDescription(Messages::CommandLineDescription());
-    parser.addHelpOption();
-    parser.addVersionOption();
+    // Qt's own help and version options describe themselves in English whatever the language
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "このヘルプを表示します。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "バージョン情報を表示します。"));
+    parser.addOption(help);
+    parser.addOption(version);
     parser.addOption({Section, Messages::SectionOption(), Messages::DesignationValue()});
     parser.addOption({Sections, Messages::SectionsOption()});
     parser.addOption({SolveName, Messages::SolveOption(), Messages::FileValue()});
@@ -439,10 +445,17 @@ int CommandLine(int argc, char **argv)
                 + '\n');
         return 2;
     }
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    if (parser.isSet(help)) {
+        Write(stdout, parser.helpText().toUtf8());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Write(stdout,
+            (QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion())
+                    .toUtf8()
+                + '\n');
+        return 0;
+    }
 
     if (parser.isSet(SheetName))
         return SheetFile(parser.value(SheetName), parser.positionalArguments());
@@ -458,7 +471,10 @@ int CommandLine(int argc, char **argv)
         return 2;
     }
 
-    const Shapes::Catalogue &catalogue = Shapes::JisCatalogue();
+    // One answer needs no contour integrated but the size asked for: the tests check that every
+    // bundled line makes its shape.
+    const Shapes::Catalogue catalogue
+        = Shapes::BuildCatalogue(Shapes::JisTables(), Shapes::TableCheck::Dimensions);
     for (const QString &error : catalogue.errors)
         Write(stderr, error.toUtf8() + '\n');
     if (parser.isSet(Sections)) {
@@ -470,8 +486,8 @@ int CommandLine(int argc, char **argv)
     }
     if (parser.isSet(Section)) {
         const QString designation = parser.value(Section);
-        const Shapes::Size *size = Shapes::FindJisSize(designation);
-        if (!size) {
+        const std::optional<Shapes::Size> size = Shapes::FindSize(catalogue, designation);
+        if (!size || !Shapes::PropertiesOfSize(*size)) {
             Write(stderr, Messages::UnknownDesignation().arg(designation).toUtf8() + '\n');
             return 2;
         }

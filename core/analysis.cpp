@@ -59,6 +59,11 @@ QString ShownTexts::operator()(double value)
     return text.value_or(QString());
 }
 
+QString ShownTexts::operator()(double value, const Unit &unit)
+{
+    return (*this)(FromCore(value, unit));
+}
+
 QString ShownTexts::operator()(std::optional<double> value)
 {
     return value ? (*this)(*value) : QString();
@@ -92,11 +97,12 @@ double DefaultLimitRatio(const Beam &beam)
     return cantilever ? 250 : 300;
 }
 
-QString PlacesText(const std::vector<Extreme> &places, const Extreme &first, ShownTexts &shown)
+QString PlacesText(
+    const std::vector<Extreme> &places, const Extreme &first, ShownTexts &shown, const Unit &length)
 {
     QStringList texts;
     for (const Extreme &place : places.empty() ? std::vector<Extreme> {first} : places) {
-        const QString text = shown(place.x);
+        const QString text = shown(place.x, length);
         if (!texts.contains(text))
             texts << text;
     }
@@ -588,28 +594,41 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             record.materialText.trimmed(), LabelOf(MaterialLike(record.materialText)));
 }
 
-PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits)
+PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits, const UnitSet &units)
 {
     const BeamPoint point = solution.at(x);
+    const Unit &force = units.of(Quantity::Force);
     ShownTexts shown(digits);
-    PointQuery query {{}, shown(point.deflection), shown(Degrees(point.slope)), shown(point.shear),
-        shown(point.moment)};
+    PointQuery query {{}, shown(point.deflection, units.of(Quantity::Length)),
+        shown(Degrees(point.slope)), shown(point.shear, force),
+        shown(point.moment, units.of(Quantity::Moment))};
     // At a point load V jumps: both sides, as they differ when shown.
-    const QString left = shown(solution.shearFromLeft(x));
+    const QString left = shown(solution.shearFromLeft(x), force);
     if (!left.isEmpty() && !query.shear.isEmpty() && left != query.shear)
         query.shear = Messages::ShearBothSides().arg(left, query.shear);
     query.message = shown.message();
     return query;
 }
 
-PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x)
+PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, const UnitSet &units)
 {
     if (!analysis.solution || x.trimmed().isEmpty())
         return {};
-    const double span = analysis.solution->beam().span;
-    const std::optional<double> position = NumberText::toNumber(x);
-    if (!position || !(*position >= 0 && *position <= span))
+    const auto read = ReadIn(x, Quantity::Length, units.of(Quantity::Length));
+    if (const auto *fault = std::get_if<UnitFault>(&read))
         return {
-            Messages::PositionOutOfSpan().arg(RoundedText(span, analysis.digits)), {}, {}, {}, {}};
-    return PointTexts(*analysis.solution, *position, analysis.digits);
+            Messages::FieldFault().arg(Messages::PointPosition(), fault->message), {}, {}, {}, {}};
+    return QueryPoint(analysis, std::get<double>(read), units);
+}
+
+PointQuery QueryPoint(const BeamAnalysis &analysis, double x, const UnitSet &units)
+{
+    if (!analysis.solution)
+        return {};
+    const double span = analysis.solution->beam().span;
+    if (!(x >= 0 && x <= span))
+        return {Messages::PositionOutOfSpan().arg(
+                    ShownIn(span, units.of(Quantity::Length), analysis.digits).value_or(QString())),
+            {}, {}, {}, {}};
+    return PointTexts(*analysis.solution, x, analysis.digits, units);
 }

@@ -6,6 +6,7 @@
 #include "core/loadcase.h"
 #include "core/record.h"
 #include "core/sections.h"
+#include "core/units.h"
 
 #include <QString>
 
@@ -54,6 +55,8 @@ public:
     }
 
     QString operator()(double value);
+    // A core value in the unit, as ShownIn shows it.
+    QString operator()(double value, const Unit &unit);
     // No value is an empty text without a message: its reason is the caller's.
     QString operator()(std::optional<double> value);
     // The value while it can be shown, so that nothing is worked out from one that cannot.
@@ -68,9 +71,10 @@ private:
     bool m_outOfRange = false;
 };
 
-// Every place a largest value is reached, x as shown and each once, separated by "、": a tie such
-// as the ±P·L/8 of a fixed-fixed beam names both. No places name first's.
-QString PlacesText(const std::vector<Extreme> &places, const Extreme &first, ShownTexts &shown);
+// Every place a largest value is reached, x as shown in the length unit and each once, separated by
+// "、": a tie such as the ±P·L/8 of a fixed-fixed beam names both. No places name first's.
+QString PlacesText(const std::vector<Extreme> &places, const Extreme &first, ShownTexts &shown,
+    const Unit &length = CoreUnit(Quantity::Length));
 
 // Every formula here is of small-deflection theory, which takes the slope as small beside 1.
 // Beyond a deflection of L/10 that no longer holds: for a cantilever with an end load, linear
@@ -190,17 +194,20 @@ BeamAnalysis AnalyseBeam(const CalculationRecord &record, const AnalysisSettings
 void CheckBeam(
     BeamAnalysis &analysis, const CalculationRecord &record, const AnalysisSettings &settings);
 
-// The four values at one x, as texts.
+// The four values at one x, as texts in the units given.
 struct PointQuery {
     QString message; // a bad x, or a value out of range; the texts concerned are then empty
-    QString deflection; // y(x), mm
+    QString deflection; // y(x), length
     QString slope; // θ(x), °
-    QString shear; // V(x), N; at a point load both sides, "左 V⁻ / 右 V⁺"
-    QString moment; // M(x), N·mm
+    QString shear; // V(x), force; at a point load both sides, "左 V⁻ / 右 V⁺"
+    QString moment; // M(x), moment
 };
 
-// The four at x, which must lie on the span.
-PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits);
+// The four at x (mm), which must lie on the span.
+PointQuery PointTexts(const BeamSolution &solution, double x, qint16 digits, const UnitSet &units);
 
-// An empty x asks for nothing and gives no message; any other text must be a number in 0…L.
-PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x);
+// An empty x asks for nothing and gives no message; any other text must be a length in 0…L, read
+// in the length unit unless it names its own ("3 m"); a text that is no length says why.
+PointQuery QueryPoint(const BeamAnalysis &analysis, const QString &x, const UnitSet &units);
+// The same for an x read already, mm.
+PointQuery QueryPoint(const BeamAnalysis &analysis, double x, const UnitSet &units);

@@ -12,26 +12,42 @@
 namespace {
 
 // Reads the texts in the order FaultOf checks the beam, so that the first fault named is the
-// first a reader of the tables meets.
+// first a reader of the tables meets. A number may carry a unit of its quantity; a factor has
+// none.
 class DraftReader {
 public:
-    double operator()(const QString &text, BeamField field, int index = -1)
+    double operator()(
+        const QString &text, BeamField field, std::optional<Quantity> quantity, int index = -1)
     {
-        return read(text, [&](QString reason) { return BeamFault {field, index, reason}; });
+        return read(text, quantity, [&](QString reason) {
+            return BeamFault {field, index, reason};
+        });
     }
-    double operator()(const QString &text, LoadingFault::Part part, int index)
+    double operator()(
+        const QString &text, LoadingFault::Part part, std::optional<Quantity> quantity, int index)
     {
-        return read(text, [&](QString reason) { return LoadingFault {part, index, reason}; });
+        return read(text, quantity, [&](QString reason) {
+            return LoadingFault {part, index, reason};
+        });
     }
     const std::optional<DraftFault> &fault() const { return m_fault; }
 
 private:
-    template<class Fault> double read(const QString &text, const Fault &fault)
+    template<class Fault>
+    double read(const QString &text, std::optional<Quantity> quantity, const Fault &fault)
     {
         if (const std::optional<double> value = NumberText::toNumber(text))
             return *value;
+        // a text without a digit is no number, whatever letters it holds
+        QString reason = NumberFaultReason(*NumberText::faultOf(text));
+        if (quantity && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); })) {
+            const auto read = ReadIn(text, *quantity, CoreUnit(*quantity));
+            if (const double *value = std::get_if<double>(&read))
+                return *value;
+            reason = std::get<UnitFault>(read).message;
+        }
         if (!m_fault)
-            m_fault = fault(NumberFaultReason(*NumberText::faultOf(text)));
+            m_fault = fault(reason);
         return std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -93,6 +109,11 @@ QString HoldText(Hold hold)
     return HoldChoices()[std::size_t(hold)].text;
 }
 
+QString LabelOf(const HoldChoice &hold)
+{
+    return QCoreApplication::translate("Holds", hold.text.toUtf8().constData());
+}
+
 const std::array<LoadKindChoice, 4> &LoadKindChoices()
 {
     static const std::array<LoadKindChoice, 4> choices {{
@@ -116,6 +137,34 @@ const std::array<DistributionChoice, 2> &DistributionChoices()
         {AreaDistribution::Trapezoid, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "亀甲"))},
     }};
     return choices;
+}
+
+Quantity LoadValueQuantity(LoadKind kind)
+{
+    switch (kind) {
+    case LoadKind::Point:
+        return Quantity::Force;
+    case LoadKind::Moment:
+        return Quantity::Moment;
+    case LoadKind::Distributed:
+        return Quantity::DistributedLoad;
+    case LoadKind::Area:
+        break;
+    }
+    return Quantity::Pressure;
+}
+
+QString DraftText(const QString &typed, Quantity quantity, const Unit &unit)
+{
+    const auto read = ReadIn(typed, quantity, unit);
+    const double *value = std::get_if<double>(&read);
+    return value ? Text(*value) : typed;
+}
+
+QString ShownDraftText(const QString &text, const Unit &unit, qint16 digits)
+{
+    const std::optional<double> value = NumberText::toNumber(text);
+    return value ? ShownIn(*value, unit, digits).value_or(text) : text;
 }
 
 QString CombinationRow::factorOf(const QString &caseName) const
@@ -161,16 +210,20 @@ DraftBeam ReadDraft(const BeamDraft &draft)
 {
     using Part = LoadingFault::Part;
     DraftReader read;
-    Beam frame {read(draft.span, BeamField::Span), read(draft.E, BeamField::E),
-        read(draft.I, BeamField::I), {}, {}};
+    Beam frame {read(draft.span, BeamField::Span, Quantity::Length),
+        read(draft.E, BeamField::E, Quantity::Stress),
+        read(draft.I, BeamField::I, Quantity::SecondMoment), {}, {}};
     for (int i = 0; i < int(draft.supports.size()); ++i) {
         const SupportRow &row = draft.supports[std::size_t(i)];
-        const auto restraint = [&](Hold hold, const QString &stiffness, BeamField field) {
-            return Restraint {hold, hold == Hold::Spring ? read(stiffness, field, i) : 0};
+        const auto restraint = [&](Hold hold, const QString &stiffness, BeamField field,
+                                   Quantity quantity) {
+            return Restraint {hold, hold == Hold::Spring ? read(stiffness, field, quantity, i) : 0};
         };
-        const double x = read(row.x, BeamField::SupportX, i);
-        frame.supports.push_back({x, restraint(row.vertical, row.k, BeamField::SupportVertical),
-            restraint(row.rotation, row.kTheta, BeamField::SupportRotation)});
+        const double x = read(row.x, BeamField::SupportX, Quantity::Length, i);
+        frame.supports.push_back(
+            {x, restraint(row.vertical, row.k, BeamField::SupportVertical, Quantity::Stiffness),
+                restraint(row.rotation, row.kTheta, BeamField::SupportRotation,
+                    Quantity::RotationalStiffness)});
     }
     CaseLoads loading {draft.cases, {}, draft.region, std::nullopt, draft.pattern};
     for (int i = 0; i < int(draft.loads.size()); ++i) {
@@ -178,36 +231,37 @@ DraftBeam ReadDraft(const BeamDraft &draft)
         DesignLoad load {PointLoad {}, row.loadCase, row.name == SelfWeightName};
         switch (row.kind) {
         case LoadKind::Point: {
-            const double x = read(row.x, BeamField::LoadPosition, i);
-            load.value = PointLoad {read(row.value, BeamField::LoadValue, i), x};
+            const double x = read(row.x, BeamField::LoadPosition, Quantity::Length, i);
+            load.value = PointLoad {read(row.value, BeamField::LoadValue, Quantity::Force, i), x};
             break;
         }
         case LoadKind::Moment: {
-            const double x = read(row.x, BeamField::LoadPosition, i);
-            load.value = MomentLoad {read(row.value, BeamField::LoadValue, i), x};
+            const double x = read(row.x, BeamField::LoadPosition, Quantity::Length, i);
+            load.value = MomentLoad {read(row.value, BeamField::LoadValue, Quantity::Moment, i), x};
             break;
         }
         case LoadKind::Distributed: {
-            const double from = read(row.x, BeamField::LoadFrom, i);
-            const double to = read(row.to, BeamField::LoadTo, i);
-            const double start = read(row.value, BeamField::LoadStart, i);
-            load.value = DistributedLoad {from, to, start, read(row.end, BeamField::LoadEnd, i)};
+            constexpr Quantity w = Quantity::DistributedLoad;
+            const double from = read(row.x, BeamField::LoadFrom, Quantity::Length, i);
+            const double to = read(row.to, BeamField::LoadTo, Quantity::Length, i);
+            const double start = read(row.value, BeamField::LoadStart, w, i);
+            load.value = DistributedLoad {from, to, start, read(row.end, BeamField::LoadEnd, w, i)};
             break;
         }
         case LoadKind::Area: {
             AreaLoad area;
-            area.from = read(row.x, BeamField::LoadFrom, i);
-            area.to = read(row.to, BeamField::LoadTo, i);
+            area.from = read(row.x, BeamField::LoadFrom, Quantity::Length, i);
+            area.to = read(row.to, BeamField::LoadTo, Quantity::Length, i);
             if (row.use)
                 area.use = row.use;
             else if (row.snow)
                 area.snow = row.snow;
             else
-                area.pressure = read(row.value, Part::Pressure, i);
-            area.width = read(row.width, Part::Width, i);
+                area.pressure = read(row.value, Part::Pressure, Quantity::Pressure, i);
+            area.width = read(row.width, Part::Width, Quantity::Length, i);
             area.distribution = row.distribution;
             if (row.distribution == AreaDistribution::Trapezoid)
-                area.rise = read(row.rise, Part::Rise, i);
+                area.rise = read(row.rise, Part::Rise, Quantity::Length, i);
             load.value = area;
             break;
         }
@@ -221,7 +275,7 @@ DraftBeam ReadDraft(const BeamDraft &draft)
             Combination c {row.name, row.term, {}};
             for (const auto &[name, factor] : row.factors) {
                 if (!factor.trimmed().isEmpty())
-                    c.factors.emplace_back(name, read(factor, Part::Factor, i));
+                    c.factors.emplace_back(name, read(factor, Part::Factor, std::nullopt, i));
             }
             combinations.push_back(std::move(c));
         }
@@ -268,4 +322,74 @@ LoadRow NewLoadRow(const BeamDraft &draft)
     if (!dead && !draft.cases.empty())
         row.loadCase = draft.cases.front().name;
     return row;
+}
+
+namespace {
+
+// The rows between the longest run that both tables start with and the longest they end with.
+template<class Row>
+RowSplice<Row> SpliceBetween(const std::vector<Row> &before, const std::vector<Row> &after)
+{
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (
+        tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, {before.begin() + std::ptrdiff_t(head), before.end() - std::ptrdiff_t(tail)},
+        {after.begin() + std::ptrdiff_t(head), after.end() - std::ptrdiff_t(tail)}};
+}
+
+template<class Row>
+void Splice(std::vector<Row> &rows, std::size_t at, std::size_t out, const std::vector<Row> &in)
+{
+    const auto from = rows.begin() + std::ptrdiff_t(at);
+    rows.insert(rows.erase(from, from + std::ptrdiff_t(out)), in.begin(), in.end());
+}
+
+BeamDraft WithoutRows(BeamDraft draft)
+{
+    draft.supports.clear();
+    draft.loads.clear();
+    return draft;
+}
+
+// The rest of the beam from shell, the rows kept.
+void TakeRest(BeamDraft &draft, BeamDraft shell)
+{
+    shell.supports = std::move(draft.supports);
+    shell.loads = std::move(draft.loads);
+    draft = std::move(shell);
+}
+
+} // namespace
+
+DraftChange ChangeBetween(const BeamDraft &before, const BeamDraft &after)
+{
+    DraftChange change {SpliceBetween(before.supports, after.supports),
+        SpliceBetween(before.loads, after.loads), std::nullopt};
+    BeamDraft restBefore = WithoutRows(before), restAfter = WithoutRows(after);
+    if (restBefore != restAfter)
+        change.rest.emplace(std::move(restBefore), std::move(restAfter));
+    return change;
+}
+
+void Apply(BeamDraft &draft, const DraftChange &change)
+{
+    Splice(draft.supports, change.supports.at, change.supports.removed.size(),
+        change.supports.inserted);
+    Splice(draft.loads, change.loads.at, change.loads.removed.size(), change.loads.inserted);
+    if (change.rest)
+        TakeRest(draft, change.rest->second);
+}
+
+void Revert(BeamDraft &draft, const DraftChange &change)
+{
+    Splice(draft.supports, change.supports.at, change.supports.inserted.size(),
+        change.supports.removed);
+    Splice(draft.loads, change.loads.at, change.loads.inserted.size(), change.loads.removed);
+    if (change.rest)
+        TakeRest(draft, change.rest->first);
 }

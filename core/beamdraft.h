@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/beam.h"
+#include "core/choices.h"
 #include "core/loading.h"
+#include "core/units.h"
 
 #include <QString>
 
@@ -22,6 +24,8 @@ struct HoldChoice {
 };
 const std::array<HoldChoice, 3> &HoldChoices();
 QString HoldText(Hold hold);
+// A hold's label: its own context, as "固定" is also the key of the dead load's case.
+QString LabelOf(const HoldChoice &hold);
 
 enum class LoadKind { Point, Moment, Distributed, Area };
 
@@ -38,9 +42,20 @@ struct DistributionChoice {
 };
 const std::array<DistributionChoice, 2> &DistributionChoices();
 
-// The name of the main window's self weight row: a key, as files store it; ChoiceLabel gives what
-// people read.
+// The name of the main window's self weight row: the key the draft keeps, shown by its label.
 inline const QString SelfWeightName = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "自重"));
+
+// A draft keeps its numbers in the core's units (N, mm, N/mm, N·mm, N/m²…) and a text that is no
+// number as it was typed, so that a change of units converts every cell and a bad one stays
+// marked.
+// What the quantity of a load row's value is: P, M, w or an area load's pressure.
+Quantity LoadValueQuantity(LoadKind kind);
+// A text typed in unit (or with a unit of its own, "20kN") as the draft keeps it: the core's
+// number in the general conversion, or the text itself where it reads as none.
+QString DraftText(const QString &typed, Quantity quantity, const Unit &unit);
+// A draft's text as a cell or box shows it in unit, rounded to digits; a text that is no number,
+// or a number that cannot be shown, stays as it is.
+QString ShownDraftText(const QString &text, const Unit &unit, qint16 digits);
 
 struct SupportRow {
     QString x;
@@ -127,3 +142,29 @@ DraftBeam ReadDraft(const BeamDraft &draft);
 // yet, or a point load of 1000 N at mid-span in G (or in the first case where there is no G).
 SupportRow NewSupportRow(const BeamDraft &draft);
 LoadRow NewLoadRow(const BeamDraft &draft);
+
+// The rows of one table that a change replaced: from row `at`, `removed` gave way to `inserted`.
+template<class Row> struct RowSplice {
+    std::size_t at = 0;
+    std::vector<Row> removed;
+    std::vector<Row> inserted;
+};
+
+// A change of a draft as what it touched: the rows replaced in each table and, where anything
+// else changed, the draft without its rows before and after. A step to undo keeps this, not the
+// rows it left alone.
+struct DraftChange {
+    RowSplice<SupportRow> supports;
+    RowSplice<LoadRow> loads;
+    std::optional<std::pair<BeamDraft, BeamDraft>> rest; // supports and loads empty
+
+    bool empty() const
+    {
+        return !rest && supports.removed.empty() && supports.inserted.empty()
+            && loads.removed.empty() && loads.inserted.empty();
+    }
+};
+DraftChange ChangeBetween(const BeamDraft &before, const BeamDraft &after);
+// before into after, and back.
+void Apply(BeamDraft &draft, const DraftChange &change);
+void Revert(BeamDraft &draft, const DraftChange &change);

@@ -1242,24 +1242,9 @@ QString LoadCaseColumn()
     return QCoreApplication::translate("Messages", "荷重ケース");
 }
 
-QString PressureColumn()
-{
-    return QCoreApplication::translate("Messages", "面圧 (N/m²)");
-}
-
-QString WidthColumn()
-{
-    return QCoreApplication::translate("Messages", "負担幅 (mm)");
-}
-
 QString DistributionColumn()
 {
     return QCoreApplication::translate("Messages", "分布");
-}
-
-QString RiseColumn()
-{
-    return QCoreApplication::translate("Messages", "立上り (mm)");
 }
 
 QString KiloPressure()
@@ -1280,11 +1265,6 @@ QString CommandLiveLoad()
 QString CommandSnowLoad()
 {
     return QCoreApplication::translate("Messages", "積雪荷重...");
-}
-
-QString CellFault()
-{
-    return QCoreApplication::translate("Messages", "%1 %2 の%3: %4");
 }
 
 QString LiveLoadTitle()
@@ -1561,6 +1541,37 @@ QString AxialNeedsDesignStrength()
 QString BucklingLengthMissing()
 {
     return QCoreApplication::translate("Messages", "座屈長さ lk を正の数で入力して下さい。");
+}
+
+QString FileNotFound()
+{
+    return QCoreApplication::translate("Messages", "ファイルがありません。");
+}
+
+QString ReadPermissionDenied()
+{
+    return QCoreApplication::translate("Messages", "このファイルを読む権限がありません。");
+}
+
+QString TableCellFault()
+{
+    return QCoreApplication::translate("Messages", "%1 %2 %3: %4");
+}
+
+QString TableRow()
+{
+    return QCoreApplication::translate("Messages", "%1行目");
+}
+
+QString ResultsStale()
+{
+    return QCoreApplication::translate(
+        "Messages", "入力が変更されました。「実行」で計算し直して下さい。");
+}
+
+QString PointPosition()
+{
+    return QCoreApplication::translate("Messages", "位置 x");
 }
 
 } // namespace Messages

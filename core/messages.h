@@ -321,18 +321,13 @@ QString CombinationVerdict();
 QString BeamTabs();
 QString LoadsTab();
 QString LoadCaseColumn();
-QString PressureColumn();
-QString WidthColumn();
 QString DistributionColumn();
-QString RiseColumn();
 // %1 the pressure in kN/m².
 QString KiloPressure();
 // %1 ρ in N/m²/cm, %2 the depth in cm, %3 μb.
 QString SnowSource();
 QString CommandLiveLoad();
 QString CommandSnowLoad();
-// %1 the table, %2 the row, %3 the column, %4 why.
-QString CellFault();
 QString LiveLoadTitle();
 QString RoomUseCaption();
 QString LoadedMemberCaption();
@@ -397,5 +392,20 @@ QString BucklingLengthMissing();
 QString TorsionNotChecked();
 QString WebCripplingNotChecked();
 QString PlasticBracingNotChecked();
+// Why a file could not be read, from the system's error number.
+QString FileNotFound();
+QString ReadPermissionDenied();
+
+// A fault of a table's cell in the analysis window. %1 the table, %2 its row as labelled (the
+// row's number through TableRow, or its name), %3 the column, %4 why.
+QString TableCellFault();
+// %1 the row's number from 1.
+QString TableRow();
+
+// The main window's results after an input of their run changed.
+QString ResultsStale();
+
+// The analysis window's point query, naming its box in a fault of the x typed.
+QString PointPosition();
 
 } // namespace Messages

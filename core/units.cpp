@@ -75,7 +75,8 @@ const std::array<QuantityUnits, QuantityCount> &Table()
         {Quantity::RotationalStiffness, "rotationalStiffness",
             QT_TRANSLATE_NOOP("Units", "回転ばね定数"),
             {{"N.mm/rad", QStringLiteral("N·mm/rad"), 1},
-                {"kN.m/rad", QStringLiteral("kN·m/rad"), 1e6}}},
+                {"kN.m/rad", QStringLiteral("kN·m/rad"), 1e6},
+                {"kip.in/rad", QStringLiteral("kip·in/rad"), 1e3 * Pound * Inch}}},
     }};
     return table;
 }
@@ -171,7 +172,8 @@ UnitSet UnitsOfSystem(UnitSystem system)
         {"kgf", "cm", "kgf/m", "kgf.cm", "kgf/m2", "kgf/cm2", "cm4", "cm3", "cm2", "N/mm",
             "N.mm/rad"},
         // US customary, as AISC tables write them
-        {"kip", "in", "kip/ft", "kip.ft", "psf", "ksi", "in4", "in3", "in2", "kip/in", "kN.m/rad"},
+        {"kip", "in", "kip/ft", "kip.ft", "psf", "ksi", "in4", "in3", "in2", "kip/in",
+            "kip.in/rad"},
     }};
     UnitSet set;
     const Keys &keys = systems[std::size_t(system)];
@@ -278,6 +280,9 @@ std::variant<double, UnitFault> ReadIn(const QString &text, Quantity quantity, c
     }
     const QString number = trimmed.left(split);
     const QString typedUnit = trimmed.mid(split).trimmed();
+    // a unit with no number before it is no value, whatever the unit
+    if (number.trimmed().isEmpty())
+        return UnitFault {Messages::NotNumber()};
     const Unit *in = &unit;
     if (!typedUnit.isEmpty()) {
         in = FindUnit(quantity, typedUnit);

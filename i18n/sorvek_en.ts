@@ -2,6 +2,190 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>AreaDialogs</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>BeamDrawing</name>
+    <message>
+        <source>梁の図</source>
+        <translation>Beam diagram</translation>
+    </message>
+</context>
+<context>
+    <name>BeamEditor</name>
+    <message>
+        <source>スパン L</source>
+        <translation>Span L</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Young&apos;s modulus E</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント I</source>
+        <translation>Second moment of area I</translation>
+    </message>
+    <message>
+        <source>支点を追加 (Insert)</source>
+        <translation>Add support (Ins)</translation>
+    </message>
+    <message>
+        <source>支点を削除 (Delete)</source>
+        <translation>Remove support (Del)</translation>
+    </message>
+    <message>
+        <source>荷重を追加 (Insert)</source>
+        <translation>Add load (Ins)</translation>
+    </message>
+    <message>
+        <source>荷重を削除 (Delete)</source>
+        <translation>Remove load (Del)</translation>
+    </message>
+    <message>
+        <source>梁</source>
+        <translation>Beam</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroup</name>
+    <message>
+        <source>支点のみ</source>
+        <translation>At supports only</translation>
+    </message>
+    <message>
+        <source>区間ごとに計算</source>
+        <translation>From each braced length</translation>
+    </message>
+    <message>
+        <source>スパン・張出しごと</source>
+        <translation>Per span and overhang</translation>
+    </message>
+    <message>
+        <source>材料の強さ</source>
+        <translation>Material strength</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>基準強度 F</source>
+        <translation>Design strength F</translation>
+    </message>
+    <message>
+        <source>横補剛間隔 lb</source>
+        <translation>Lateral bracing lb</translation>
+    </message>
+    <message>
+        <source>上フランジの横補剛間隔 lb</source>
+        <translation>Top flange bracing lb</translation>
+    </message>
+    <message>
+        <source>下フランジの横補剛間隔 lb</source>
+        <translation>Bottom flange bracing lb</translation>
+    </message>
+    <message>
+        <source>補正係数 C</source>
+        <translation>Moment gradient factor C</translation>
+    </message>
+    <message>
+        <source>たわみの制限 1/</source>
+        <translation>Deflection limit 1/</translation>
+    </message>
+    <message>
+        <source>梁せい h</source>
+        <translation>Depth h</translation>
+    </message>
+    <message>
+        <source>圧縮フランジの断面積 Af</source>
+        <translation>Compression flange area Af</translation>
+    </message>
+    <message>
+        <source>T形断面の断面二次半径 i</source>
+        <translation>Radius of gyration of the tee i</translation>
+    </message>
+    <message>
+        <source>板厚 t</source>
+        <translation>Thickness t</translation>
+    </message>
+    <message>
+        <source>許容引張応力度 ft</source>
+        <translation>Allowable tension ft</translation>
+    </message>
+    <message>
+        <source>せん断断面積 Aw</source>
+        <translation>Shear area Aw</translation>
+    </message>
+    <message>
+        <source>許容応力度による検定</source>
+        <translation>Allowable stress check</translation>
+    </message>
+    <message>
+        <source>検定できない理由</source>
+        <translation>Why no check</translation>
+    </message>
+    <message>
+        <source>荷重の区分</source>
+        <translation>Load duration</translation>
+    </message>
+    <message>
+        <source>Cを計算</source>
+        <translation>Compute C</translation>
+    </message>
+    <message>
+        <source>横方向拘束あり</source>
+        <translation>Laterally restrained</translation>
+    </message>
+    <message>
+        <source>圧縮フランジは連続して拘束</source>
+        <translation>Compression flange braced throughout</translation>
+    </message>
+    <message>
+        <source>検定の注記</source>
+        <translation>Check notes</translation>
+    </message>
+    <message>
+        <source>詳細</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>告示1459の適用</source>
+        <translation>Notice 1459 applies</translation>
+    </message>
+    <message>
+        <source>検定比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>制限
+1/</source>
+        <translation>Limit
+1/</translation>
+    </message>
+    <message>
+        <source>告示1459
+検定比</source>
+        <translation>Notice 1459
+ratio</translation>
+    </message>
+    <message>
+        <source>制限 1/</source>
+        <translation>Limit 1/</translation>
+    </message>
+    <message>
+        <source>告示1459の検定比</source>
+        <translation>Notice 1459 ratio</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>SI（N・mm）</source>
@@ -313,7 +497,7 @@
     </message>
     <message>
         <source>H形鋼</source>
-        <translation>H-section</translation>
+        <translation>H section</translation>
     </message>
     <message>
         <source>溝形鋼</source>
@@ -329,11 +513,11 @@
     </message>
     <message>
         <source>角形鋼管</source>
-        <translation>Square tube</translation>
+        <translation>Square hollow section</translation>
     </message>
     <message>
         <source>鋼管</source>
-        <translation>Circular tube</translation>
+        <translation>Circular hollow section</translation>
     </message>
     <message>
         <source>リップ溝形鋼</source>
@@ -366,6 +550,44 @@
     <message>
         <source>作成日</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>たわみ y(x)</source>
+        <translation>Deflection y(x)</translation>
+    </message>
+    <message>
+        <source>たわみ角 θ(x)</source>
+        <translation>Slope θ(x)</translation>
+    </message>
+    <message>
+        <source>せん断力 V(x)</source>
+        <translation>Shear force V(x)</translation>
+    </message>
+    <message>
+        <source>曲げモーメント M(x)</source>
+        <translation>Bending moment M(x)</translation>
+    </message>
+    <message>
+        <source>4つの図</source>
+        <translation>All four</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>このヘルプを表示します。</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します。</source>
+        <translation>Displays version information.</translation>
+    </message>
+</context>
+<context>
+    <name>Curves</name>
+    <message>
+        <source>梁の解析</source>
+        <translation>Beam analysis</translation>
     </message>
 </context>
 <context>
@@ -464,7 +686,7 @@
     </message>
     <message>
         <source>自重</source>
-        <translation>Weight</translation>
+        <translation>Wt</translation>
     </message>
     <message>
         <source>自重の種類</source>
@@ -520,11 +742,11 @@
     </message>
     <message>
         <source>長期</source>
-        <translation>Long</translation>
+        <translation>LT</translation>
     </message>
     <message>
         <source>短期</source>
-        <translation>Short</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <source>fc N/mm²</source>
@@ -650,6 +872,18 @@
         <source>バージョン情報</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>呼び名</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>CSVファイル(*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDFファイル(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -659,7 +893,7 @@
     </message>
     <message>
         <source>総荷重</source>
-        <translation>Total load</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>kg</source>
@@ -729,11 +963,11 @@
     </message>
     <message>
         <source>計算 1</source>
-        <translation>Method 1</translation>
+        <translation>No. 1</translation>
     </message>
     <message>
         <source>計算 2</source>
-        <translation>Method 2</translation>
+        <translation>No. 2</translation>
     </message>
     <message>
         <source>幅</source>
@@ -741,7 +975,7 @@
     </message>
     <message>
         <source>幅 b1 =</source>
-        <translation>Width b1 =</translation>
+        <translation>b1 =</translation>
     </message>
     <message>
         <source>幅 b1</source>
@@ -753,7 +987,7 @@
     </message>
     <message>
         <source>幅 b2 =</source>
-        <translation>Width b2 =</translation>
+        <translation>b2 =</translation>
     </message>
     <message>
         <source>幅 b2</source>
@@ -765,7 +999,7 @@
     </message>
     <message>
         <source>高さ h1 =</source>
-        <translation>Height h1 =</translation>
+        <translation>h1 =</translation>
     </message>
     <message>
         <source>高さ h1</source>
@@ -773,7 +1007,7 @@
     </message>
     <message>
         <source>高さ h2 =</source>
-        <translation>Height h2 =</translation>
+        <translation>h2 =</translation>
     </message>
     <message>
         <source>高さ h2</source>
@@ -781,11 +1015,11 @@
     </message>
     <message>
         <source>幅，高さ</source>
-        <translation>Width, height</translation>
+        <translation>Sizes</translation>
     </message>
     <message>
         <source>厚さ t =</source>
-        <translation>Thickness t =</translation>
+        <translation>Thk. t =</translation>
     </message>
     <message>
         <source>厚さ t</source>
@@ -812,15 +1046,15 @@
     </message>
     <message>
         <source>直径</source>
-        <translation>Diameter</translation>
+        <translation>Dia.</translation>
     </message>
     <message>
         <source>半径</source>
-        <translation>Radius</translation>
+        <translation>Rad.</translation>
     </message>
     <message>
         <source>直径 d =</source>
-        <translation>Diameter d =</translation>
+        <translation>Dia. d =</translation>
     </message>
     <message>
         <source>直径 d</source>
@@ -837,6 +1071,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>半径 r =</source>
+        <translation>Rad. r =</translation>
+    </message>
+    <message>
+        <source>半径 r</source>
+        <translation>Radius r</translation>
     </message>
 </context>
 <context>
@@ -882,7 +1124,7 @@
     </message>
     <message>
         <source>断面二次モーメント I =</source>
-        <translation>Second moment of area I =</translation>
+        <translation>Second moment I =</translation>
     </message>
     <message>
         <source>断面二次モーメント I</source>
@@ -993,6 +1235,85 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>断面積 A</source>
+        <translation>Area A</translation>
+    </message>
+    <message>
+        <source>単位質量</source>
+        <translation>Mass per metre</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Ix</source>
+        <translation>Second moment Ix</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iy</source>
+        <translation>Second moment Iy</translation>
+    </message>
+    <message>
+        <source>断面係数 Zx</source>
+        <translation>Section modulus Zx</translation>
+    </message>
+    <message>
+        <source>断面係数 Zy</source>
+        <translation>Section modulus Zy</translation>
+    </message>
+    <message>
+        <source>断面二次半径 ix</source>
+        <translation>Radius of gyration ix</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iy</source>
+        <translation>Radius of gyration iy</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iu</source>
+        <translation>Second moment Iu</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iv</source>
+        <translation>Second moment Iv</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iv</source>
+        <translation>Radius of gyration iv</translation>
+    </message>
+</context>
+<context>
+    <name>LoadTable</name>
+    <message>
+        <source>荷重</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>位置 x / 始点 x₁</source>
+        <translation>x / x₁</translation>
+    </message>
+    <message>
+        <source>終点 x₂</source>
+        <translation>x₂</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>面圧</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>負担幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>立上り</source>
+        <translation>Rise</translation>
     </message>
 </context>
 <context>
@@ -1930,20 +2251,8 @@ Do you want to replace it?</translation>
         <translation>Load case</translation>
     </message>
     <message>
-        <source>面圧 (N/m²)</source>
-        <translation>Pressure (N/m²)</translation>
-    </message>
-    <message>
-        <source>負担幅 (mm)</source>
-        <translation>Width (mm)</translation>
-    </message>
-    <message>
         <source>分布</source>
         <translation>Shape</translation>
-    </message>
-    <message>
-        <source>立上り (mm)</source>
-        <translation>Rise (mm)</translation>
     </message>
     <message>
         <source>%1 kN/m²</source>
@@ -1960,10 +2269,6 @@ Do you want to replace it?</translation>
     <message>
         <source>積雪荷重...</source>
         <translation>Snow load...</translation>
-    </message>
-    <message>
-        <source>%1 %2 の%3: %4</source>
-        <translation>%1 %2, %3: %4</translation>
     </message>
     <message>
         <source>積載荷重</source>
@@ -2089,6 +2394,912 @@ Do you want to replace it?</translation>
         <source>桁区切りの「,」を付けずに入力して下さい</source>
         <translation>enter the number without the thousands separator &quot;,&quot;</translation>
     </message>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>このファイルを読む権限がありません。</source>
+        <translation>You have no permission to read this file.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3: %4</source>
+        <translation>%1, %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1行目</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>入力が変更されました。「実行」で計算し直して下さい。</source>
+        <translation>The inputs have changed. Press Run to calculate again.</translation>
+    </message>
+    <message>
+        <source>位置 x</source>
+        <translation>Position x</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFile</name>
+    <message>
+        <source>荷重の種類</source>
+        <translation>Load case</translation>
+    </message>
+    <message>
+        <source>荷重</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>スパン L</source>
+        <translation>Span L</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Modulus of elasticity E</translation>
+    </message>
+    <message>
+        <source>梁の断面</source>
+        <translation>Beam section</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント I</source>
+        <translation>Second moment of area I</translation>
+    </message>
+    <message>
+        <source>断面積</source>
+        <translation>Section area</translation>
+    </message>
+    <message>
+        <source>自重</source>
+        <translation>Self weight</translation>
+    </message>
+    <message>
+        <source>最大たわみ Ymax</source>
+        <translation>Maximum deflection Ymax</translation>
+    </message>
+    <message>
+        <source>最大たわみ角度 θmax</source>
+        <translation>Maximum deflection angle θmax</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSummary</name>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>最大値</source>
+        <translation>Largest</translation>
+    </message>
+    <message>
+        <source>スパンごとの最大たわみ</source>
+        <translation>Deflection by span</translation>
+    </message>
+    <message>
+        <source>最大の検定比</source>
+        <translation>Largest ratio</translation>
+    </message>
+    <message>
+        <source>要約: 判定</source>
+        <translation>Summary: verdict</translation>
+    </message>
+    <message>
+        <source>要約: 最大の検定比</source>
+        <translation>Summary: largest ratio</translation>
+    </message>
+    <message>
+        <source>要約: 最大の検定比の検定と組合せ</source>
+        <translation>Summary: check and combination of the largest ratio</translation>
+    </message>
+    <message>
+        <source>要約: 最大せん断力 Vmax</source>
+        <translation>Summary: largest shear Vmax</translation>
+    </message>
+    <message>
+        <source>要約: 最大曲げモーメント Mmax</source>
+        <translation>Summary: largest moment Mmax</translation>
+    </message>
+    <message>
+        <source>支点反力</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>δ = %1 %2</source>
+        <translation>δ = %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>支点反力 R (%1), M (%2)</source>
+        <translation>Reactions R (%1), M (%2)</translation>
+    </message>
+    <message>
+        <source>支点%1の反力 R</source>
+        <translation>Support %1 reaction R</translation>
+    </message>
+    <message>
+        <source>支点%1のモーメント M</source>
+        <translation>Support %1 moment M</translation>
+    </message>
+    <message>
+        <source>支点%1 R</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>支点%1 M</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>%1の最大たわみ</source>
+        <translation>%1 largest deflection</translation>
+    </message>
+    <message>
+        <source>%1の最大たわみ δ</source>
+        <translation>%1 largest deflection δ</translation>
+    </message>
+    <message>
+        <source>%1のたわみの比 δ/l</source>
+        <translation>%1 deflection ratio δ/l</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsItems</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>個別に設定...</source>
+        <translation>Custom...</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>厚さ</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>外径</source>
+        <translation>Outside diameter</translation>
+    </message>
+    <message>
+        <source>内径</source>
+        <translation>Inside diameter</translation>
+    </message>
+    <message>
+        <source>I × t / Q（中立軸）</source>
+        <translation>I × t / Q (neutral axis)</translation>
+    </message>
+    <message>
+        <source>自重</source>
+        <translation>Self weight</translation>
+    </message>
+    <message>
+        <source>%1の検定比</source>
+        <translation>%1 ratio</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Design data</translation>
+    </message>
+    <message>
+        <source>スパン L</source>
+        <translation>Span L</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Modulus of elasticity E</translation>
+    </message>
+    <message>
+        <source>支点と荷重</source>
+        <translation>Supports and loads</translation>
+    </message>
+    <message>
+        <source>（鉛直 %1、回転 %2）</source>
+        <translation> (vertical %1, rotation %2)</translation>
+    </message>
+    <message>
+        <source>支点%1 位置 x</source>
+        <translation>Support %1 at x</translation>
+    </message>
+    <message>
+        <source>荷重は荷重表に荷重ケースごとに示す。</source>
+        <translation>The loads are listed by load case in the load table.</translation>
+    </message>
+    <message>
+        <source>荷重%1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <source>荷重はありません。</source>
+        <translation>There are no loads.</translation>
+    </message>
+    <message>
+        <source>梁図（縮尺どおり）</source>
+        <translation>Beam (to scale)</translation>
+    </message>
+    <message>
+        <source>反力</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>支点%1 反力 R（上向き正）</source>
+        <translation>Reaction R%1 (upward +)</translation>
+    </message>
+    <message>
+        <source>支点%1 反モーメント（時計回り正）</source>
+        <translation>Moment M%1 (clockwise +)</translation>
+    </message>
+    <message>
+        <source>反力は積載荷重を全区間に載せたものを示す。</source>
+        <translation>Reactions are given with the live load on every span.</translation>
+    </message>
+    <message>
+        <source>たわみと断面力</source>
+        <translation>Deflection and internal forces</translation>
+    </message>
+    <message>
+        <source>最大たわみ Ymax</source>
+        <translation>Max. deflection Ymax</translation>
+    </message>
+    <message>
+        <source>最大たわみ角 θmax (接線)</source>
+        <translation>Max. slope θmax (tangent)</translation>
+    </message>
+    <message>
+        <source>最大せん断力 Vmax</source>
+        <translation>Max. shear force Vmax</translation>
+    </message>
+    <message>
+        <source>最大曲げモーメント Mmax</source>
+        <translation>Max. bending moment Mmax</translation>
+    </message>
+    <message>
+        <source>値はすべての荷重の組合せのうち絶対値の最も大きいもの。</source>
+        <translation>Each value is the largest in magnitude over all load combinations.</translation>
+    </message>
+    <message>
+        <source>%1 包絡線</source>
+        <translation>%1 envelope</translation>
+    </message>
+    <message>
+        <source>等分布荷重 %1</source>
+        <translation>Uniformly distributed load %1</translation>
+    </message>
+    <message>
+        <source>集中荷重 %1</source>
+        <translation>Point load %1</translation>
+    </message>
+    <message>
+        <source>荷重の種類</source>
+        <translation>Load case</translation>
+    </message>
+    <message>
+        <source>総荷重 W</source>
+        <translation>Total load W</translation>
+    </message>
+    <message>
+        <source>密度 ρ</source>
+        <translation>Density ρ</translation>
+    </message>
+    <message>
+        <source>自重 S</source>
+        <translation>Self weight S</translation>
+    </message>
+    <message>
+        <source>自重によるたわみを含めて計算しています。</source>
+        <translation>The deflection due to self weight is included.</translation>
+    </message>
+    <message>
+        <source>自重によるたわみは含めていません。</source>
+        <translation>The deflection due to self weight is not included.</translation>
+    </message>
+    <message>
+        <source>荷重図</source>
+        <translation>Load diagram</translation>
+    </message>
+    <message>
+        <source>断面図</source>
+        <translation>Cross-section</translation>
+    </message>
+    <message>
+        <source>断面</source>
+        <translation>Section properties</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント I</source>
+        <translation>Second moment of area I</translation>
+    </message>
+    <message>
+        <source>梁の断面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>規格</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>寸法 %1</source>
+        <translation>Dimension %1</translation>
+    </message>
+    <message>
+        <source>断面積 A</source>
+        <translation>Area A</translation>
+    </message>
+    <message>
+        <source>単位質量</source>
+        <translation>Mass per unit length</translation>
+    </message>
+    <message>
+        <source>断面二次半径 ix</source>
+        <translation>Radius of gyration ix</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iy</source>
+        <translation>Radius of gyration iy</translation>
+    </message>
+    <message>
+        <source>断面二次半径 iv</source>
+        <translation>Radius of gyration iv</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Ix</source>
+        <translation>Second moment of area Ix</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iy</source>
+        <translation>Second moment of area Iy</translation>
+    </message>
+    <message>
+        <source>断面係数 Zx</source>
+        <translation>Section modulus Zx</translation>
+    </message>
+    <message>
+        <source>断面係数 Zy</source>
+        <translation>Section modulus Zy</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iu</source>
+        <translation>Second moment of area Iu</translation>
+    </message>
+    <message>
+        <source>断面二次モーメント Iv</source>
+        <translation>Second moment of area Iv</translation>
+    </message>
+    <message>
+        <source>曲げの軸</source>
+        <translation>Axis of bending</translation>
+    </message>
+    <message>
+        <source>強軸（x軸）</source>
+        <translation>Major axis (x-x)</translation>
+    </message>
+    <message>
+        <source>弱軸（y軸）</source>
+        <translation>Minor axis (y-y)</translation>
+    </message>
+    <message>
+        <source>断面係数 Z</source>
+        <translation>Section modulus Z</translation>
+    </message>
+    <message>
+        <source>最小断面二次モーメント Imin</source>
+        <translation>Min. second moment Imin</translation>
+    </message>
+    <message>
+        <source>断面性能は断面の輪郭（直線と円弧）からグリーンの定理で算出（単位質量 = 0.785 × A[cm²]、JIS G 3192）。</source>
+        <translation>Section properties are computed from the outline of the section (lines and arcs) by Green&apos;s theorem (mass per unit length = 0.785 × A[cm²], JIS G 3192).</translation>
+    </message>
+    <message>
+        <source>断面図（縮尺どおり）</source>
+        <translation>Cross-section (to scale)</translation>
+    </message>
+    <message>
+        <source>たわみ</source>
+        <translation>Deflection</translation>
+    </message>
+    <message>
+        <source>荷重によるたわみ δP</source>
+        <translation>Deflection due to the load δP</translation>
+    </message>
+    <message>
+        <source>自重によるたわみ δS</source>
+        <translation>Deflection due to self weight δS</translation>
+    </message>
+    <message>
+        <source>自重を含めない</source>
+        <translation>Self weight not included</translation>
+    </message>
+    <message>
+        <source>最大たわみ角 θmax (弦)</source>
+        <translation>Max. slope θmax (chord)</translation>
+    </message>
+    <message>
+        <source>θmax = |dy/dx| の最大値</source>
+        <translation>θmax = max |dy/dx|</translation>
+    </message>
+    <message>
+        <source>θmax = |dy/dx| の最大値 (%1)</source>
+        <translation>θmax = max |dy/dx| (%1)</translation>
+    </message>
+    <message>
+        <source>荷重表</source>
+        <translation>Load table</translation>
+    </message>
+    <message>
+        <source>荷重ケース %1</source>
+        <translation>Load case %1</translation>
+    </message>
+    <message>
+        <source>%1 面荷重 w</source>
+        <translation>%1 area load w</translation>
+    </message>
+    <message>
+        <source>x = %1 → %2、%3</source>
+        <translation>x = %1 → %2, %3</translation>
+    </message>
+    <message>
+        <source>荷重の組合せ</source>
+        <translation>Load combinations</translation>
+    </message>
+    <message>
+        <source>（交互荷重 %1 区間）</source>
+        <translation> (pattern loading, %1 spans)</translation>
+    </message>
+    <message>
+        <source>最大の検定比</source>
+        <translation>Largest ratio</translation>
+    </message>
+    <message>
+        <source>%1（決定）</source>
+        <translation>%1 (governs)</translation>
+    </message>
+    <message>
+        <source>（決定）は検定比の最も大きい、断面を決める組合せを示す。</source>
+        <translation>(governs) marks the combination of the largest ratio, which governs the section.</translation>
+    </message>
+    <message>
+        <source>交互荷重として、積載荷重を区間ごとに載せる・載せないの各通りのうち、各位置で最も不利なものを示す。</source>
+        <translation>Pattern loading: of every arrangement of the live load on and off span by span, the most unfavourable at each point is given.</translation>
+    </message>
+    <message>
+        <source>%1。交互荷重は考慮していない。</source>
+        <translation>%1. Pattern loading is not considered.</translation>
+    </message>
+    <message>
+        <source>載せ外しする積載荷重の区間が無いため、交互荷重は考慮していない。</source>
+        <translation>There is no span of live load to take on and off, so pattern loading is not considered.</translation>
+    </message>
+    <message>
+        <source>交互荷重は考慮していない。</source>
+        <translation>Pattern loading is not considered.</translation>
+    </message>
+    <message>
+        <source>%1の検定比が最も大きい組合せ。</source>
+        <translation>The combination with the largest %1 ratio.</translation>
+    </message>
+    <message>
+        <source>結論</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>決定する組合せ</source>
+        <translation>Governing combination</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>以上より、本部材はすべての荷重の組合せに対して安全である。最も大きい検定比は%1荷重時の%2の %3 ≤ 1.0 のため OK</source>
+        <translation>Hence the member is safe under every load combination. The largest ratio, %2 under %1 loading, is %3 ≤ 1.0: OK</translation>
+    </message>
+    <message>
+        <source>以上より、本部材は%1荷重に対して安全でない。%1荷重時の%2の検定比 %3 &gt; 1.0 のため NG</source>
+        <translation>Hence the member is not safe under %1 loading. The ratio of %2 under %1 loading is %3 &gt; 1.0: NG</translation>
+    </message>
+    <message>
+        <source>正の曲げモーメント M</source>
+        <translation>Positive bending moment M</translation>
+    </message>
+    <message>
+        <source>負の曲げモーメント M</source>
+        <translation>Negative bending moment M</translation>
+    </message>
+    <message>
+        <source>正の曲げの検定比</source>
+        <translation>Positive bending ratio</translation>
+    </message>
+    <message>
+        <source>負の曲げの検定比</source>
+        <translation>Negative bending ratio</translation>
+    </message>
+    <message>
+        <source>横補剛間隔 lb</source>
+        <translation>Unbraced length lb</translation>
+    </message>
+    <message>
+        <source>x = %1 〜 %2</source>
+        <translation>x = %1 to %2</translation>
+    </message>
+    <message>
+        <source>補正係数 C</source>
+        <translation>Moment gradient factor C</translation>
+    </message>
+    <message>
+        <source>自由端までの区間</source>
+        <translation>Length to the free end</translation>
+    </message>
+    <message>
+        <source>断面二次半径 i</source>
+        <translation>Radius of gyration i</translation>
+    </message>
+    <message>
+        <source>圧縮フランジとせいの1/6の T 形断面、ウェブ軸まわり</source>
+        <translation>Tee of the compression flange and 1/6 of the depth, about the web axis</translation>
+    </message>
+    <message>
+        <source>細長比 lb / i</source>
+        <translation>Slenderness lb / i</translation>
+    </message>
+    <message>
+        <source>限界細長比 Λ</source>
+        <translation>Limiting slenderness Λ</translation>
+    </message>
+    <message>
+        <source>圧縮フランジ断面積 Af</source>
+        <translation>Compression flange area Af</translation>
+    </message>
+    <message>
+        <source>fb1（非弾性）</source>
+        <translation>fb1 (inelastic)</translation>
+    </message>
+    <message>
+        <source>fb2（弾性）</source>
+        <translation>fb2 (elastic)</translation>
+    </message>
+    <message>
+        <source>許容曲げ応力度 fb</source>
+        <translation>Allowable bending stress fb</translation>
+    </message>
+    <message>
+        <source>max(fb1, fb2) ≤ ft（告示1024 第1 三 (1)）：%1 で決まる</source>
+        <translation>max(fb1, fb2) ≤ ft (MLIT Notification No. 1024 (2001), Part 1, 3 (1)): governed by %1</translation>
+    </message>
+    <message>
+        <source>fb2 ≤ ft（告示1024 第1 三 (3)）：%1 で決まる</source>
+        <translation>fb2 ≤ ft (MLIT Notification No. 1024 (2001), Part 1, 3 (3)): governed by %1</translation>
+    </message>
+    <message>
+        <source>曲げ応力度 σb</source>
+        <translation>Bending stress σb</translation>
+    </message>
+    <message>
+        <source>%1の長さ l</source>
+        <translation>%1 length l</translation>
+    </message>
+    <message>
+        <source>%1のたわみ δ</source>
+        <translation>%1 deflection δ</translation>
+    </message>
+    <message>
+        <source>荷重方向 %1、直交方向 %2</source>
+        <translation>in-plane %1, out-of-plane %2</translation>
+    </message>
+    <message>
+        <source>%1のたわみの検定比</source>
+        <translation>%1 deflection ratio</translation>
+    </message>
+    <message>
+        <source>%1の D / l</source>
+        <translation>%1 D / l</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ≤ 1/%3 のため告示1459の検討を行う</source>
+        <translation>%1 = %2 ≤ 1/%3, so the check of MOC Notification No. 1459 (2000) applies</translation>
+    </message>
+    <message>
+        <source>%1 = %2 &gt; 1/%3 のため告示1459の検討は不要</source>
+        <translation>%1 = %2 &gt; 1/%3, so no check to MOC Notification No. 1459 (2000) is needed</translation>
+    </message>
+    <message>
+        <source>%1の告示1459の検定比</source>
+        <translation>%1 Notification No. 1459 ratio</translation>
+    </message>
+    <message>
+        <source>短期</source>
+        <translation>Short-term</translation>
+    </message>
+    <message>
+        <source>長期</source>
+        <translation>Long-term</translation>
+    </message>
+    <message>
+        <source>荷重の区分</source>
+        <translation>Load duration</translation>
+    </message>
+    <message>
+        <source>基準強度 F</source>
+        <translation>Design strength F</translation>
+    </message>
+    <message>
+        <source>入力値</source>
+        <translation>entered value</translation>
+    </message>
+    <message>
+        <source>平12建告第2464号</source>
+        <translation>MOC Notification No. 2464 (2000)</translation>
+    </message>
+    <message>
+        <source>許容引張応力度 ft</source>
+        <translation>Allowable tensile stress ft</translation>
+    </message>
+    <message>
+        <source>許容せん断応力度 fs</source>
+        <translation>Allowable shear stress fs</translation>
+    </message>
+    <message>
+        <source>せん断断面積 Aw</source>
+        <translation>Shear area Aw</translation>
+    </message>
+    <message>
+        <source>せん断応力度 τ</source>
+        <translation>Shear stress τ</translation>
+    </message>
+    <message>
+        <source>せん断の検定比</source>
+        <translation>Shear ratio</translation>
+    </message>
+    <message>
+        <source>たわみは固定荷重と積載荷重のみの組合せで検定する。</source>
+        <translation>Deflection is checked under the combinations of dead and live load alone.</translation>
+    </message>
+    <message>
+        <source>応力と判定</source>
+        <translation>Stresses and verdict</translation>
+    </message>
+    <message>
+        <source>最大曲げ応力 σmax</source>
+        <translation>Max. bending stress σmax</translation>
+    </message>
+    <message>
+        <source>材料の強さ F</source>
+        <translation>Strength of the material F</translation>
+    </message>
+    <message>
+        <source>安全率</source>
+        <translation>Factor of safety</translation>
+    </message>
+    <message>
+        <source>たわみ制限 L/n</source>
+        <translation>Deflection limit L/n</translation>
+    </message>
+    <message>
+        <source>許容たわみ δa</source>
+        <translation>Allowable deflection δa</translation>
+    </message>
+    <message>
+        <source>座屈</source>
+        <translation>Buckling</translation>
+    </message>
+    <message>
+        <source>末端条件</source>
+        <translation>End conditions</translation>
+    </message>
+    <message>
+        <source>末端条件の係数 n</source>
+        <translation>End-condition coefficient n</translation>
+    </message>
+    <message>
+        <source>座屈長さ lk</source>
+        <translation>Effective length lk</translation>
+    </message>
+    <message>
+        <source>細長比 λ</source>
+        <translation>Slenderness λ</translation>
+    </message>
+    <message>
+        <source>保証耐力</source>
+        <translation>Proof strength</translation>
+    </message>
+    <message>
+        <source>材料規格の最小値</source>
+        <translation>minimum of the material standard</translation>
+    </message>
+    <message>
+        <source>限界細長比 %1</source>
+        <translation>Limiting slenderness %1</translation>
+    </message>
+    <message>
+        <source>材質を選んでいないため固定値</source>
+        <translation>fixed value, as no material is chosen</translation>
+    </message>
+    <message>
+        <source>座屈荷重 Pk</source>
+        <translation>Buckling load Pk</translation>
+    </message>
+    <message>
+        <source>座屈応力 σk</source>
+        <translation>Buckling stress σk</translation>
+    </message>
+    <message>
+        <source>λ &gt; %1 のため、オイラーの式を適用できます。</source>
+        <translation>λ &gt; %1: Euler&apos;s formula applies.</translation>
+    </message>
+    <message>
+        <source>安全率 ν</source>
+        <translation>Factor of safety ν</translation>
+    </message>
+    <message>
+        <source>許容圧縮応力度 fc（長期）</source>
+        <translation>Allowable compressive stress fc (long-term)</translation>
+    </message>
+    <message>
+        <source>許容圧縮応力度 fc（短期）</source>
+        <translation>Allowable compressive stress fc (short-term)</translation>
+    </message>
+    <message>
+        <source>許容軸力 Na（長期）</source>
+        <translation>Allowable axial force Na (long-term)</translation>
+    </message>
+    <message>
+        <source>許容軸力 Na（短期）</source>
+        <translation>Allowable axial force Na (short-term)</translation>
+    </message>
+    <message>
+        <source>図%1 %2</source>
+        <translation>Fig. %1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ピン</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>ローラー</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>ばね</source>
+        <translation>Spring</translation>
+    </message>
+    <message>
+        <source>回転拘束</source>
+        <translation>Rotation restrained</translation>
+    </message>
+    <message>
+        <source>自由</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>梁のたわみ計算書</source>
+        <translation>Beam deflection calculation</translation>
+    </message>
+    <message>
+        <source>梁の断面検定計算書</source>
+        <translation>Beam member design calculation</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>結果ファイル</source>
+        <translation>Result file</translation>
+    </message>
+    <message>
+        <source>件名</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>部材符号</source>
+        <translation>Member mark</translation>
+    </message>
+    <message>
+        <source>用途</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>支持条件</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>設計条件</source>
+        <translation>Design conditions</translation>
+    </message>
+    <message>
+        <source>作成日</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>設計者</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>照査者</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>承認者</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>式は N・mm 単位で計算し、結果を表示単位に換算して示す。</source>
+        <translation>Workings are in N and mm; each result is then converted to the units shown.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportTable</name>
+    <message>
+        <source>支点</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>位置 x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>鉛直</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBlockDialog</name>
+    <message>
+        <source>計算書の表題</source>
+        <translation>Sheet title block</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>
@@ -2138,6 +3349,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>UnitsDialog</name>
+    <message>
+        <source>単位の設定</source>
+        <translation>Units</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
@@ -2171,148 +3389,196 @@ Do you want to replace it?</translation>
         <source>Copyright (C) SORVEK developers</source>
         <translation>Copyright (C) SORVEK developers</translation>
     </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAnalysis</name>
     <message>
         <source>梁の解析</source>
-        <translation type="unfinished"></translation>
+        <translation>Beam analysis</translation>
     </message>
     <message>
         <source>計算結果がない理由</source>
-        <translation type="unfinished"></translation>
+        <translation>Why there is no result</translation>
     </message>
     <message>
         <source>十字線の位置での値</source>
-        <translation type="unfinished"></translation>
+        <translation>Values at the crosshair</translation>
     </message>
     <message>
         <source>最大値</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest values</translation>
     </message>
     <message>
         <source>最大せん断力 Vmax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation type="unfinished">N</translation>
+        <translation>Largest shear Vmax</translation>
     </message>
     <message>
         <source>最大曲げモーメント Mmax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N·mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest moment Mmax</translation>
     </message>
     <message>
         <source>最大曲げモーメントの位置 x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm</source>
-        <translation type="unfinished">mm</translation>
+        <translation>x of Mmax</translation>
     </message>
     <message>
         <source>接線の最大たわみ角 θmax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>°</source>
-        <translation type="unfinished">°</translation>
+        <translation>Largest slope θmax</translation>
     </message>
     <message>
         <source>断面係数 Z</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mm³</source>
-        <translation type="unfinished"></translation>
+        <translation>Section modulus Z</translation>
     </message>
     <message>
         <source>最大曲げ応力 σmax</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N/mm²</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest stress σmax</translation>
     </message>
     <message>
         <source>強度に対する検討（許容応力度設計ではありません）</source>
-        <translation type="unfinished"></translation>
+        <translation>Check against strength (not allowable-stress design)</translation>
     </message>
     <message>
         <source>材料の強さ</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>安全率</source>
-        <translation type="unfinished"></translation>
+        <translation>Safety factor</translation>
     </message>
     <message>
         <source>たわみ制限 L/</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflection limit L/</translation>
     </message>
     <message>
         <source>許容たわみ</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable deflection</translation>
     </message>
     <message>
         <source>判定</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>最大たわみ角の違い</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference of the largest slopes</translation>
     </message>
     <message>
         <source>メインウィンドウの最大たわみ角度 θmax は弦の角度 arctan(Ymax / a)、ここの θmax は接線の角度 dy/dx の最大です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The main window&apos;s θmax is the chord&apos;s angle arctan(Ymax / a); here θmax is the largest tangent slope dy/dx.</translation>
     </message>
     <message>
         <source>位置 x での値</source>
-        <translation type="unfinished"></translation>
+        <translation>Values at x</translation>
     </message>
     <message>
         <source>位置 x</source>
-        <translation type="unfinished"></translation>
+        <translation>Position x</translation>
     </message>
     <message>
         <source>たわみ y(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflection y(x)</translation>
     </message>
     <message>
         <source>たわみ角 θ(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slope θ(x)</translation>
     </message>
     <message>
         <source>せん断力 V(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shear V(x)</translation>
     </message>
     <message>
         <source>曲げモーメント M(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment M(x)</translation>
     </message>
     <message>
         <source>書き出し</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>保存する図</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure to save</translation>
     </message>
     <message>
         <source>図を保存...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save figure...</translation>
     </message>
     <message>
         <source>値をコピー (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy values (Ctrl+C)</translation>
     </message>
     <message>
         <source>メッセージ</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>メインウィンドウの計算に連動</source>
+        <translation>Follow the main window</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>梁の解析 — メインウィンドウの計算</source>
+        <translation>Beam analysis — main window&apos;s calculation</translation>
+    </message>
+    <message>
+        <source>梁の解析 — %1</source>
+        <translation>Beam analysis — %1</translation>
+    </message>
+    <message>
+        <source>梁の解析 — 編集した梁</source>
+        <translation>Beam analysis — edited beam</translation>
+    </message>
+    <message>
+        <source>SORVEKの梁 (*.sorvek)</source>
+        <translation>SORVEK beam (*.sorvek)</translation>
+    </message>
+    <message>
+        <source>ファイル (&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>梁を開く...</source>
+        <translation>Open beam...</translation>
+    </message>
+    <message>
+        <source>梁を保存</source>
+        <translation>Save beam</translation>
+    </message>
+    <message>
+        <source>梁を名前を付けて保存...</source>
+        <translation>Save beam as...</translation>
+    </message>
+    <message>
+        <source>計算書の表題...</source>
+        <translation>Sheet title block...</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>「%1」が見つかりません。最近使ったファイルの一覧から削除しました。</source>
+        <translation>&quot;%1&quot; was not found. It has been removed from the recent files.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "io/calculationsheet.h"
 
 #include "core/messages.h"
+#include "io/sheetnotation.h"
 #include "io/wholefile.h"
 
 #include "assets/japanesefont.h"
@@ -335,9 +336,9 @@ private:
         y += mm(3);
 
         QList<std::pair<QString, QString>> lines {
-            {QStringLiteral("プログラム"), sheet.program + u' ' + sheet.version}};
+            {SheetLabel(SheetText::Program), sheet.program + u' ' + sheet.version}};
         if (!sheet.resultFile.isEmpty())
-            lines.append({QStringLiteral("結果ファイル"), sheet.resultFile});
+            lines.append({SheetLabel(SheetText::ResultFile), sheet.resultFile});
         const double labelWidth = mm(22);
         const double valueWidth = mm(55);
         const double left = m_width - labelWidth - valueWidth;
@@ -352,7 +353,8 @@ private:
         }
         if (!cut.isEmpty())
             y = add(block,
-                text(Messages::SheetTitleShortened().arg(cut.join(QStringLiteral("・"))),
+                text(Messages::SheetTitleShortened().arg(
+                         cut.join(SheetLabel(SheetText::TermSeparator))),
                     font(BodyPoints), {0, y + mm(1.5)}, m_width));
         y += mm(1.5);
         block.rules.push_back(rule(y, TitleRulePoints));
@@ -409,30 +411,32 @@ private:
         const auto caption = [](const QString &name, double width) -> Cell {
             return {name, width, 0, {}};
         };
-        const Cell subjectLine[] {caption(QStringLiteral("件名"), label),
-            {t.subject, mm(SubjectCellMm(m_width / mm(1))), SubjectLines, QStringLiteral("件名")},
-            caption(QStringLiteral("部材符号"), label),
-            {t.memberMark, mark, MemberMarkLines, QStringLiteral("部材符号")}};
+        const Cell subjectLine[] {caption(SheetLabel(SheetText::Subject), label),
+            {t.subject, mm(SubjectCellMm(m_width / mm(1))), SubjectLines,
+                SheetLabel(SheetText::Subject)},
+            caption(SheetLabel(SheetText::MemberMark), label),
+            {t.memberMark, mark, MemberMarkLines, SheetLabel(SheetText::MemberMark)}};
         y = cellLine(block, y, 0, subjectLine, cut);
         QStringList conditions;
-        const std::pair<QString, QString> parts[] {{QStringLiteral("用途"), t.use},
-            {QStringLiteral("荷重の区分"), sheet.loadTerm},
-            {QStringLiteral("支持条件"), sheet.supports}};
+        const std::pair<QString, QString> parts[] {{SheetLabel(SheetText::Use), t.use},
+            {SheetLabel(SheetText::LoadTerm), sheet.loadTerm},
+            {SheetLabel(SheetText::SupportConditions), sheet.supports}};
         for (const auto &[name, value] : parts) {
             if (!value.trimmed().isEmpty())
                 conditions.append(Condition(name, value));
         }
-        const Cell conditionLine[] {caption(QStringLiteral("設計条件"), label),
+        const Cell conditionLine[] {caption(SheetLabel(SheetText::DesignConditions), label),
             {conditions.join(QStringLiteral("　")), mm(ConditionCellMm(m_width / mm(1))),
-                ConditionLines, QStringLiteral("設計条件")}};
+                ConditionLines, SheetLabel(SheetText::DesignConditions)}};
         y = cellLine(block, y, 0, conditionLine, cut);
 
         const double box = mm(SignatureMm);
         const double left = m_width - 4 * box;
         const QString date = t.date.trimmed().isEmpty() ? sheet.dateTime : t.date;
-        const std::pair<QString, QString> signatures[] {{QStringLiteral("作成日"), date},
-            {QStringLiteral("設計者"), t.designer}, {QStringLiteral("照査者"), t.checker},
-            {QStringLiteral("承認者"), t.approver}};
+        const std::pair<QString, QString> signatures[] {{SheetLabel(SheetText::Made), date},
+            {SheetLabel(SheetText::Designer), t.designer},
+            {SheetLabel(SheetText::Checker), t.checker},
+            {SheetLabel(SheetText::Approver), t.approver}};
         std::vector<Cell> names, signed_;
         for (const auto &[name, content] : signatures) {
             names.push_back(caption(name, box));
@@ -610,6 +614,16 @@ private:
 
 } // namespace
 
+QString CalculationSheetTitle()
+{
+    return SheetLabel(SheetText::SheetTitle);
+}
+
+QString MemberCheckSheetTitle()
+{
+    return SheetLabel(SheetText::MemberCheckTitle);
+}
+
 QString SheetNumberText(const QString &text)
 {
     // the exponent form of NumberText::fromDouble: a mantissa, "E", a sign and the digits
@@ -649,7 +663,7 @@ qsizetype TitleBlockFieldLength(QString TitleBlock::*field)
     if (field == &TitleBlock::memberMark)
         return perLine(MemberMarkMm) * MemberMarkLines;
     if (field == &TitleBlock::use)
-        return perLine(ConditionCellMm(width)) - Condition(QStringLiteral("用途"), {}).size();
+        return perLine(ConditionCellMm(width)) - Condition(SheetLabel(SheetText::Use), {}).size();
     return perLine(SignatureMm) * SignatureLines;
 }
 

@@ -12,9 +12,10 @@
 
 class QPagedPaintDevice;
 
-inline const QString CalculationSheetTitle = QStringLiteral("梁のたわみ計算書");
+// The sheet's title in the language in use: "梁のたわみ計算書".
+QString CalculationSheetTitle();
 // The title of a sheet that checks the member by its allowable stresses.
-inline const QString MemberCheckSheetTitle = QStringLiteral("梁の断面検定計算書");
+QString MemberCheckSheetTitle();
 
 // One line of a section: the quantity, how it was worked out with the numbers put in (empty for
 // an input), the result as the window shows it and its unit.
@@ -43,7 +44,7 @@ struct SheetSection {
 };
 
 struct CalculationSheet {
-    QString title = CalculationSheetTitle;
+    QString title = CalculationSheetTitle();
     QString standards; // the line under the title: what the check follows; empty for none
     TitleBlock titleBlock;
     // The 設計条件 of the title block beside its 用途: the load term checked ("長期") and the

@@ -1,8 +1,13 @@
 #include "io/resultfile.h"
 
+#include "core/choices.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
 #include "core/messages.h"
+#include "core/sections.h"
 #include "io/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStringDecoder>
@@ -161,34 +166,55 @@ private:
     QStringDecoder m_decoder;
 };
 
+// The key a choice is stored under: its label in the language in use is stored as its key, any
+// other text (a JIS designation, a material typed in) as it stands.
+template<class Table> QString StoredKey(const Table &table, const QString &text)
+{
+    const auto *entry = FindByLabel(table, text);
+    return entry ? entry->text : text;
+}
+
 } // namespace
 
 EncodedResultFile EncodeResultFile(
-    const ResultFileContents &contents, const QString &loadUnit, const QDateTime &savedAt)
+    const ResultFileContents &shown, const QString &loadUnit, const QDateTime &savedAt)
 {
-    const std::array<std::pair<QString, const QString *>, 12> checked {{
-        {QStringLiteral("荷重の種類"), &contents.loadCase},
-        {QStringLiteral("荷重"), &loadUnit},
-        {QStringLiteral("荷重"), &contents.load},
-        {QStringLiteral("スパン L"), &contents.span},
-        {QStringLiteral("材質"), &contents.material},
-        {QStringLiteral("縦弾性係数 E"), &contents.modulus},
-        {QStringLiteral("梁の断面"), &contents.section},
-        {QStringLiteral("断面二次モーメント I"), &contents.inertia},
-        {QStringLiteral("断面積"), &contents.area},
-        {QStringLiteral("自重"), &contents.selfWeight},
-        {QStringLiteral("最大たわみ Ymax"), &contents.deflection},
-        {QStringLiteral("最大たわみ角度 θmax"), &contents.angle},
+    // The file stores the choices' keys, the design's Japanese texts, whatever the language.
+    ResultFileContents contents = shown;
+    contents.loadCase = StoredKey(LoadCases(), shown.loadCase);
+    contents.material = StoredKey(Materials(), shown.material);
+    contents.section = StoredKey(SectionChoices(), shown.section);
+    // the load heading's unit is the load case's own, whatever caption a window shows beside it
+    const LoadCaseInfo *loadCase = FindByText(LoadCases(), contents.loadCase);
+    const QString headingUnit = loadCase ? loadCase->unit : loadUnit;
+
+    // the captions of the boxes, as a refusal names them to people
+    const std::array<std::pair<const char *, const QString *>, 12> checked {{
+        {QT_TRANSLATE_NOOP("ResultFile", "荷重の種類"), &contents.loadCase},
+        {QT_TRANSLATE_NOOP("ResultFile", "荷重"), &headingUnit},
+        {QT_TRANSLATE_NOOP("ResultFile", "荷重"), &contents.load},
+        {QT_TRANSLATE_NOOP("ResultFile", "スパン L"), &contents.span},
+        {QT_TRANSLATE_NOOP("ResultFile", "材質"), &contents.material},
+        {QT_TRANSLATE_NOOP("ResultFile", "縦弾性係数 E"), &contents.modulus},
+        {QT_TRANSLATE_NOOP("ResultFile", "梁の断面"), &contents.section},
+        {QT_TRANSLATE_NOOP("ResultFile", "断面二次モーメント I"), &contents.inertia},
+        {QT_TRANSLATE_NOOP("ResultFile", "断面積"), &contents.area},
+        {QT_TRANSLATE_NOOP("ResultFile", "自重"), &contents.selfWeight},
+        {QT_TRANSLATE_NOOP("ResultFile", "最大たわみ Ymax"), &contents.deflection},
+        {QT_TRANSLATE_NOOP("ResultFile", "最大たわみ角度 θmax"), &contents.angle},
     }};
     for (const auto &[caption, text] : checked) {
         const QString character = FirstUnsavableCharacter(InCodePageForms(*text));
         if (!character.isEmpty())
-            return {{}, UnsavableMessage(caption, character)};
+            return {{},
+                UnsavableMessage(QCoreApplication::translate("ResultFile", caption), character)};
     }
 
+    // The headings are the format, read by other programs and by people in any language: they
+    // stay these Japanese literals, never translated.
     const QString text = Line({QStringLiteral("たわみ計算結果")}) + QStringLiteral("\r\n")
         + Line({QStringLiteral("初期条件")})
-        + Line({QStringLiteral("荷重の種類"), QStringLiteral("荷重") + loadUnit,
+        + Line({QStringLiteral("荷重の種類"), QStringLiteral("荷重") + headingUnit,
             QStringLiteral("スパンmm"), QStringLiteral("材質"), QStringLiteral("縦弾性係数N/mm2"),
             QStringLiteral("梁の断面")})
         + Line({contents.loadCase, contents.load, contents.span, contents.material,

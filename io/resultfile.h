@@ -5,14 +5,16 @@
 
 class QDateTime;
 
-// The texts of the main window that a result file holds, in the order of the file.
+// The texts of the main window that a result file holds, in the order of the file. The choices
+// are stored as their keys (the design's Japanese texts, the format in every language): a label
+// of the language in use given here is written as its key, and a file read gives keys.
 struct ResultFileContents {
     QString loadCase; // Combo1
     QString load; // Text1
     QString span; // Text2
     QString material; // Combo3
     QString modulus; // Text3
-    QString section; // Combo2
+    QString section; // Combo2, or a JIS designation
     QString inertia; // caption of Label4
     QString area; // Text7
     QString selfWeight; // Text6
@@ -33,9 +35,9 @@ struct DecodedResultFile {
     QString error;
 };
 
-// The nine lines in code page 932 with CR LF line ends. loadUnit is the caption of Label9, which
-// completes the load heading ("荷重kg"). A text that code page 932 cannot hold gives an error
-// naming its caption and no bytes.
+// The nine lines in code page 932 with CR LF line ends. The load heading ("荷重kg") ends in the
+// load case's unit (LoadCaseInfo::unit), or in loadUnit for a load case not in the list. A text
+// that code page 932 cannot hold gives an error naming its caption and no bytes.
 EncodedResultFile EncodeResultFile(
     const ResultFileContents &contents, const QString &loadUnit, const QDateTime &savedAt);
 

@@ -5,6 +5,7 @@
 #include "core/beamdraft.h"
 #include "core/checks/beamcheck.h"
 #include "core/checks/spans.h"
+#include "core/choices.h"
 #include "core/constants.h"
 #include "core/deflection.h"
 #include "core/messages.h"
@@ -61,20 +62,18 @@ QString FractionText(double value)
     return NumberText::fromDouble(value);
 }
 
-// The dimensions under the captions of the dialogs that ask for them.
+// The dimensions under the captions of the dialogs that ask for them, in the language in use.
 QString DimensionLabel(const QString &symbol)
 {
-    static const QHash<QString, QString> captions {{QStringLiteral("b"), QStringLiteral("幅")},
-        {QStringLiteral("h"), QStringLiteral("高さ")}, {QStringLiteral("b1"), QStringLiteral("幅")},
-        {QStringLiteral("b2"), QStringLiteral("幅")},
-        {QStringLiteral("h1"), QStringLiteral("高さ")},
-        {QStringLiteral("h2"), QStringLiteral("高さ")},
-        {QStringLiteral("t"), QStringLiteral("厚さ")},
-        {QStringLiteral("d"), QStringLiteral("直径")},
-        {QStringLiteral("r"), QStringLiteral("半径")},
-        {QStringLiteral("d1"), QStringLiteral("外径")},
-        {QStringLiteral("d2"), QStringLiteral("内径")}};
-    return captions.value(symbol) + u' ' + symbol;
+    static const QHash<QString, SheetText> captions {{QStringLiteral("b"), SheetText::Width},
+        {QStringLiteral("h"), SheetText::Height}, {QStringLiteral("b1"), SheetText::Width},
+        {QStringLiteral("b2"), SheetText::Width}, {QStringLiteral("h1"), SheetText::Height},
+        {QStringLiteral("h2"), SheetText::Height}, {QStringLiteral("t"), SheetText::Thickness},
+        {QStringLiteral("d"), SheetText::Diameter}, {QStringLiteral("r"), SheetText::Radius},
+        {QStringLiteral("d1"), SheetText::OuterDiameter},
+        {QStringLiteral("d2"), SheetText::InnerDiameter}};
+    const auto caption = captions.constFind(symbol);
+    return caption == captions.cend() ? symbol : SheetLabel(*caption) + u' ' + symbol;
 }
 
 // The right-hand sides in the section's symbols; empty where the section has none.
@@ -133,35 +132,154 @@ QString ReciprocalText(double ratio, ShownTexts &shown)
     return ratio > 0 ? QStringLiteral("1/") + shown(std::round(1 / ratio)) : QStringLiteral("0");
 }
 
-// A row of a value worked out in N and mm, in the sheet's unit. A section property stands in
-// both, its working ending in the worked value ("… = 20000 mm⁴") so that the numbers put in
-// further down read back to a row; a row with no working gives it under its symbol, the label's
-// last word. A force or a moment stands in its shown unit alone, a working that ends in N turned
-// into kN by its formula (SheetUnit::fromWorked). typed is the value as typed, which keeps every
-// digit; any other is rounded by shown. An empty value is one that cannot be shown, whose reason
-// the section gives.
-SheetRow ConvertedRow(const QString &label, const QString &working, double value,
-    const SheetUnit &unit, ShownTexts &shown, const std::optional<QString> &typed = std::nullopt)
-{
-    const QString worked = typed ? *typed : shown(value);
-    const QString converted = typed
-        ? SheetTypedText(NumberText::toNumber(*typed).value_or(value), unit).value_or(QString())
-        : shown(unit.shownValue(value));
-    if (worked.isEmpty() || converted.isEmpty())
-        return {label, working, {}, unit.shown};
-    if (!unit.inBoth)
-        return {label, working, converted, unit.shown};
-    const QString start = working.isEmpty() ? label.section(u' ', -1) : working;
-    return {
-        label, start + QStringLiteral(" = ") + worked + u' ' + unit.worked, converted, unit.shown};
-}
+// Every value in the unit chosen for its quantity, converted from the N and mm every working
+// is made in, as the formulas' constants are (89000 / (lb × h / Af) in N and mm).
+class Notation {
+public:
+    explicit Notation(const UnitSet &units)
+        : m_units(units)
+    {
+    }
+
+    const Unit &unit(Quantity q) const { return m_units.of(q); }
+    QString symbol(Quantity q) const { return unit(q).symbol; }
+
+    // n where the unit is 10ⁿ of the core's, as kN of N and cm⁴ of mm⁴; nothing for a unit
+    // that is not, as kip of N.
+    std::optional<int> decimals(Quantity q) const
+    {
+        const double power = std::log10(unit(q).factor / CoreUnit(q).factor);
+        if (std::abs(power - std::round(power)) > 1e-9)
+            return std::nullopt;
+        return int(std::round(power));
+    }
+
+    // Whether every unit is the core's times a power of ten, so that a working in N and mm
+    // takes the numbers the sheet shows, with their powers of ten.
+    bool decimal() const
+    {
+        for (int q = 0; q < QuantityCount; ++q) {
+            if (!decimals(Quantity(q)))
+                return false;
+        }
+        return true;
+    }
+
+    double shownValue(double core, Quantity q) const { return FromCore(core, unit(q)); }
+
+    // A value worked out, in the unit, rounded by shown.
+    QString computed(double core, Quantity q, ShownTexts &shown) const
+    {
+        return shown(shownValue(core, q));
+    }
+
+    // A value as typed, in the unit: with every digit it was typed with where the unit is a
+    // power of ten of the core's, otherwise to SheetFigures as anything converted; empty for one
+    // that is not finite.
+    QString typed(double core, Quantity q) const
+    {
+        const double v = shownValue(core, q);
+        if (!std::isfinite(v))
+            return {};
+        // 15 figures hold every digit typed, and drop what the division adds beyond them
+        return decimals(q) ? NumberText::fromDouble(v)
+                           : SignificantText(v, SheetFigures).value_or(QString());
+    }
+
+    // A value put into a working in N and mm: the shown number with its power of ten
+    // ("0.098×10³"), or the core's value where the unit is not a power of ten of it.
+    QString putIn(double core, Quantity q, ShownTexts &shown) const
+    {
+        const std::optional<int> d = decimals(q);
+        if (!d)
+            return shown(core);
+        const QString text = computed(core, q, shown);
+        return *d == 0 || text.isEmpty() ? text
+                                         : text + QStringLiteral("×10") + SuperscriptText(*d);
+    }
+
+    // What turns a working's result in N and mm into the shown unit: " × 10⁻³"; nothing where
+    // the unit is the core's or no power of ten of it, whose row gives the working's result in
+    // the core's unit (row).
+    QString fromWorked(Quantity q) const
+    {
+        const std::optional<int> d = decimals(q);
+        return d && *d != 0 ? QStringLiteral(" × 10") + SuperscriptText(-*d) : QString();
+    }
+
+    // A place along the beam: "x = 2000 mm".
+    QString at(const QString &x) const
+    {
+        return QStringLiteral("x = %1 %2").arg(x, symbol(Quantity::Length));
+    }
+    QString atTyped(double x) const { return at(typed(x, Quantity::Length)); }
+    QString atComputed(double x, ShownTexts &shown) const
+    {
+        return at(computed(x, Quantity::Length, shown));
+    }
+    QString between(double from, double to, ShownTexts &shown) const
+    {
+        return SheetLabel(SheetText::FromTo)
+                   .arg(computed(from, Quantity::Length, shown),
+                       computed(to, Quantity::Length, shown))
+            + u' ' + symbol(Quantity::Length);
+    }
+
+    // A row of a value worked out in N and mm, in its unit. A section property, and any value
+    // whose working does not give it in its unit, has its working end in the core's value
+    // ("… = 20000 mm⁴") so that the numbers put in further down read back to a row; a section
+    // property with no working gives it under its symbol, the label's last word. Any other stands
+    // in its unit alone, a working that ends in N turned into kN by its formula (fromWorked).
+    // typed is the value as typed, which keeps every digit; any other is rounded by shown. An
+    // empty value is one that cannot be shown, whose reason the section gives.
+    SheetRow row(const QString &label, const QString &working, double value, Quantity q,
+        ShownTexts &shown, const std::optional<QString> &typedText = std::nullopt) const
+    {
+        const QString worked = typedText ? *typedText : shown(value);
+        const QString converted = typedText
+            ? typed(NumberText::toNumber(*typedText).value_or(value), q)
+            : computed(value, q, shown);
+        const QString unitSymbol = symbol(q);
+        if (worked.isEmpty() || converted.isEmpty())
+            return {label, working, {}, unitSymbol};
+        if (&unit(q) == &CoreUnit(q))
+            return {label, working, worked, unitSymbol};
+        const bool property
+            = q == Quantity::SecondMoment || q == Quantity::SectionModulus || q == Quantity::Area;
+        // the working gives the value in the unit where the unit is the core's number for number
+        // (kN/m of N/mm) or the working's formula turns it into the unit (fromWorked)
+        const std::optional<int> d = decimals(q);
+        const bool inUnit = d && (*d == 0 || working.endsWith(fromWorked(q)));
+        if (!property && (inUnit || working.isEmpty()))
+            return {label, working, converted, unitSymbol};
+        const QString start = working.isEmpty() ? label.section(u' ', -1) : working;
+        return {label, start + QStringLiteral(" = ") + worked + u' ' + CoreUnit(q).symbol,
+            converted, unitSymbol};
+    }
+
+    // A row of a value at its place (place), in its unit.
+    SheetRow placed(const QString &label, const QString &place, double value, Quantity q,
+        ShownTexts &shown) const
+    {
+        return {label, place, computed(value, q, shown), symbol(q)};
+    }
+
+    // A row of a value as typed, in its unit.
+    SheetRow typedRow(const QString &label, const QString &place, double value, Quantity q) const
+    {
+        return {label, place, typed(value, q), symbol(q)};
+    }
+
+private:
+    UnitSet m_units;
+};
 
 // Aw in the symbols of the section (鋼構造設計規準 5.1), as ShearArea works it out; a solid or
 // round section's from its largest elastic shear stress, τmax = 1.5·V/A, 4V/(3A) and 2V/A.
 QString ShearAreaFormula(const MemberSection &s)
 {
     if (s.contourShearArea)
-        return QStringLiteral("I × t / Q（中立軸）");
+        return SheetLabel(SheetText::NeutralAxisShearArea);
     const bool strong = s.axis == BendingAxis::Strong;
     switch (s.shape) {
     case CheckShape::HShape:
@@ -191,32 +309,34 @@ QString InputText(double value)
 }
 
 // A load's row: name ("荷重1", "G-1"), what it is and its symbol, where it stands and its value
-// in the sheet's unit, as typed unless it was worked out, which shown rounds.
-SheetRow LoadRow(
-    const QString &name, const Load &load, bool selfWeight, bool workedOut, ShownTexts &shown)
+// in its unit, as typed unless it was worked out, which shown rounds.
+SheetRow LoadRow(const QString &name, const Load &load, bool selfWeight, bool workedOut,
+    const Notation &units, ShownTexts &shown)
 {
-    const auto number = [&](double v, const SheetUnit &unit) {
-        return workedOut ? shown(unit.shownValue(v)) : SheetTypedText(v, unit).value_or(QString());
+    const auto number = [&](double v, Quantity q) {
+        return workedOut ? units.computed(v, q, shown) : units.typed(v, q);
     };
     const auto label = [&](LoadKind kind, const QString &symbol) {
         return QStringLiteral("%1 %2 %3")
-            .arg(name, selfWeight ? QStringLiteral("自重") : LoadKindText(kind), symbol);
+            .arg(name,
+                selfWeight ? SheetLabel(SheetText::SelfWeight) : ChoiceLabel(LoadKindText(kind)),
+                symbol);
     };
-    const auto at = [](double x) { return QStringLiteral("x = %1 mm").arg(InputText(x)); };
     if (const auto *p = std::get_if<PointLoad>(&load))
-        return {label(LoadKind::Point, QStringLiteral("P")), at(p->position),
-            number(p->force, SheetUnits::Force), SheetUnits::Force.shown};
+        return {label(LoadKind::Point, QStringLiteral("P")), units.atTyped(p->position),
+            number(p->force, Quantity::Force), units.symbol(Quantity::Force)};
     if (const auto *m = std::get_if<MomentLoad>(&load))
-        return {label(LoadKind::Moment, QStringLiteral("M")), at(m->position),
-            number(m->moment, SheetUnits::Moment), SheetUnits::Moment.shown};
+        return {label(LoadKind::Moment, QStringLiteral("M")), units.atTyped(m->position),
+            number(m->moment, Quantity::Moment), units.symbol(Quantity::Moment)};
     const DistributedLoad &d = std::get<DistributedLoad>(load);
-    const SheetUnit &unit = SheetUnits::ForcePerLength;
+    const Quantity q = Quantity::DistributedLoad;
     const bool uniform = d.start == d.end;
     return {label(LoadKind::Distributed, uniform ? QStringLiteral("w") : QStringLiteral("w₁ → w₂")),
-        QStringLiteral("x = %1 → %2 mm").arg(InputText(d.from), InputText(d.to)),
-        uniform ? number(d.start, unit)
-                : QStringLiteral("%1 → %2").arg(number(d.start, unit), number(d.end, unit)),
-        unit.shown};
+        units.at(QStringLiteral("%1 → %2").arg(
+            units.typed(d.from, Quantity::Length), units.typed(d.to, Quantity::Length))),
+        uniform ? number(d.start, q)
+                : QStringLiteral("%1 → %2").arg(number(d.start, q), number(d.end, q)),
+        units.symbol(q)};
 }
 
 // A combination's cases with their factors as a designer writes them: "G + P + 0.7S", a factor
@@ -240,11 +360,11 @@ QString FactorsText(const Combination &combination)
 QString TermText(LoadTerm term)
 {
     const auto &choices = LoadTermChoices();
-    return std::ranges::find(choices, term, &LoadTermChoice::term)->text;
+    return LabelOf(*std::ranges::find(choices, term, &LoadTermChoice::term));
 }
 
 // One check of a combination: its ratio, with the value and the limit it is of.
-SheetRow RatioRow(const CheckRow &row, ShownTexts &shown)
+SheetRow RatioRow(const CheckRow &row, const Notation &units, ShownTexts &shown)
 {
     QString formula;
     switch (row.key) {
@@ -271,16 +391,25 @@ SheetRow RatioRow(const CheckRow &row, ShownTexts &shown)
         break;
     }
     if (row.key != CheckKey::Deflection && row.key != CheckKey::Article1459)
-        formula = formula.arg(shown(row.value), shown(row.limit));
-    return {row.name + QStringLiteral("の検定比"), formula,
+        formula = formula.arg(units.computed(row.value, Quantity::Stress, shown),
+            units.computed(row.limit, Quantity::Stress, shown));
+    return {SheetLabel(SheetText::RatioOf).arg(row.name), formula,
         RoundedText(row.ratio, SheetRatioDecimals), {}};
 }
 
 // Where a largest value is reached, every place of a tie: "x = 2000 mm"; empty for none.
-QString AtPlaces(const std::vector<Extreme> &places, const Extreme &first, ShownTexts &shown)
+QString AtPlaces(const std::vector<Extreme> &places, const Extreme &first, const Notation &units,
+    ShownTexts &shown)
 {
-    const QString where = PlacesText(places, first, shown);
-    return where.isEmpty() ? QString() : QStringLiteral("x = %1 mm").arg(where);
+    // the places in the unit of lengths
+    const auto inUnit = [&units](Extreme e) {
+        e.x = units.shownValue(e.x, Quantity::Length);
+        return e;
+    };
+    std::vector<Extreme> converted;
+    std::ranges::transform(places, std::back_inserter(converted), inUnit);
+    const QString where = PlacesText(converted, inUnit(first), shown);
+    return where.isEmpty() ? QString() : units.at(where);
 }
 
 // Whether some combination was checked with its live loads on and off stretch by stretch.
@@ -327,13 +456,16 @@ bool ClosedForm(const CalculationRecord &record)
 }
 
 // Builds the sections from one record. Every number worked out stands to SheetFigures
-// significant figures and every ratio to SheetRatioDecimals, forces in kN and moments in kN·m;
-// the inputs stand as typed. A value that cannot be shown is left out with a note.
+// significant figures and every ratio to SheetRatioDecimals, each value in the unit chosen for
+// its quantity (Notation); the inputs stand as typed. A value that cannot be shown is left out
+// with a note. Every text is the sheet's table's (SheetLabel), a choice's label or a message.
 class SheetBuilder {
 public:
-    SheetBuilder(const CalculationRecord &record, const BeamAnalysis &analysis)
+    SheetBuilder(
+        const CalculationRecord &record, const BeamAnalysis &analysis, const UnitSet &units)
         : m_record(record)
         , m_analysis(analysis)
+        , m_units(units)
         , m_closedForm(ClosedForm(record))
         , m_combinations(SheetOfCombinations(analysis))
         , m_shown(ShownTexts::significant(SheetFigures))
@@ -351,8 +483,7 @@ public:
         // an empty load box is no load
         m_numbers[loadSymbol()]
             = m_record.input.load.trimmed().isEmpty() ? QStringLiteral("0") : m_record.input.load;
-        m_numbers[forceSymbol()]
-            = forceUnit().inWorking(m_shown(forceUnit().shownValue(m_record.load * Gravity)));
+        m_numbers[forceSymbol()] = m_units.putIn(m_record.load * Gravity, forceQuantity(), m_shown);
         if (loadCase.distributed)
             m_numbers[QStringLiteral("W")] = m_shown(m_record.load * m_record.span);
         m_numbers[QStringLiteral("A")] = sectionValue(m_record.input.sectionArea);
@@ -375,14 +506,17 @@ public:
     // The conditions of a beam with no formula: L, the material and E; I stands under 断面.
     SheetSection beamConditions() const
     {
-        SheetSection section {QStringLiteral("条件"), {}, {}, {}};
-        section.rows = {
-            {QStringLiteral("スパン L"), {}, m_numbers[QStringLiteral("L")], QStringLiteral("mm")}};
+        SheetSection section {SheetLabel(SheetText::Conditions), {}, {}, {}};
+        section.rows = {m_units.typedRow(
+            SheetLabel(SheetText::SpanL), {}, m_record.beam.span, Quantity::Length)};
         if (!m_record.materialText.isEmpty())
-            section.rows.append({QStringLiteral("材質"), {}, m_record.materialText, {}});
-        section.rows.append({QStringLiteral("縦弾性係数 E"), {}, m_numbers[QStringLiteral("E")],
-            QStringLiteral("N/mm²")});
+            section.rows.append(
+                {SheetLabel(SheetText::Material), {}, ChoiceLabel(m_record.materialText), {}});
+        section.rows.append(m_units.typedRow(
+            SheetLabel(SheetText::ModulusE), {}, m_record.beam.E, Quantity::Stress));
         section.notes = {analysisNote()};
+        if (!m_units.decimal())
+            section.notes.append(SheetLabel(SheetText::WorkedInCore));
         return section;
     }
 
@@ -390,51 +524,50 @@ public:
     // drawn to scale; a part that is not right is named instead.
     SheetSection supportsAndLoads(const QPicture &drawing) const
     {
-        SheetSection section {QStringLiteral("支点と荷重"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::SupportsAndLoads), {}, {}, {}};
         const Beam &beam = m_record.beam;
         if (const std::optional<BeamFault> fault = InvalidPart(beam)) {
             section.notes = {BeamFaultText(*fault, beam)};
             return section;
         }
-        const auto hold = [](const Restraint &r, const QString &symbol, const SheetUnit &unit) {
+        const auto hold = [this](const Restraint &r, const QString &symbol, Quantity q) {
             return r.hold == Hold::Spring
                 ? QStringLiteral("%1 = %2 %3")
-                      .arg(
-                          symbol, SheetTypedText(r.stiffness, unit).value_or(QString()), unit.shown)
-                : HoldText(r.hold);
+                      .arg(symbol, m_units.typed(r.stiffness, q), m_units.symbol(q))
+                : ChoiceLabel(HoldText(r.hold));
         };
         for (std::size_t i = 0; i < beam.supports.size(); ++i) {
             const BeamSupport &b = beam.supports[i];
             const SupportKind kind = SupportKindOf(beam, i);
             QString what = SupportKindText(kind);
             if (kind == SupportKind::Spring)
-                what += QStringLiteral("（鉛直 %1、回転 %2）")
-                            .arg(hold(b.vertical, QStringLiteral("k"), SheetUnits::ForcePerLength),
+                what += SheetLabel(SheetText::SpringHolds)
+                            .arg(hold(b.vertical, QStringLiteral("k"), Quantity::Stiffness),
                                 hold(b.rotation, QStringLiteral("kθ"),
-                                    SheetUnits::RotationalStiffness));
-            section.rows.append({QStringLiteral("支点%1 位置 x").arg(i + 1), what, InputText(b.x),
-                QStringLiteral("mm")});
+                                    Quantity::RotationalStiffness));
+            section.rows.append(m_units.typedRow(
+                SheetLabel(SheetText::SupportAt).arg(i + 1), what, b.x, Quantity::Length));
         }
         ShownTexts shown = ShownTexts::significant(SheetFigures);
         if (m_combinations) {
             // by case, in the load table
             if (!beam.loads.empty())
-                section.notes.append(QStringLiteral("荷重は荷重表に荷重ケースごとに示す。"));
+                section.notes.append(SheetLabel(SheetText::LoadsInLoadTable));
         } else {
             // a preset's loads are worked out from the main window's kg and kg/mm, and so is the
             // self weight: rounded, as every computed number; the rest are inputs, as typed
             const std::vector<bool> workedOut = WorkedOutLoads(m_record);
             const std::optional<std::size_t> self = SelfWeightLoad(m_record);
             for (std::size_t i = 0; i < beam.loads.size(); ++i)
-                section.rows.append(LoadRow(QStringLiteral("荷重%1").arg(i + 1), beam.loads[i],
-                    self == i, workedOut[i], shown));
+                section.rows.append(LoadRow(SheetLabel(SheetText::LoadNumber).arg(i + 1),
+                    beam.loads[i], self == i, workedOut[i], m_units, shown));
         }
         if (beam.loads.empty())
-            section.notes.append(QStringLiteral("荷重はありません。"));
+            section.notes.append(SheetLabel(SheetText::NoLoads));
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange());
         if (!drawing.isNull())
-            section.figures.append({QStringLiteral("梁図（縮尺どおり）"), drawing,
+            section.figures.append({SheetLabel(SheetText::BeamToScale), drawing,
                 QSizeF(drawing.boundingRect().size())});
         return section;
     }
@@ -443,7 +576,7 @@ public:
     // couple clockwise; under each combination for a sheet of combinations.
     SheetSection reactions() const
     {
-        SheetSection section {QStringLiteral("反力"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::Reactions), {}, {}, {}};
         if (!m_analysis.solution) {
             section.notes = {unsolvedReason()};
             return section;
@@ -452,21 +585,21 @@ public:
         const auto rowsOf = [&](const std::vector<Reaction> &reactions, const QString &under) {
             for (std::size_t i = 0; i < reactions.size(); ++i) {
                 const Reaction &r = reactions[i];
-                const QString at = under + QStringLiteral("x = %1 mm").arg(InputText(r.x));
+                const QString at = under + m_units.atTyped(r.x);
                 section.rows.append(
-                    ConvertedRow(QStringLiteral("支点%1 反力 R（上向き正）").arg(i + 1), at,
-                        r.force, SheetUnits::Force, shown));
+                    m_units.placed(SheetLabel(SheetText::SupportReaction).arg(i + 1), at, r.force,
+                        Quantity::Force, shown));
                 if (m_record.beam.supports[i].rotation.hold != Hold::Free)
                     section.rows.append(
-                        ConvertedRow(QStringLiteral("支点%1 反モーメント（時計回り正）").arg(i + 1),
-                            at, r.moment, SheetUnits::Moment, shown));
+                        m_units.placed(SheetLabel(SheetText::SupportMoment).arg(i + 1), at,
+                            r.moment, Quantity::Moment, shown));
             }
         };
         if (m_combinations) {
             for (const CombinationResult &r : m_analysis.combinations)
                 rowsOf(r.reactions, r.combination.name + u' ');
             if (PatternApplied(m_analysis))
-                section.notes.append(QStringLiteral("反力は積載荷重を全区間に載せたものを示す。"));
+                section.notes.append(SheetLabel(SheetText::ReactionsFullLive));
         } else {
             rowsOf(m_analysis.solution->reactions(), {});
         }
@@ -479,7 +612,7 @@ public:
     // the exact solution; for a sheet of combinations, of them all, with the envelope's figures.
     SheetSection extremes(const QList<SheetFigure> &envelope) const
     {
-        SheetSection section {QStringLiteral("たわみと断面力"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::DeflectionAndForces), {}, {}, {}};
         if (!m_analysis.solution) {
             section.notes = {unsolvedReason()};
             return section;
@@ -487,23 +620,24 @@ public:
         ShownTexts shown = ShownTexts::significant(SheetFigures);
         const BeamExtremes &e = m_combinations ? m_analysis.envelope.extremes : m_analysis.extremes;
         const Extreme slope {e.slope.x, Degrees(e.slope.value)};
-        const std::tuple<QString, const Extreme &, const std::vector<Extreme> &, SheetUnit> rows[] {
-            {QStringLiteral("最大たわみ Ymax"), e.deflection, e.places.deflection,
-                SheetUnits::For(QStringLiteral("mm"))},
-            {QStringLiteral("最大たわみ角 θmax (接線)"), slope, e.places.slope,
-                SheetUnits::For(QStringLiteral("°"))},
-            {QStringLiteral("最大せん断力 Vmax"), e.shear, e.places.shear, SheetUnits::Force},
-            {QStringLiteral("最大曲げモーメント Mmax"), e.moment, e.places.moment,
-                SheetUnits::Moment}};
-        for (const auto &[label, extreme, places, unit] : rows)
-            section.rows.append(
-                ConvertedRow(label, AtPlaces(places, extreme, shown), extreme.value, unit, shown));
+        const std::tuple<QString, const Extreme &, const std::vector<Extreme> &, Quantity> rows[] {
+            {SheetLabel(SheetText::MaximumDeflection), e.deflection, e.places.deflection,
+                Quantity::Length},
+            {SheetLabel(SheetText::MaximumShear), e.shear, e.places.shear, Quantity::Force},
+            {SheetLabel(SheetText::MaximumMoment), e.moment, e.places.moment, Quantity::Moment}};
+        for (const auto &[label, extreme, places, q] : rows)
+            section.rows.append(m_units.placed(
+                label, AtPlaces(places, extreme, m_units, shown), extreme.value, q, shown));
+        // an angle has no unit to choose
+        section.rows.insert(1,
+            {SheetLabel(SheetText::MaximumSlopeTangent),
+                AtPlaces(e.places.slope, e.slope, m_units, shown), shown(slope.value),
+                QStringLiteral("°")});
         section.notes = {analysisNote()};
         if (m_combinations) {
-            section.notes.append(
-                QStringLiteral("値はすべての荷重の組合せのうち絶対値の最も大きいもの。"));
+            section.notes.append(SheetLabel(SheetText::LargestOfCombinations));
             for (SheetFigure figure : envelope) {
-                figure.caption += QStringLiteral(" 包絡線");
+                figure.caption = SheetLabel(SheetText::Envelope).arg(figure.caption);
                 section.figures.append(figure);
             }
         }
@@ -516,57 +650,62 @@ public:
 
     SheetSection conditions() const
     {
-        SheetSection section {QStringLiteral("条件"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::Conditions), {}, {}, {}};
         const bool distributed = m_record.loadCase.distributed;
         const QString kind
-            = distributed ? QStringLiteral("等分布荷重 ") : QStringLiteral("集中荷重 ");
-        section.rows = {{QStringLiteral("荷重の種類"), {}, m_record.loadCase.text, {}},
-            {kind + loadSymbol(), {}, m_numbers[loadSymbol()], m_record.loadCase.unit},
-            ConvertedRow(kind + forceSymbol(),
+            = SheetLabel(distributed ? SheetText::UniformLoadOf : SheetText::PointLoadOf);
+        section.rows = {
+            {SheetLabel(SheetText::LoadCaseKind), {}, ChoiceLabel(m_record.loadCase.text), {}},
+            {kind.arg(loadSymbol()), {}, m_numbers[loadSymbol()], m_record.loadCase.unit},
+            m_units.row(kind.arg(forceSymbol()),
                 Working(forceSymbol(),
-                    loadSymbol() + QStringLiteral(" × 9.8") + forceUnit().fromWorked(), m_numbers),
-                m_record.load * Gravity, forceUnit(), m_shown)};
+                    loadSymbol() + QStringLiteral(" × 9.8") + m_units.fromWorked(forceQuantity()),
+                    m_numbers),
+                m_record.load * Gravity, forceQuantity(), m_shown)};
         if (distributed)
-            section.rows.append({QStringLiteral("総荷重 W"),
+            section.rows.append({SheetLabel(SheetText::TotalLoad),
                 Working(QStringLiteral("W"), QStringLiteral("w × L"), m_numbers),
                 m_numbers[QStringLiteral("W")], QStringLiteral("kg")});
-        section.rows.append(
-            {QStringLiteral("スパン L"), {}, m_record.input.span, QStringLiteral("mm")});
+        section.rows.append(m_units.row(SheetLabel(SheetText::SpanL), {}, m_record.span,
+            Quantity::Length, m_shown, m_record.input.span));
         if (!m_record.materialText.isEmpty())
-            section.rows.append({QStringLiteral("材質"), {}, m_record.materialText, {}});
-        section.rows.append(
-            {QStringLiteral("縦弾性係数 E"), {}, m_record.input.modulus, QStringLiteral("N/mm²")});
+            section.rows.append(
+                {SheetLabel(SheetText::Material), {}, ChoiceLabel(m_record.materialText), {}});
+        section.rows.append(m_units.row(SheetLabel(SheetText::ModulusE), {}, m_record.modulus,
+            Quantity::Stress, m_shown, m_record.input.modulus));
         if (m_record.material)
-            section.rows.append({QStringLiteral("密度 ρ"), {},
+            section.rows.append({SheetLabel(SheetText::DensityRho), {},
                 NumberText::fromSingle(float(m_record.material->density)),
                 QStringLiteral("kg/mm³")});
-        section.rows.append({QStringLiteral("自重 S"), selfWeightWorking(),
+        section.rows.append({SheetLabel(SheetText::SelfWeightS), selfWeightWorking(),
             m_numbers[QStringLiteral("S")], QStringLiteral("kg")});
-        section.notes = {m_record.selfWeightIncluded
-                ? QStringLiteral("自重によるたわみを含めて計算しています。")
-                : QStringLiteral("自重によるたわみは含めていません。")};
+        section.notes = {m_record.selfWeightIncluded ? SheetLabel(SheetText::SelfWeightIncluded)
+                                                     : SheetLabel(SheetText::SelfWeightExcluded)};
+        if (!m_units.decimal())
+            section.notes.append(SheetLabel(SheetText::WorkedInCore));
         if (m_shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange());
         if (const QPicture *diagram = DiagramCatalogue::LoadDiagramFor(m_record.loadCase.text))
-            section.figures.append({QStringLiteral("荷重図"), *diagram, PictureBox});
+            section.figures.append({SheetLabel(SheetText::LoadDiagram), *diagram, PictureBox});
         // a JIS size is drawn to scale with the section's rows, not as its family's picture
         if (m_record.section && m_record.section->kind != SectionKind::JisSteel) {
             if (const QPicture *picture
                 = DiagramCatalogue::SectionPictureFor(ChoiceOf(m_record.section->kind).text))
-                section.figures.append({QStringLiteral("断面図"), *picture, PictureBox});
+                section.figures.append(
+                    {SheetLabel(SheetText::SectionDiagram), *picture, PictureBox});
         }
         return section;
     }
 
     SheetSection crossSection() const
     {
-        SheetSection section {QStringLiteral("断面"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::Section), {}, {}, {}};
         // The I the beam is solved with, in mm⁴ and cm⁴; the section's working only while it
         // gives that I, not beside an I typed over it.
         ShownTexts shown = ShownTexts::significant(SheetFigures);
         const auto IRow = [&](const QString &working) {
-            return ConvertedRow(QStringLiteral("断面二次モーメント I"), working, m_record.beam.I,
-                SheetUnits::SecondMoment, shown, typedI());
+            return m_units.row(SheetLabel(SheetText::SecondMomentI), working, m_record.beam.I,
+                Quantity::SecondMoment, shown, typedI());
         };
         if (!m_record.section) {
             section.rows = {IRow({})};
@@ -586,65 +725,64 @@ public:
             = size ? Shapes::PropertiesOfSize(*size) : std::nullopt;
         if (size && p) {
             const bool strong = s.axis == BendingAxis::Strong;
-            section.rows = {{QStringLiteral("梁の断面"), {}, s.designation, {}},
-                {QStringLiteral("規格"), {}, size->family->standard(), {}}};
+            section.rows = {{SheetLabel(SheetText::BeamSection), {}, s.designation, {}},
+                {SheetLabel(SheetText::Standard), {}, size->family->standard(), {}}};
             for (const SectionDimension &dimension : s.dimensions)
-                section.rows.append({QStringLiteral("寸法 ") + dimension.symbol, {},
-                    NumberText::fromDouble(dimension.value), QStringLiteral("mm")});
+                section.rows.append(
+                    m_units.typedRow(SheetLabel(SheetText::DimensionOf).arg(dimension.symbol), {},
+                        dimension.value, Quantity::Length));
             const Shapes::Properties &q = p->section;
-            const std::pair<QString, double> plain[] {{QStringLiteral("断面積 A"), q.area},
-                {QStringLiteral("単位質量"), p->massPerMetre},
-                {QStringLiteral("断面二次半径 ix"), q.ix},
-                {QStringLiteral("断面二次半径 iy"), q.iy},
-                {QStringLiteral("断面二次半径 iv"), q.iv}};
-            const QString units[] {QStringLiteral("mm²"), QStringLiteral("kg/m"),
-                QStringLiteral("mm"), QStringLiteral("mm"), QStringLiteral("mm")};
-            for (std::size_t i = 0; i < std::size(plain); ++i)
-                section.rows.append({plain[i].first, {}, shown(plain[i].second), units[i]});
-            const std::tuple<QString, double, const SheetUnit &> converted[] {
-                {QStringLiteral("断面二次モーメント Ix"), q.Ix, SheetUnits::SecondMoment},
-                {QStringLiteral("断面二次モーメント Iy"), q.Iy, SheetUnits::SecondMoment},
-                {QStringLiteral("断面係数 Zx"), q.Zx, SheetUnits::SectionModulus},
-                {QStringLiteral("断面係数 Zy"), q.Zy, SheetUnits::SectionModulus},
-                {QStringLiteral("断面二次モーメント Iu"), q.Iu, SheetUnits::SecondMoment},
-                {QStringLiteral("断面二次モーメント Iv"), q.Iv, SheetUnits::SecondMoment}};
-            for (const auto &[label, value, unit] : converted)
-                section.rows.append(ConvertedRow(label, {}, value, unit, shown));
-            section.rows.append({QStringLiteral("曲げの軸"), {},
-                strong ? QStringLiteral("強軸（x軸）") : QStringLiteral("弱軸（y軸）"), {}});
+            section.rows.append(
+                m_units.row(SheetLabel(SheetText::AreaA), {}, q.area, Quantity::Area, shown));
+            // the mass as JIS G 3192 gives it: no unit to choose
+            section.rows.append({SheetLabel(SheetText::MassPerLength), {}, shown(p->massPerMetre),
+                QStringLiteral("kg/m")});
+            const std::tuple<QString, double, Quantity> converted[] {
+                {SheetLabel(SheetText::RadiusIx), q.ix, Quantity::Length},
+                {SheetLabel(SheetText::RadiusIy), q.iy, Quantity::Length},
+                {SheetLabel(SheetText::RadiusIv), q.iv, Quantity::Length},
+                {SheetLabel(SheetText::SecondMomentIx), q.Ix, Quantity::SecondMoment},
+                {SheetLabel(SheetText::SecondMomentIy), q.Iy, Quantity::SecondMoment},
+                {SheetLabel(SheetText::ModulusZx), q.Zx, Quantity::SectionModulus},
+                {SheetLabel(SheetText::ModulusZy), q.Zy, Quantity::SectionModulus},
+                {SheetLabel(SheetText::SecondMomentIu), q.Iu, Quantity::SecondMoment},
+                {SheetLabel(SheetText::SecondMomentIv), q.Iv, Quantity::SecondMoment}};
+            for (const auto &[label, value, quantity] : converted)
+                section.rows.append(m_units.row(label, {}, value, quantity, shown));
+            section.rows.append({SheetLabel(SheetText::BendingAxis), {},
+                strong ? SheetLabel(SheetText::StrongAxis) : SheetLabel(SheetText::WeakAxis), {}});
             const QString axisI = strong ? QStringLiteral("I = Ix") : QStringLiteral("I = Iy");
             section.rows.append(IRow(givesI ? axisI : QString()));
-            section.rows.append(ConvertedRow(QStringLiteral("断面係数 Z"),
+            section.rows.append(m_units.row(SheetLabel(SheetText::ModulusZ),
                 strong ? QStringLiteral("Z = Zx") : QStringLiteral("Z = Zy"), *s.Z,
-                SheetUnits::SectionModulus, shown));
-            section.rows.append(ConvertedRow(QStringLiteral("最小断面二次モーメント Imin"),
-                QStringLiteral("Imin = Iv"), s.Imin, SheetUnits::SecondMoment, shown));
-            section.notes.append(QStringLiteral(
-                "断面性能は断面の輪郭（直線と円弧）からグリーンの定理で算出（単位質量 = 0.785 × "
-                "A[cm²]、JIS G 3192）。"));
+                Quantity::SectionModulus, shown));
+            section.rows.append(m_units.row(SheetLabel(SheetText::MinimumSecondMoment),
+                QStringLiteral("Imin = Iv"), s.Imin, Quantity::SecondMoment, shown));
+            section.notes.append(SheetLabel(SheetText::ContourProperties));
             if (shown.outOfRange())
                 section.notes.append(Messages::SheetOutOfRange());
-            section.figures.append({QStringLiteral("断面図（縮尺どおり）"),
+            section.figures.append({SheetLabel(SheetText::SectionToScale),
                 JisSectionPicture(*size, PictureBox), PictureBox});
             return section;
         }
-        section.rows.append({QStringLiteral("梁の断面"), {}, ChoiceOf(s.kind).text, {}});
+        section.rows.append(
+            {SheetLabel(SheetText::BeamSection), {}, LabelOf(ChoiceOf(s.kind)), {}});
         if (s.kind != SectionKind::DirectInput) {
             for (const SectionDimension &dimension : s.dimensions)
-                section.rows.append({DimensionLabel(dimension.symbol), {},
-                    m_numbers[dimension.symbol], QStringLiteral("mm")});
+                section.rows.append(m_units.row(DimensionLabel(dimension.symbol), {},
+                    dimension.value, Quantity::Length, shown, m_numbers[dimension.symbol]));
         }
         section.rows.append(IRow(givesI ? worked(QStringLiteral("I"), formulas.I) : QString()));
         if (s.hasArea)
-            section.rows.append(
-                {QStringLiteral("断面積 A"), worked(QStringLiteral("A"), formulas.A),
-                    m_numbers[QStringLiteral("A")], QStringLiteral("mm²")});
+            section.rows.append(m_units.row(SheetLabel(SheetText::AreaA),
+                worked(QStringLiteral("A"), formulas.A), m_record.input.sectionArea, Quantity::Area,
+                shown, m_numbers[QStringLiteral("A")]));
         if (const auto Z = SectionModulus(s))
-            section.rows.append(ConvertedRow(QStringLiteral("断面係数 Z"),
-                worked(QStringLiteral("Z"), formulas.Z), *Z, SheetUnits::SectionModulus, shown));
+            section.rows.append(m_units.row(SheetLabel(SheetText::ModulusZ),
+                worked(QStringLiteral("Z"), formulas.Z), *Z, Quantity::SectionModulus, shown));
         if (s.Imin > 0) // unknown for a typed I without its Imin
-            section.rows.append(ConvertedRow(QStringLiteral("最小断面二次モーメント Imin"),
-                worked(QStringLiteral("Imin"), formulas.Imin), s.Imin, SheetUnits::SecondMoment,
+            section.rows.append(m_units.row(SheetLabel(SheetText::MinimumSecondMoment),
+                worked(QStringLiteral("Imin"), formulas.Imin), s.Imin, Quantity::SecondMoment,
                 shown, typedSectionValue(s.Imin)));
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange());
@@ -653,7 +791,7 @@ public:
 
     SheetSection deflection() const
     {
-        SheetSection section {QStringLiteral("たわみ"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::Deflection), {}, {}, {}};
         const LoadCaseInfo &loadCase = m_record.loadCase;
         ShownTexts shown = ShownTexts::significant(SheetFigures);
         // the two terms of the main window's Ymax, each on its own
@@ -664,22 +802,26 @@ public:
         const double fromLoad = deflectionBy(m_record.load, 0);
         const QString loadFormula = loadCase.distributed ? QStringLiteral("k × q × L⁴ / (E × I)")
                                                          : QStringLiteral("k × P × L³ / (E × I)");
-        const QString byLoad = shown(fromLoad);
-        section.rows.append({QStringLiteral("荷重によるたわみ δP"),
-            Working(QStringLiteral("δP"), loadFormula, m_numbers), byLoad, QStringLiteral("mm")});
+        const Quantity length = Quantity::Length;
+        section.rows.append(m_units.row(SheetLabel(SheetText::DeflectionByLoad),
+            Working(QStringLiteral("δP"), loadFormula, m_numbers), fromLoad, length, shown));
 
         const double fromSelf
             = m_record.selfWeightIncluded ? deflectionBy(0, m_record.selfWeight) : 0;
-        const QString bySelf = shown(fromSelf);
-        section.rows.append({QStringLiteral("自重によるたわみ δS"),
-            m_record.selfWeightIncluded ? Working(
-                QStringLiteral("δS"), QStringLiteral("c × S × 9.8 × L³ / (E × I)"), m_numbers)
-                                        : QStringLiteral("自重を含めない"),
-            bySelf, QStringLiteral("mm")});
+        section.rows.append(m_record.selfWeightIncluded
+                ? m_units.row(SheetLabel(SheetText::DeflectionBySelfWeight),
+                    Working(QStringLiteral("δS"), QStringLiteral("c × S × 9.8 × L³ / (E × I)"),
+                        m_numbers),
+                    fromSelf, length, shown)
+                : m_units.placed(SheetLabel(SheetText::DeflectionBySelfWeight),
+                    SheetLabel(SheetText::SelfWeightLeftOut), fromSelf, length, shown));
+        // a sum of two lengths, in the unit of both
+        section.rows.append(m_units.placed(SheetLabel(SheetText::MaximumDeflection),
+            QStringLiteral("Ymax = δP + δS = %1 + %2")
+                .arg(m_units.computed(fromLoad, length, shown),
+                    m_units.computed(fromSelf, length, shown)),
+            m_record.output.deflectionValue, length, shown));
         const QString deflection = shown(m_record.output.deflectionValue);
-        section.rows.append({QStringLiteral("最大たわみ Ymax"),
-            QStringLiteral("Ymax = δP + δS = %1 + %2").arg(byLoad, bySelf), deflection,
-            QStringLiteral("mm")});
 
         // the main window's angle, to the sheet's figures; a zero angle it leaves empty
         const QString angle = shown(NumberText::toNumber(m_record.output.angle).value_or(0));
@@ -687,7 +829,7 @@ public:
         chord.insert(QStringLiteral("Ymax"), deflection);
         const QString lever
             = loadCase.leverFraction == 1 ? QStringLiteral("L") : QStringLiteral("(L / 2)");
-        section.rows.append({QStringLiteral("最大たわみ角 θmax (弦)"),
+        section.rows.append({SheetLabel(SheetText::MaximumSlopeChord),
             Working(QStringLiteral("θmax"), QStringLiteral("tan⁻¹(Ymax / %1)").arg(lever), chord),
             angle, QStringLiteral("°")});
 
@@ -695,10 +837,10 @@ public:
             const BeamExtremes &e = m_analysis.extremes;
             const QString slope = shown(m_analysis.slopeDegrees);
             const QString where
-                = slope.isEmpty() ? QString() : PlacesText(e.places.slope, e.slope, shown);
-            section.rows.append({QStringLiteral("最大たわみ角 θmax (接線)"),
-                where.isEmpty() ? QStringLiteral("θmax = |dy/dx| の最大値")
-                                : QStringLiteral("θmax = |dy/dx| の最大値 (x = %1 mm)").arg(where),
+                = slope.isEmpty() ? QString() : AtPlaces(e.places.slope, e.slope, m_units, shown);
+            section.rows.append({SheetLabel(SheetText::MaximumSlopeTangent),
+                where.isEmpty() ? SheetLabel(SheetText::LargestSlope)
+                                : SheetLabel(SheetText::LargestSlopeAt).arg(where),
                 slope, QStringLiteral("°")});
         }
         if (shown.outOfRange())
@@ -726,27 +868,29 @@ public:
     // worked out, rounded.
     SheetSection loadTable() const
     {
-        SheetSection section {QStringLiteral("荷重表"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::LoadTable), {}, {}, {}};
         const CaseLoads &loading = m_analysis.loading;
         ShownTexts shown = ShownTexts::significant(SheetFigures);
-        const SheetUnit &perLength = SheetUnits::ForcePerLength;
         for (const LoadCase &c : loading.cases) {
-            section.rows.append(
-                {QStringLiteral("荷重ケース ") + c.name, c.title, ChoiceOf(c.kind).text, {}});
+            section.rows.append({SheetLabel(SheetText::LoadCaseNamed).arg(c.name), c.title,
+                LabelOf(ChoiceOf(c.kind)), {}});
             int number = 0;
             for (const DesignLoad &load : loading.loads) {
                 if (load.loadCase != c.name)
                     continue;
                 const QString name = QStringLiteral("%1-%2").arg(c.name).arg(++number);
                 if (const auto *area = std::get_if<AreaLoad>(&load.value))
-                    section.rows.append({name + QStringLiteral(" 面荷重 w"),
-                        QStringLiteral("x = %1 → %2 mm、%3")
-                            .arg(InputText(area->from), InputText(area->to),
+                    // the area load's working as the loading gives it, in N/m² and kN/m
+                    section.rows.append(m_units.placed(SheetLabel(SheetText::AreaLoadOf).arg(name),
+                        SheetLabel(SheetText::AreaLoadWorking)
+                            .arg(m_units.typed(area->from, Quantity::Length),
+                                m_units.typed(area->to, Quantity::Length) + u' '
+                                    + m_units.symbol(Quantity::Length),
                                 AreaWorking(*area, c.title)),
-                        shown(perLength.shownValue(LineIntensity(*area))), perLength.shown});
+                        LineIntensity(*area), Quantity::DistributedLoad, shown));
                 else
-                    section.rows.append(LoadRow(
-                        name, LineLoadsOf(load).front(), load.selfWeight, load.selfWeight, shown));
+                    section.rows.append(LoadRow(name, LineLoadsOf(load).front(), load.selfWeight,
+                        load.selfWeight, m_units, shown));
             }
         }
         if (shown.outOfRange())
@@ -759,7 +903,7 @@ public:
     // whether the live loads were patterned.
     SheetSection combinationTable() const
     {
-        SheetSection section {QStringLiteral("荷重の組合せ"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::Combinations), {}, {}, {}};
         if (!m_analysis.solution) {
             section.notes = {unsolvedReason()};
             return section;
@@ -771,38 +915,35 @@ public:
             const BeamExtremes &e = r.extremes;
             QString cases = FactorsText(r.combination);
             if (r.patternStretches > 0)
-                cases += QStringLiteral("（交互荷重 %1 区間）").arg(r.patternStretches);
+                cases += SheetLabel(SheetText::PatternStretches).arg(r.patternStretches);
             section.rows.append({r.combination.name, cases, TermText(r.combination.term), {}});
-            section.rows.append(ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"),
-                AtPlaces(e.places.moment, e.moment, shown), e.moment.value, SheetUnits::Moment,
+            section.rows.append(m_units.placed(SheetLabel(SheetText::MaximumMoment),
+                AtPlaces(e.places.moment, e.moment, m_units, shown), e.moment.value,
+                Quantity::Moment, shown));
+            section.rows.append(m_units.placed(SheetLabel(SheetText::MaximumShear),
+                AtPlaces(e.places.shear, e.shear, m_units, shown), e.shear.value, Quantity::Force,
                 shown));
-            section.rows.append(ConvertedRow(QStringLiteral("最大せん断力 Vmax"),
-                AtPlaces(e.places.shear, e.shear, shown), e.shear.value, SheetUnits::Force, shown));
             if (!r.member.check.ok())
                 continue;
             for (const CheckRow &row : r.member.check.rows)
-                section.rows.append(RatioRow(row, shown));
+                section.rows.append(RatioRow(row, m_units, shown));
             const bool governs = int(i) == m_analysis.governing;
             marked = marked || governs;
-            section.rows.append({QStringLiteral("最大の検定比"),
-                governs ? r.governingRow + QStringLiteral("（決定）") : r.governingRow,
+            section.rows.append({SheetLabel(SheetText::LargestRatio),
+                governs ? SheetLabel(SheetText::Governing).arg(r.governingRow) : r.governingRow,
                 RoundedText(r.ratio, SheetRatioDecimals), {}});
         }
         if (marked)
-            section.notes.append(
-                QStringLiteral("（決定）は検定比の最も大きい、断面を決める組合せを示す。"));
+            section.notes.append(SheetLabel(SheetText::GoverningMark));
         if (PatternApplied(m_analysis))
-            section.notes.append(
-                QStringLiteral("交互荷重として、積載荷重を区間ごとに載せる・載せない"
-                               "の各通りのうち、各位置で最も不利なものを示す。"));
+            section.notes.append(SheetLabel(SheetText::PatternApplied));
         else if (!m_analysis.patternMessage.isEmpty())
             section.notes.append(
-                m_analysis.patternMessage + QStringLiteral("。交互荷重は考慮していない。"));
+                SheetLabel(SheetText::PatternRefused).arg(m_analysis.patternMessage));
         else if (m_analysis.loading.pattern)
-            section.notes.append(
-                QStringLiteral("載せ外しする積載荷重の区間が無いため、交互荷重は考慮していない。"));
+            section.notes.append(SheetLabel(SheetText::NoPatternStretches));
         else
-            section.notes.append(QStringLiteral("交互荷重は考慮していない。"));
+            section.notes.append(SheetLabel(SheetText::NoPattern));
         if (shown.outOfRange())
             section.notes.append(Messages::SheetOutOfRange());
         return section;
@@ -839,7 +980,7 @@ public:
             SheetSection section = allowableStress(r.member, false);
             section.heading += u' ' + r.combination.name;
             if (!governs[i].isEmpty())
-                section.notes.prepend(QStringLiteral("%1の検定比が最も大きい組合せ。")
+                section.notes.prepend(SheetLabel(SheetText::GovernsChecks)
                                           .arg(governs[i].join(Messages::FailingCheckSeparator())));
             if (i == shown)
                 section.figures = named;
@@ -853,18 +994,15 @@ public:
     SheetSection conclusion() const
     {
         const CombinationResult &g = m_analysis.combinations[std::size_t(m_analysis.governing)];
-        SheetSection section {QStringLiteral("結論"), {}, {}, {}};
-        section.rows = {
-            {QStringLiteral("決定する組合せ"), FactorsText(g.combination), g.combination.name, {}},
-            {QStringLiteral("判定"), {},
+        SheetSection section {SheetLabel(SheetText::Conclusion), {}, {}, {}};
+        section.rows = {{SheetLabel(SheetText::GoverningCombination), FactorsText(g.combination),
+                            g.combination.name, {}},
+            {SheetLabel(SheetText::Verdict), {},
                 VerdictText(g.member.check.rows, SheetRatioDecimals, g.member.combination), {}}};
         const QString ratio = RoundedText(g.ratio, SheetRatioDecimals);
         // %1 the combination, %2 its check of the largest ratio, %3 the ratio
-        const QString safe
-            = QStringLiteral("以上より、本部材はすべての荷重の組合せに対して安全である。"
-                             "最も大きい検定比は%1荷重時の%2の %3 ≤ 1.0 のため OK");
-        const QString notSafe = QStringLiteral("以上より、本部材は%1荷重に対して安全でない。"
-                                               "%1荷重時の%2の検定比 %3 > 1.0 のため NG");
+        const QString safe = SheetLabel(SheetText::BeamIsSafe);
+        const QString notSafe = SheetLabel(SheetText::BeamIsNotSafe);
         const bool passes = g.member.check.passes();
         section.notes = {(passes ? safe : notSafe).arg(g.combination.name, g.governingRow, ratio)};
         return section;
@@ -875,14 +1013,13 @@ public:
         ShownTexts &shown, QList<SheetRow> &rows) const
     {
         const MomentDemand &m = r.demand;
-        const QString sign = m.sign == MomentSign::Positive ? QStringLiteral("正の曲げ")
-                                                            : QStringLiteral("負の曲げ");
+        const bool positive = m.sign == MomentSign::Positive;
         const QString factor = term == LoadTerm::Short ? QStringLiteral(" × 1.5") : QString();
-        const double signedMoment = m.sign == MomentSign::Positive ? m.moment : -m.moment;
-        rows.append(ConvertedRow(sign + QStringLiteral("モーメント M"),
-            QStringLiteral("x = %1 mm").arg(shown(m.x)), signedMoment, SheetUnits::Moment, shown));
-        n.insert(QStringLiteral("M"),
-            SheetUnits::Moment.inWorking(shown(SheetUnits::Moment.shownValue(m.moment))));
+        const double signedMoment = positive ? m.moment : -m.moment;
+        rows.append(m_units.placed(
+            SheetLabel(positive ? SheetText::PositiveMoment : SheetText::NegativeMoment),
+            m_units.atComputed(m.x, shown), signedMoment, Quantity::Moment, shown));
+        n.insert(QStringLiteral("M"), m_units.putIn(m.moment, Quantity::Moment, shown));
         n.insert(QStringLiteral("lb"), shown(m.length.length()));
         n.insert(QStringLiteral("C"), shown(m.C));
         const BendingAllowance &a = r.allowance;
@@ -891,55 +1028,54 @@ public:
             n.insert(QStringLiteral("Af"), shown(lt->flangeArea));
             n.insert(QStringLiteral("h"), shown(lt->depth));
             n.insert(QStringLiteral("Λ"), shown(lt->limit));
-            rows.append({QStringLiteral("横補剛間隔 lb"),
-                QStringLiteral("x = %1 〜 %2 mm").arg(shown(m.length.from), shown(m.length.to)),
-                n[QStringLiteral("lb")], QStringLiteral("mm")});
-            rows.append({QStringLiteral("補正係数 C"),
-                m.length.toFreeEnd ? QStringLiteral("自由端までの区間") : QString(),
+            rows.append(m_units.placed(SheetLabel(SheetText::BracedLength),
+                m_units.between(m.length.from, m.length.to, shown), m.length.length(),
+                Quantity::Length, shown));
+            rows.append({SheetLabel(SheetText::GradientC),
+                m.length.toFreeEnd ? SheetLabel(SheetText::ToFreeEnd) : QString(),
                 n[QStringLiteral("C")], {}});
             if (a.rule == FbRule::LargerForm) {
-                rows.append({QStringLiteral("断面二次半径 i"),
-                    QStringLiteral("圧縮フランジとせいの1/6の T 形断面、ウェブ軸まわり"),
-                    n[QStringLiteral("i")], QStringLiteral("mm")});
-                rows.append({QStringLiteral("細長比 lb / i"), Worked(QStringLiteral("lb / i"), n),
-                    shown(lt->slenderness), {}});
-                rows.append({QStringLiteral("限界細長比 Λ"),
+                rows.append(m_units.placed(SheetLabel(SheetText::RadiusI),
+                    SheetLabel(SheetText::TeeSection), lt->radius, Quantity::Length, shown));
+                rows.append({SheetLabel(SheetText::SlendernessLbI),
+                    Worked(QStringLiteral("lb / i"), n), shown(lt->slenderness), {}});
+                rows.append({SheetLabel(SheetText::LimitSlendernessLambda),
                     Working(QStringLiteral("Λ"), QStringLiteral("1500 / √(F / 1.5)"), n),
                     n[QStringLiteral("Λ")], {}});
             }
-            rows.append({QStringLiteral("圧縮フランジ断面積 Af"), {}, n[QStringLiteral("Af")],
-                QStringLiteral("mm²")});
+            rows.append(m_units.row(
+                SheetLabel(SheetText::FlangeArea), {}, lt->flangeArea, Quantity::Area, shown));
             if (a.rule == FbRule::LargerForm)
-                rows.append({QStringLiteral("fb1（非弾性）"),
+                rows.append(m_units.row(SheetLabel(SheetText::Fb1),
                     Working(QStringLiteral("fb1"),
                         QStringLiteral("F × {2/3 − (4/15) × (lb / i)² / (C × Λ²)}"), n)
                         + factor,
-                    shown(lt->inelastic * TermFactor(term)), QStringLiteral("N/mm²")});
-            rows.append({QStringLiteral("fb2（弾性）"),
+                    lt->inelastic * TermFactor(term), Quantity::Stress, shown));
+            // 89000 is in N/mm² (告示1024), so the working stays in N and mm
+            rows.append(m_units.row(SheetLabel(SheetText::Fb2),
                 Working(QStringLiteral("fb2"), QStringLiteral("89000 / (lb × h / Af)"), n) + factor,
-                shown(lt->elastic * TermFactor(term)), QStringLiteral("N/mm²")});
+                lt->elastic * TermFactor(term), Quantity::Stress, shown));
             const QString governs = lt->cappedAtFt ? QStringLiteral("ft")
                 : a.rule == FbRule::ElasticForm || lt->elastic >= lt->inelastic
                 ? QStringLiteral("fb2")
                 : QStringLiteral("fb1");
-            rows.append({QStringLiteral("許容曲げ応力度 fb"),
-                (a.rule == FbRule::LargerForm
-                        ? QStringLiteral("max(fb1, fb2) ≤ ft（告示1024 第1 三 (1)）：%1 で決まる")
-                        : QStringLiteral("fb2 ≤ ft（告示1024 第1 三 (3)）：%1 で決まる"))
+            rows.append(m_units.placed(SheetLabel(SheetText::AllowableBending),
+                (a.rule == FbRule::LargerForm ? SheetLabel(SheetText::LargerForm)
+                                              : SheetLabel(SheetText::ElasticForm))
                     .arg(governs),
-                shown(a.fb), QStringLiteral("N/mm²")});
+                a.fb, Quantity::Stress, shown));
         } else {
-            rows.append({QStringLiteral("許容曲げ応力度 fb"), QStringLiteral("fb = ft"),
-                shown(a.fb), QStringLiteral("N/mm²")});
+            rows.append(m_units.placed(SheetLabel(SheetText::AllowableBending),
+                QStringLiteral("fb = ft"), a.fb, Quantity::Stress, shown));
         }
-        n.insert(QStringLiteral("fb"), shown(a.fb));
-        n.insert(QStringLiteral("σb"), shown(r.stress));
         n.insert(
             QStringLiteral("Z"), shown(s.unsymmetric ? s.unsymmetric->modulus : s.sectionModulus));
-        rows.append({QStringLiteral("曲げ応力度 σb"),
-            Working(QStringLiteral("σb"), QStringLiteral("|M| / Z"), n), n[QStringLiteral("σb")],
-            QStringLiteral("N/mm²")});
-        rows.append({sign + QStringLiteral("の検定比"), Worked(QStringLiteral("σb / fb"), n),
+        rows.append(m_units.row(SheetLabel(SheetText::BendingStress),
+            Working(QStringLiteral("σb"), QStringLiteral("|M| / Z"), n), r.stress, Quantity::Stress,
+            shown));
+        rows.append({SheetLabel(positive ? SheetText::PositiveRatio : SheetText::NegativeRatio),
+            Worked(QStringLiteral("σb / fb"),
+                StressRatio(QStringLiteral("σb"), r.stress, QStringLiteral("fb"), a.fb, shown)),
             RoundedText(r.ratio, SheetRatioDecimals), {}});
     }
 
@@ -960,20 +1096,23 @@ public:
         for (const StretchResult &r : c.stretches) {
             const Stretch &stretch = r.demand.stretch;
             const QString &part = r.name;
-            Numbers n {{QStringLiteral("δ"), shown(std::hypot(r.inPlane, r.across))},
-                {QStringLiteral("l"), shown(stretch.length())},
-                {QStringLiteral("D"), shown(depth)}};
+            // ratios of lengths, each length in the unit of lengths
+            const Quantity length = Quantity::Length;
+            const double deflection = std::hypot(r.inPlane, r.across);
+            Numbers n {{QStringLiteral("δ"), m_units.computed(deflection, length, shown)},
+                {QStringLiteral("l"), m_units.computed(stretch.length(), length, shown)},
+                {QStringLiteral("D"), m_units.computed(depth, length, shown)}};
             const QString ratio = ReciprocalText(r.ratio, shown);
-            rows.append({part + QStringLiteral("の長さ l"),
-                QStringLiteral("x = %1 〜 %2 mm").arg(shown(stretch.from), shown(stretch.to)),
-                n[QStringLiteral("l")], QStringLiteral("mm")});
-            rows.append({part + QStringLiteral("のたわみ δ"),
-                r.across != 0 ? QStringLiteral("荷重方向 %1、直交方向 %2")
-                                    .arg(shown(r.inPlane), shown(r.across))
-                              : QStringLiteral("x = %1 mm").arg(shown(r.demand.x)),
-                n[QStringLiteral("δ")], QStringLiteral("mm")});
+            rows.append(m_units.placed(SheetLabel(SheetText::LengthOf).arg(part),
+                m_units.between(stretch.from, stretch.to, shown), stretch.length(), length, shown));
+            rows.append(m_units.placed(SheetLabel(SheetText::DeflectionOf).arg(part),
+                r.across != 0 ? SheetLabel(SheetText::DeflectionDirections)
+                                    .arg(m_units.computed(r.inPlane, length, shown),
+                                        m_units.computed(r.across, length, shown))
+                              : m_units.atComputed(r.demand.x, shown),
+                deflection, length, shown));
             if (next < checks.size())
-                rows.append({part + QStringLiteral("のたわみの検定比"),
+                rows.append({SheetLabel(SheetText::DeflectionRatioOf).arg(part),
                     QStringLiteral("%1 = %2 ≤ %3")
                         .arg(Worked(QStringLiteral("δ / l"), n), ratio,
                             ReciprocalText(checks[next].limit, shown)),
@@ -984,15 +1123,14 @@ public:
                 || !b.input.judgesDeflection)
                 continue;
             const QString depthRatio = ReciprocalText(depth / stretch.length(), shown);
-            rows.append({part + QStringLiteral("の D / l"),
-                QStringLiteral("%1 = %2 %3 1/%4 のため告示1459の検討%5")
+            rows.append({SheetLabel(SheetText::DepthRatioOf).arg(part),
+                SheetLabel(r.article1459Applies ? SheetText::Article1459Applies
+                                                : SheetText::Article1459NotNeeded)
                     .arg(Worked(QStringLiteral("D / l"), n), depthRatio,
-                        r.article1459Applies ? QStringLiteral("≤") : QStringLiteral(">"),
-                        NumberText::fromDouble(*article1459),
-                        r.article1459Applies ? QStringLiteral("を行う") : QStringLiteral("は不要")),
+                        NumberText::fromDouble(*article1459)),
                 depthRatio, {}});
             if (r.article1459Applies && next < checks.size()) {
-                rows.append({part + QStringLiteral("の告示1459の検定比"),
+                rows.append({SheetLabel(SheetText::Article1459RatioOf).arg(part),
                     QStringLiteral("δ / l = %1 ≤ %2")
                         .arg(ratio, ReciprocalText(checks[next].limit, shown)),
                     RoundedText(checks[next].ratio, SheetRatioDecimals), {}});
@@ -1011,30 +1149,30 @@ public:
         const bool shortTerm = in.term == LoadTerm::Short;
         Numbers n = m_numbers;
         n.insert(QStringLiteral("F"), shown(*in.F));
-        n.insert(QStringLiteral("Vmax"),
-            SheetUnits::Force.inWorking(shown(SheetUnits::Force.shownValue(std::abs(in.shear)))));
+        n.insert(QStringLiteral("Vmax"), m_units.putIn(std::abs(in.shear), Quantity::Force, shown));
         n.insert(QStringLiteral("Z"), shown(s.sectionModulus));
         n.insert(QStringLiteral("H"), shown(s.depth));
         n.insert(QStringLiteral("B"), shown(s.width));
         n.insert(QStringLiteral("t1"), shown(s.webThickness));
         n.insert(QStringLiteral("t2"), shown(s.flangeThickness));
         n.insert(QStringLiteral("t"), shown(s.webThickness));
-        const QString term = shortTerm ? QStringLiteral("短期") : QStringLiteral("長期");
+        const QString term
+            = shortTerm ? SheetLabel(SheetText::ShortTerm) : SheetLabel(SheetText::LongTerm);
         const QString factor = shortTerm ? QStringLiteral(" × 1.5") : QString();
         SheetSection section {Messages::AllowableStressCheck(), {}, {}, {}};
         QList<SheetRow> &rows = section.rows;
-        rows.append({QStringLiteral("荷重の区分"), {}, term, {}});
-        rows.append({QStringLiteral("基準強度 F"),
-            b.typedF ? QStringLiteral("入力値") : QStringLiteral("平12建告第2464号"),
-            n[QStringLiteral("F")], QStringLiteral("N/mm²")});
+        rows.append({SheetLabel(SheetText::LoadTerm), {}, term, {}});
+        const Quantity stress = Quantity::Stress;
+        rows.append(m_units.placed(SheetLabel(SheetText::DesignStrength),
+            b.typedF ? SheetLabel(SheetText::Typed) : SheetLabel(SheetText::Notice2464), *in.F,
+            stress, shown));
         n.insert(QStringLiteral("ft"), shown(c.ft));
-        rows.append({QStringLiteral("許容引張応力度 ft"),
-            Working(QStringLiteral("ft"), QStringLiteral("F / 1.5") + factor, n),
-            n[QStringLiteral("ft")], QStringLiteral("N/mm²")});
-        n.insert(QStringLiteral("fs"), shown(c.fs));
-        rows.append({QStringLiteral("許容せん断応力度 fs"),
-            Working(QStringLiteral("fs"), QStringLiteral("F / (1.5 × √3)") + factor, n),
-            n[QStringLiteral("fs")], QStringLiteral("N/mm²")});
+        rows.append(m_units.row(SheetLabel(SheetText::AllowableTension),
+            Working(QStringLiteral("ft"), QStringLiteral("F / 1.5") + factor, n), c.ft, stress,
+            shown));
+        rows.append(m_units.row(SheetLabel(SheetText::AllowableShear),
+            Working(QStringLiteral("fs"), QStringLiteral("F / (1.5 × √3)") + factor, n), c.fs,
+            stress, shown));
         // A sign whose largest moment is the rounding error of zero, as a simply supported
         // beam's hogging at its pins, says nothing: written to 4 figures it would read as a
         // moment. 10⁻⁹ of the largest moment lies far above double's error and far below any
@@ -1054,27 +1192,28 @@ public:
             section.notes.append(BendingAllowanceNote(s, in.flangeBraced));
         section.notes.append(b.notes);
         // signed, as the analysis window shows it
-        rows.append(ConvertedRow(
-            QStringLiteral("最大せん断力 Vmax"), {}, in.shear, SheetUnits::Force, shown));
+        rows.append(
+            m_units.row(SheetLabel(SheetText::MaximumShear), {}, in.shear, Quantity::Force, shown));
         const auto shear = std::ranges::find(c.rows, CheckKey::Shear, &CheckRow::key);
         if (c.shearArea && c.shearStress && shear != c.rows.end()) {
             n.insert(QStringLiteral("Aw"), shown(*c.shearArea));
-            n.insert(QStringLiteral("τ"), shown(*c.shearStress));
-            rows.append({QStringLiteral("せん断断面積 Aw"),
-                Working(QStringLiteral("Aw"), ShearAreaFormula(s), n), n[QStringLiteral("Aw")],
-                QStringLiteral("mm²")});
-            rows.append({QStringLiteral("せん断応力度 τ"),
-                Working(QStringLiteral("τ"), QStringLiteral("|Vmax| / Aw"), n),
-                n[QStringLiteral("τ")], QStringLiteral("N/mm²")});
-            rows.append({QStringLiteral("せん断の検定比"), Worked(QStringLiteral("τ / fs"), n),
+            rows.append(m_units.row(SheetLabel(SheetText::ShearArea),
+                Working(QStringLiteral("Aw"), ShearAreaFormula(s), n), *c.shearArea, Quantity::Area,
+                shown));
+            rows.append(m_units.row(SheetLabel(SheetText::ShearStress),
+                Working(QStringLiteral("τ"), QStringLiteral("|Vmax| / Aw"), n), *c.shearStress,
+                stress, shown));
+            rows.append({SheetLabel(SheetText::ShearRatio),
+                Worked(QStringLiteral("τ / fs"),
+                    StressRatio(
+                        QStringLiteral("τ"), *c.shearStress, QStringLiteral("fs"), c.fs, shown)),
                 RoundedText(shear->ratio, SheetRatioDecimals), {}});
         }
         stretchRows(b, shown, rows);
         if (!in.judgesDeflection)
-            section.notes.append(
-                QStringLiteral("たわみは固定荷重と積載荷重のみの組合せで検定する。"));
+            section.notes.append(SheetLabel(SheetText::DeflectionJudged));
         const QString verdict = VerdictText(c.rows, SheetRatioDecimals, b.combination);
-        rows.append({QStringLiteral("判定"), {}, verdict, {}});
+        rows.append({SheetLabel(SheetText::Verdict), {}, verdict, {}});
         const auto worst = std::ranges::max_element(c.rows, {}, &CheckRow::ratio);
         const QString ratio = worst == c.rows.end() ? QStringLiteral("0")
                                                     : RoundedText(worst->ratio, SheetRatioDecimals);
@@ -1090,7 +1229,7 @@ public:
     // beam analysis shows them, and the curves; the reason for what could not be worked out.
     SheetSection strength(const QList<SheetFigure> &curves) const
     {
-        SheetSection section {QStringLiteral("応力と判定"), {}, {}, {}};
+        SheetSection section {SheetLabel(SheetText::StressAndVerdict), {}, {}, {}};
         if (!m_analysis.solution) {
             section.notes = {Messages::SheetNotSolved()};
             return section;
@@ -1099,19 +1238,14 @@ public:
         ShownTexts shown = ShownTexts::significant(SheetFigures);
         ShownTexts ratios(SheetRatioDecimals);
         const BeamExtremes &e = m_analysis.extremes;
-        const SheetUnit &force = SheetUnits::Force;
-        const SheetUnit &moment = SheetUnits::Moment;
         // a Z typed into the analysis window stands as typed, the section's as worked out
         const bool typedZ = !m_record.section || !SectionModulus(*m_record.section);
         const QString Z = typedZ ? t.sectionModulus : shown(m_analysis.sectionModulus);
-        const QString stress = shown(m_analysis.stress);
         Numbers numbers = m_numbers;
         // put into |Mmax| without its sign
         numbers.insert(QStringLiteral("Mmax"),
-            moment.inWorking(shown(moment.shownValue(std::abs(e.moment.value)))));
+            m_units.putIn(std::abs(e.moment.value), Quantity::Moment, shown));
         numbers.insert(QStringLiteral("Z"), Z);
-        numbers.insert(QStringLiteral("σmax"), stress);
-        numbers.insert(QStringLiteral("F"), t.strength);
         numbers.insert(QStringLiteral("n"), t.limitRatio);
         // the formula with its numbers, once the value it gives is known
         const auto worked = [&numbers](const QString &symbol, const QString &formula, bool known) {
@@ -1119,26 +1253,31 @@ public:
                 return QString();
             return symbol.isEmpty() ? Worked(formula, numbers) : Working(symbol, formula, numbers);
         };
-        section.rows = {
-            ConvertedRow(QStringLiteral("最大せん断力 Vmax"), {}, e.shear.value, force, shown),
-            ConvertedRow(QStringLiteral("最大曲げモーメント Mmax"),
-                AtPlaces(e.places.moment, e.moment, shown), e.moment.value, moment, shown),
-            ConvertedRow(QStringLiteral("断面係数 Z"), {}, m_analysis.sectionModulus.value_or(0),
-                SheetUnits::SectionModulus, shown, typedZ ? std::optional(Z) : std::nullopt),
-            {QStringLiteral("最大曲げ応力 σmax"),
+        section.rows = {m_units.row(SheetLabel(SheetText::MaximumShear), {}, e.shear.value,
+                            Quantity::Force, shown),
+            m_units.placed(SheetLabel(SheetText::MaximumMoment),
+                AtPlaces(e.places.moment, e.moment, m_units, shown), e.moment.value,
+                Quantity::Moment, shown),
+            m_units.row(SheetLabel(SheetText::ModulusZ), {}, m_analysis.sectionModulus.value_or(0),
+                Quantity::SectionModulus, shown, typedZ ? std::optional(Z) : std::nullopt),
+            m_units.row(SheetLabel(SheetText::MaximumStress),
                 worked(QStringLiteral("σmax"), QStringLiteral("|Mmax| / Z"),
                     m_analysis.stress.has_value()),
-                stress, QStringLiteral("N/mm²")},
-            {QStringLiteral("材料の強さ F"), {}, t.strength, QStringLiteral("N/mm²")},
-            {QStringLiteral("安全率"),
-                worked({}, QStringLiteral("F / σmax"), m_analysis.safety.has_value()),
+                m_analysis.stress.value_or(qQNaN()), Quantity::Stress, shown),
+            m_units.row(SheetLabel(SheetText::MaterialStrength), {},
+                m_analysis.strength.value_or(qQNaN()), Quantity::Stress, shown, t.strength),
+            {SheetLabel(SheetText::SafetyFactor),
+                m_analysis.safety ? Worked(QStringLiteral("F / σmax"),
+                    StressRatio(QStringLiteral("F"), m_analysis.strength.value_or(qQNaN()),
+                        QStringLiteral("σmax"), m_analysis.stress.value_or(qQNaN()), shown))
+                                  : QString(),
                 ratios(m_analysis.safety), {}},
-            {QStringLiteral("たわみ制限 L/n"), {}, t.limitRatio, {}},
-            {QStringLiteral("許容たわみ δa"),
+            {SheetLabel(SheetText::DeflectionLimit), {}, t.limitRatio, {}},
+            m_units.row(SheetLabel(SheetText::AllowableDeflection),
                 worked(QStringLiteral("δa"), QStringLiteral("L / n"),
                     m_analysis.allowableDeflection.has_value()),
-                shown(m_analysis.allowableDeflection), QStringLiteral("mm")},
-            {QStringLiteral("判定"), {}, t.verdict, {}}};
+                m_analysis.allowableDeflection.value_or(qQNaN()), Quantity::Length, shown),
+            {SheetLabel(SheetText::Verdict), {}, t.verdict, {}}};
         if (m_record.material && m_record.material->designStrength.isEmpty())
             section.notes.append(Messages::StrengthCheck());
         if (m_analysis.outOfRange || shown.outOfRange() || ratios.outOfRange())
@@ -1157,7 +1296,9 @@ public:
     SheetSection buckling(const BucklingFigures &f) const
     {
         ShownTexts shown = ShownTexts::significant(SheetFigures);
-        const SheetUnit &force = SheetUnits::Force;
+        const Quantity force = Quantity::Force;
+        const Quantity length = Quantity::Length;
+        const Quantity stress = Quantity::Stress;
         Numbers numbers {{QStringLiteral("L"), f.input.span},
             {QStringLiteral("E"), f.input.modulus},
             {QStringLiteral("n"), NumberText::fromDouble(f.input.endCoefficient)},
@@ -1165,19 +1306,19 @@ public:
             {QStringLiteral("A"), sectionValue(f.input.area)},
             {QStringLiteral("lk"), shown(f.bucklingLength)},
             {QStringLiteral("i"), shown(f.gyrationRadius)},
-            {QStringLiteral("Pk"), force.inWorking(shown(force.shownValue(f.load)))}};
+            {QStringLiteral("Pk"), m_units.putIn(f.load, force, shown)}};
         const QString slenderness = shown(f.slenderness);
         const QString limit = shown(f.limitSlenderness);
-        SheetSection section {QStringLiteral("座屈"), {}, {}, {}};
-        section.rows = {{QStringLiteral("末端条件"), {}, f.endCondition, {}},
-            {QStringLiteral("末端条件の係数 n"), {}, numbers[QStringLiteral("n")], {}},
-            {QStringLiteral("座屈長さ lk"),
-                Working(QStringLiteral("lk"), QStringLiteral("L / √n"), numbers),
-                numbers[QStringLiteral("lk")], QStringLiteral("mm")},
-            {QStringLiteral("断面二次半径 i"),
+        SheetSection section {SheetLabel(SheetText::Buckling), {}, {}, {}};
+        section.rows = {{SheetLabel(SheetText::EndCondition), {}, ChoiceLabel(f.endCondition), {}},
+            {SheetLabel(SheetText::EndCoefficient), {}, numbers[QStringLiteral("n")], {}},
+            m_units.row(SheetLabel(SheetText::BucklingLength),
+                Working(QStringLiteral("lk"), QStringLiteral("L / √n"), numbers), f.bucklingLength,
+                length, shown),
+            m_units.row(SheetLabel(SheetText::RadiusI),
                 Working(QStringLiteral("i"), QStringLiteral("√(Imin / A)"), numbers),
-                numbers[QStringLiteral("i")], QStringLiteral("mm")},
-            {QStringLiteral("細長比 λ"),
+                f.gyrationRadius, length, shown),
+            {SheetLabel(SheetText::SlendernessLambda),
                 Working(QStringLiteral("λ"), QStringLiteral("lk / i"), numbers), slenderness, {}}};
         const bool fromF = f.longTerm.has_value();
         const QString limitSymbol = fromF ? QStringLiteral("Λ") : QStringLiteral("λp");
@@ -1186,31 +1327,33 @@ public:
             numbers.insert(QStringLiteral("λ"), slenderness);
             numbers.insert(QStringLiteral("Λ"), limit);
             if (fromF)
-                section.rows.append(
-                    {QStringLiteral("基準強度 F"), QStringLiteral("平12建告第2464号"),
-                        numbers[QStringLiteral("F")], QStringLiteral("N/mm²")});
+                section.rows.append(m_units.placed(SheetLabel(SheetText::DesignStrength),
+                    SheetLabel(SheetText::Notice2464), f.input.material->strength, stress, shown));
             else
-                section.rows.append({QStringLiteral("保証耐力"), QStringLiteral("材料規格の最小値"),
-                    numbers[QStringLiteral("F")], QStringLiteral("N/mm²")});
-            section.rows.append({QStringLiteral("限界細長比 ") + limitSymbol,
+                section.rows.append(m_units.placed(SheetLabel(SheetText::ProofStrength),
+                    SheetLabel(SheetText::StandardMinimum), f.input.material->strength, stress,
+                    shown));
+            section.rows.append({SheetLabel(SheetText::LimitSlendernessOf).arg(limitSymbol),
                 fromF ? Working(QStringLiteral("Λ"), QStringLiteral("1500 / √(F / 1.5)"), numbers)
                       : ColumnLimitFormula(f.input.material->rule),
                 limit, {}});
         } else {
-            section.rows.append({QStringLiteral("限界細長比 λp"),
-                QStringLiteral("材質を選んでいないため固定値"), limit, {}});
+            section.rows.append(
+                {SheetLabel(SheetText::LimitSlendernessOf).arg(QStringLiteral("λp")),
+                    SheetLabel(SheetText::FixedLimit), limit, {}});
         }
-        section.rows.append(ConvertedRow(QStringLiteral("座屈荷重 Pk"),
+        section.rows.append(m_units.row(SheetLabel(SheetText::BucklingLoad),
             QStringLiteral("Pk = n × π² × E × Imin / L² = ")
-                + Worked(QStringLiteral("π² × E × Imin / lk²") + force.fromWorked(), numbers),
+                + Worked(
+                    QStringLiteral("π² × E × Imin / lk²") + m_units.fromWorked(force), numbers),
             f.load, force, shown));
-        section.rows.append({QStringLiteral("座屈応力 σk"),
-            Working(QStringLiteral("σk"), QStringLiteral("Pk / A"), numbers), shown(f.stress),
-            QStringLiteral("N/mm²")});
+        section.rows.append(m_units.row(SheetLabel(SheetText::BucklingStress),
+            Working(QStringLiteral("σk"), QStringLiteral("Pk / A"), numbers), f.stress, stress,
+            shown));
         if (fromF)
             section.rows.append(compressionRows(f, numbers, shown));
         section.notes = {f.slenderness > f.limitSlenderness
-                ? QStringLiteral("λ > %1 のため、オイラーの式を適用できます。").arg(limitSymbol)
+                ? SheetLabel(SheetText::EulerApplies).arg(limitSymbol)
                 : Messages::EulerOutOfRange().arg(slenderness, limit)};
         if (!fromF)
             section.notes.append(Messages::ColumnWithoutDesignStrength());
@@ -1220,6 +1363,14 @@ public:
     }
 
 private:
+    // The two stresses of a ratio, in the unit of stresses, as the rows above it show them.
+    Numbers StressRatio(const QString &symbol, double stress, const QString &limitSymbol,
+        double limit, ShownTexts &shown) const
+    {
+        return {{symbol, m_units.computed(stress, Quantity::Stress, shown)},
+            {limitSymbol, m_units.computed(limit, Quantity::Stress, shown)}};
+    }
+
     // fc and Na of a column with an F (平13国交告第1024号 第1 一), long-term and short-term.
     QList<SheetRow> compressionRows(
         const BucklingFigures &f, Numbers numbers, ShownTexts &shown) const
@@ -1230,24 +1381,24 @@ private:
         QString formula = QStringLiteral("0.277 × F / (λ / Λ)²");
         if (longTerm.safetyFactor) {
             numbers.insert(QStringLiteral("ν"), shown(*longTerm.safetyFactor));
-            rows.append({QStringLiteral("安全率 ν"),
+            rows.append({SheetLabel(SheetText::SafetyNu),
                 Working(QStringLiteral("ν"), QStringLiteral("3/2 + (2/3) × (λ / Λ)²"), numbers),
                 numbers[QStringLiteral("ν")], {}});
             formula = QStringLiteral("F × {1 − 0.4 × (λ / Λ)²} / ν");
         }
         numbers.insert(QStringLiteral("fc"), shown(longTerm.fc));
-        rows.append({QStringLiteral("許容圧縮応力度 fc（長期）"),
-            Working(QStringLiteral("fc"), formula, numbers), numbers[QStringLiteral("fc")],
-            QStringLiteral("N/mm²")});
-        rows.append({QStringLiteral("許容圧縮応力度 fc（短期）"),
-            Working(QStringLiteral("fc"), QStringLiteral("1.5 × fc"), numbers), shown(shortTerm.fc),
-            QStringLiteral("N/mm²")});
-        const SheetUnit &force = SheetUnits::Force;
-        const QString axial = QStringLiteral("fc × A") + force.fromWorked();
-        rows.append(ConvertedRow(QStringLiteral("許容軸力 Na（長期）"),
+        const Quantity stress = Quantity::Stress;
+        rows.append(m_units.row(SheetLabel(SheetText::AllowableCompressionLong),
+            Working(QStringLiteral("fc"), formula, numbers), longTerm.fc, stress, shown));
+        rows.append(m_units.row(SheetLabel(SheetText::AllowableCompressionShort),
+            Working(QStringLiteral("fc"), QStringLiteral("1.5 × fc"), numbers), shortTerm.fc,
+            stress, shown));
+        const Quantity force = Quantity::Force;
+        const QString axial = QStringLiteral("fc × A") + m_units.fromWorked(force);
+        rows.append(m_units.row(SheetLabel(SheetText::AxialLong),
             Working(QStringLiteral("Na"), axial, numbers), longTerm.load, force, shown));
         numbers.insert(QStringLiteral("fc"), shown(shortTerm.fc));
-        rows.append(ConvertedRow(QStringLiteral("許容軸力 Na（短期）"),
+        rows.append(m_units.row(SheetLabel(SheetText::AxialShort),
             Working(QStringLiteral("Na"), axial, numbers), shortTerm.load, force, shown));
         return rows;
     }
@@ -1283,9 +1434,9 @@ private:
         return typed ? *typed : m_shown(float(m_record.beam.I));
     }
 
-    const SheetUnit &forceUnit() const
+    Quantity forceQuantity() const
     {
-        return m_record.loadCase.distributed ? SheetUnits::ForcePerLength : SheetUnits::Force;
+        return m_record.loadCase.distributed ? Quantity::DistributedLoad : Quantity::Force;
     }
 
     // Why the values come from the elastic solution of a beam with no formula.
@@ -1309,10 +1460,10 @@ private:
     QString selfWeightWorking() const
     {
         if (!m_record.selfWeightIncluded)
-            return QStringLiteral("自重を含めない");
+            return SheetLabel(SheetText::SelfWeightLeftOut);
         return m_record.output.selfWeightWorkedOut
             ? Working(QStringLiteral("S"), QStringLiteral("A × L × ρ"), m_numbers)
-            : QStringLiteral("入力値");
+            : SheetLabel(SheetText::Typed);
     }
 
     QString loadSymbol() const
@@ -1333,6 +1484,7 @@ private:
 
     const CalculationRecord &m_record;
     const BeamAnalysis &m_analysis;
+    Notation m_units;
     bool m_closedForm;
     bool m_combinations; // SheetOfCombinations
     // the numbers worked out for every formula, and whether one of them was out of range
@@ -1348,19 +1500,17 @@ void Number(QList<SheetSection> &sections)
         SheetSection &section = sections[i];
         section.heading = QStringLiteral("%1 %2").arg(i + 1).arg(section.heading);
         for (SheetFigure &f : section.figures)
-            f.caption = QStringLiteral("図%1 %2").arg(++figure).arg(f.caption);
+            f.caption = SheetLabel(SheetText::FigureNumber).arg(++figure).arg(f.caption);
     }
 }
 
 // The supports as the title block's 設計条件 names them: each support's kind and place.
-QString SupportsInWords(const Beam &beam)
+QString SupportsInWords(const Beam &beam, const Notation &units)
 {
     QStringList words;
     for (std::size_t i = 0; i < beam.supports.size(); ++i)
-        words << QStringLiteral("x = %1 mm %2")
-                     .arg(NumberText::fromDouble(beam.supports[i].x),
-                         SupportKindText(SupportKindOf(beam, i)));
-    return words.join(QStringLiteral("、"));
+        words << units.atTyped(beam.supports[i].x) + u' ' + SupportKindText(SupportKindOf(beam, i));
+    return words.join(SheetLabel(SheetText::ListSeparator));
 }
 
 } // namespace
@@ -1411,7 +1561,8 @@ std::vector<bool> WorkedOutLoads(const CalculationRecord &record)
 
 CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
     const SheetCurves &curves, const QPicture &beamDrawing,
-    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile)
+    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile,
+    const UnitSet &units)
 {
     CalculationSheet sheet;
     sheet.program = QString::fromLatin1(SorvekVersion::Program);
@@ -1419,7 +1570,7 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
     // as the title block's dialog writes a date
     sheet.dateTime = made.date().toString(Qt::ISODate);
     sheet.resultFile = resultFile.isEmpty() ? QString() : QFileInfo(resultFile).fileName();
-    const SheetBuilder builder(record, analysis);
+    const SheetBuilder builder(record, analysis, units);
     if (builder.combinations()) {
         sheet.sections = {builder.beamConditions(), builder.supportsAndLoads(beamDrawing),
             builder.loadTable(), builder.reactions(), builder.crossSection(),
@@ -1437,7 +1588,7 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
     if (std::any_of(sheet.sections.cbegin(), sheet.sections.cend(), [](const SheetSection &s) {
             return s.heading.startsWith(Messages::AllowableStressCheck());
         })) {
-        sheet.title = MemberCheckSheetTitle;
+        sheet.title = MemberCheckSheetTitle();
         sheet.standards = Messages::SheetStandards();
         // every term the beam is checked in
         QStringList terms;
@@ -1448,9 +1599,9 @@ CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalys
         } else {
             terms = {TermText(analysis.check.term)};
         }
-        sheet.loadTerm = terms.join(QStringLiteral("・"));
+        sheet.loadTerm = terms.join(SheetLabel(SheetText::TermSeparator));
     }
-    sheet.supports = SupportsInWords(record.beam);
+    sheet.supports = SupportsInWords(record.beam, Notation(units));
     if (buckling)
         sheet.sections.append(builder.buckling(buckling->figures));
     Number(sheet.sections);

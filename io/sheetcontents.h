@@ -3,6 +3,7 @@
 #include "core/analysis.h"
 #include "core/buckling.h"
 #include "core/record.h"
+#include "core/units.h"
 #include "io/calculationsheet.h"
 
 #include <QDateTime>
@@ -30,7 +31,8 @@ bool SheetOfCombinations(const BeamAnalysis &analysis);
 // drawing (beamDrawing, drawn as the analysis window draws it; none while it cannot be solved)
 // and its reactions, the stresses and checks as the beam analysis gives them with curves, the
 // working of "算出" when it gave figures, and every other number to SheetFigures significant
-// figures, in kN and kN·m (io/sheetnotation.h). A sheet with the allowable-stress check is
+// figures, each value in the unit units gives its quantity (io/sheetnotation.h), the texts in
+// the language in use. A sheet with the allowable-stress check is
 // titled so. A beam other than the one "実行" worked out by formula (an edited one, or a beam
 // file's) has its extremes from the exact solution in place of the formulas. A sheet of
 // combinations lists each case with its loads, the reactions and the largest values and
@@ -40,8 +42,8 @@ bool SheetOfCombinations(const BeamAnalysis &analysis);
 // of the result file last read or written, empty when there is none.
 CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
     const SheetCurves &curves, const QPicture &beamDrawing,
-    const std::optional<BucklingResult> &buckling, const QDateTime &made,
-    const QString &resultFile);
+    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile,
+    const UnitSet &units);
 
 // The load of the record's beam that is its self weight as "実行" worked it out, wherever the
 // analysis window has left it among the loads; nothing when there is none.

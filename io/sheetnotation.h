@@ -7,35 +7,214 @@
 #include <cstddef>
 #include <optional>
 
-// How the calculation sheet writes its values and names the parts of a beam, for its rows and
-// for the figures drawn on it alike.
+// Every text a person reads on the sheet, from one table: its Japanese source, marked for the
+// translation in context "Sheet", and SheetLabel gives it in the language in use.
+enum class SheetText {
+    Width,
+    Height,
+    Thickness,
+    Diameter,
+    Radius,
+    OuterDiameter,
+    InnerDiameter,
+    NeutralAxisShearArea,
+    SelfWeight,
+    RatioOf,
+    Conditions,
+    SpanL,
+    Material,
+    ModulusE,
+    SupportsAndLoads,
+    SpringHolds,
+    SupportAt,
+    LoadsInLoadTable,
+    LoadNumber,
+    NoLoads,
+    BeamToScale,
+    Reactions,
+    SupportReaction,
+    SupportMoment,
+    ReactionsFullLive,
+    DeflectionAndForces,
+    MaximumDeflection,
+    MaximumSlopeTangent,
+    MaximumShear,
+    MaximumMoment,
+    LargestOfCombinations,
+    Envelope,
+    UniformLoadOf,
+    PointLoadOf,
+    LoadCaseKind,
+    TotalLoad,
+    DensityRho,
+    SelfWeightS,
+    SelfWeightIncluded,
+    SelfWeightExcluded,
+    LoadDiagram,
+    SectionDiagram,
+    Section,
+    SecondMomentI,
+    BeamSection,
+    Standard,
+    DimensionOf,
+    AreaA,
+    MassPerLength,
+    RadiusIx,
+    RadiusIy,
+    RadiusIv,
+    SecondMomentIx,
+    SecondMomentIy,
+    ModulusZx,
+    ModulusZy,
+    SecondMomentIu,
+    SecondMomentIv,
+    BendingAxis,
+    StrongAxis,
+    WeakAxis,
+    ModulusZ,
+    MinimumSecondMoment,
+    ContourProperties,
+    SectionToScale,
+    Deflection,
+    DeflectionByLoad,
+    DeflectionBySelfWeight,
+    SelfWeightLeftOut,
+    MaximumSlopeChord,
+    LargestSlope,
+    LargestSlopeAt,
+    LoadTable,
+    LoadCaseNamed,
+    AreaLoadOf,
+    AreaLoadWorking,
+    Combinations,
+    PatternStretches,
+    LargestRatio,
+    Governing,
+    GoverningMark,
+    PatternApplied,
+    PatternRefused,
+    NoPatternStretches,
+    NoPattern,
+    GovernsChecks,
+    Conclusion,
+    GoverningCombination,
+    Verdict,
+    BeamIsSafe,
+    BeamIsNotSafe,
+    PositiveMoment,
+    NegativeMoment,
+    PositiveRatio,
+    NegativeRatio,
+    BracedLength,
+    FromTo,
+    GradientC,
+    ToFreeEnd,
+    RadiusI,
+    TeeSection,
+    SlendernessLbI,
+    LimitSlendernessLambda,
+    FlangeArea,
+    Fb1,
+    Fb2,
+    AllowableBending,
+    LargerForm,
+    ElasticForm,
+    BendingStress,
+    LengthOf,
+    DeflectionOf,
+    DeflectionDirections,
+    DeflectionRatioOf,
+    DepthRatioOf,
+    Article1459Applies,
+    Article1459NotNeeded,
+    Article1459RatioOf,
+    ShortTerm,
+    LongTerm,
+    LoadTerm,
+    DesignStrength,
+    Typed,
+    Notice2464,
+    AllowableTension,
+    AllowableShear,
+    ShearArea,
+    ShearStress,
+    ShearRatio,
+    DeflectionJudged,
+    StressAndVerdict,
+    MaximumStress,
+    MaterialStrength,
+    SafetyFactor,
+    DeflectionLimit,
+    AllowableDeflection,
+    Buckling,
+    EndCondition,
+    EndCoefficient,
+    BucklingLength,
+    SlendernessLambda,
+    ProofStrength,
+    StandardMinimum,
+    LimitSlendernessOf,
+    FixedLimit,
+    BucklingLoad,
+    BucklingStress,
+    EulerApplies,
+    SafetyNu,
+    AllowableCompressionLong,
+    AllowableCompressionShort,
+    AxialLong,
+    AxialShort,
+    FigureNumber,
+    ListSeparator,
+    TermSeparator,
+    Pin,
+    Roller,
+    Fixed,
+    Spring,
+    RotationHeld,
+    Free,
+    SheetTitle,
+    MemberCheckTitle,
+    Program,
+    ResultFile,
+    Subject,
+    MemberMark,
+    Use,
+    SupportConditions,
+    DesignConditions,
+    Made,
+    Designer,
+    Checker,
+    Approver,
+    WorkedInCore, // the last
+};
+QString SheetLabel(SheetText text);
 
-// A unit the sheet writes a value in, from the N and mm every working and the beam use.
+// How the figures drawn on the sheet (the beam and its curves) write their values, and how the
+// sheet names the parts of a beam. The rows take the units chosen (SheetContents).
+
+// A unit a figure writes a value in, from the N and mm the beam uses.
 struct SheetUnit {
     QString worked; // the unit the value is worked out in
     QString shown; // the sheet's
     qint16 decimals; // the shown value is the worked one over 10 to this
-    // Section properties stand in both units, the worked one ending the working ("= 20000 mm⁴"),
-    // as the JIS tables give them in cm and a working in mm puts them in.
-    bool inBoth = false;
 
     double shownValue(double worked) const;
-    // The shown text as a number put into a working in the worked unit: "0.098×10³".
-    QString inWorking(const QString &shownText) const;
-    // What turns a working's result in the worked unit into the shown one: " × 10⁻³".
-    QString fromWorked() const;
 };
 
-// Japanese calculation sheets' units: forces in kN, moments in kN·m, section properties in cm⁴
-// and cm³ beside mm⁴ and mm³. Lengths, stresses and angles stay in mm, N/mm² and °.
+// A power of ten's exponent as superscript digits: "³", "⁻⁶".
+QString SuperscriptText(int power);
+
+// The figures' units, as Japanese calculation sheets write them: forces in kN, moments in kN·m,
+// section properties in cm⁴ and cm³. Lengths, stresses and angles stay in mm,
+// N/mm² and °.
 namespace SheetUnits {
 inline const SheetUnit Force {QStringLiteral("N"), QStringLiteral("kN"), 3};
 inline const SheetUnit ForcePerLength {QStringLiteral("N/mm"), QStringLiteral("kN/m"), 0};
 inline const SheetUnit Moment {QStringLiteral("N·mm"), QStringLiteral("kN·m"), 6};
 inline const SheetUnit RotationalStiffness {
     QStringLiteral("N·mm/rad"), QStringLiteral("kN·m/rad"), 6};
-inline const SheetUnit SecondMoment {QStringLiteral("mm⁴"), QStringLiteral("cm⁴"), 4, true};
-inline const SheetUnit SectionModulus {QStringLiteral("mm³"), QStringLiteral("cm³"), 3, true};
+inline const SheetUnit SecondMoment {QStringLiteral("mm⁴"), QStringLiteral("cm⁴"), 4};
+inline const SheetUnit SectionModulus {QStringLiteral("mm³"), QStringLiteral("cm³"), 3};
 
 // The sheet's unit for a value worked out in unit: one of the above, or unit itself.
 SheetUnit For(const QString &unit);

@@ -177,6 +177,31 @@ private:
 using SaveFile = QSaveFile;
 #endif
 
+#ifdef Q_OS_UNIX
+// The words for why a file could not be opened for reading, in the language in use; the
+// system's own words, which stay English, only for a rare error.
+QString ReadFailureReason(int systemError)
+{
+    switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+        return Messages::FileNotFound();
+    case EACCES:
+    case EPERM:
+        return Messages::ReadPermissionDenied();
+    case ENAMETOOLONG:
+        return Messages::NameTooLong();
+    case EMFILE:
+    case ENFILE:
+        return Messages::TooManyOpenFiles();
+    case EIO:
+        return Messages::DeviceError();
+    default:
+        return qt_error_string(systemError);
+    }
+}
+#endif
+
 } // namespace
 
 bool IsOtherThanRegularFile(const QFileInfo &info)
@@ -207,7 +232,7 @@ FileBytes ReadWholeFile(const QString &path, const QString &tooLarge)
     // checked and then opened could be swapped for a FIFO in between and hang the reader.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {{}, qt_error_string(errno)};
+        return {{}, ReadFailureReason(errno)};
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);

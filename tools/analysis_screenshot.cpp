@@ -1,7 +1,8 @@
-// Saves two pictures of the analysis window at 1280 × 1600: the whole window after a rolled H
+// Saves two pictures of the analysis window at 1600 × 1200: the whole window after a rolled H
 // beam carrying a uniform load, and its tables once that beam is edited into an overhang
 // carrying two loads.
 // analysis_screenshot <analysis.png> <beam-editing.png>
+#include "core/language.h"
 #include "tools/workedcase.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/frmanalysis.h"
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc != 3)
         return 2;
+    // the language and the units of SORVEK_LANGUAGE and SORVEK_UNITS, as the program starts
+    UseLanguage(StartLanguage());
     InstallJapaneseFonts();
     Form1 form;
     form.show();
@@ -47,7 +50,7 @@ int main(int argc, char **argv)
         enterRolledBeam(&form);
         find<QAction>(&form, "メニュー解析")->trigger();
         frmAnalysis *analysis = form.findChild<frmAnalysis *>();
-        analysis->setGeometry(0, 0, 1280, 1600);
+        analysis->setGeometry(0, 0, 1600, 1200);
         type(analysis, "TextPosition", QStringLiteral("1000"));
         emit find<QLineEdit>(analysis, "TextPosition")->textEdited(QStringLiteral("1000"));
         QTimer::singleShot(500, [&, analysis] {
@@ -60,7 +63,8 @@ int main(int argc, char **argv)
                 if (!page->grab(tables.adjusted(-6, -6, 6, 6))
                          .save(QString::fromLocal8Bit(argv[2])))
                     result = 1;
-                app.quit();
+                // exit, not quit: quitting would ask about the edited beam
+                app.exit(result);
             });
         });
     });

@@ -1,5 +1,6 @@
 // Saves a picture of the maximised main window with a worked case filled in:
 // mainwindow_screenshot <file.png>
+#include "core/language.h"
 #include "tools/workedcase.h"
 #include "ui/common/fonts.h"
 #include "ui/mainwindow/form1.h"
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;
+    // the language and the units of SORVEK_LANGUAGE and SORVEK_UNITS, as the program starts
+    UseLanguage(StartLanguage());
     InstallJapaneseFonts();
     Form1 form;
     form.show();

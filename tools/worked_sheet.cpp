@@ -21,7 +21,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     CalculationSheet sheet = AnalysedSheet(*worked.record, {}, worked.buckling,
-        QDateTime(QDate(2026, 12, 21), QTime(9, 30, 5)), QStringLiteral("G1.csv"));
+        QDateTime(QDate(2026, 12, 21), QTime(9, 30, 5)), QStringLiteral("G1.csv"),
+        UnitsOfSystem(DefaultUnitSystem));
     sheet.titleBlock = {QStringLiteral("○○倉庫 増築工事"), QStringLiteral("2G1"),
         QStringLiteral("倉庫（積載荷重 一般）"), QStringLiteral("設計 太郎"),
         QStringLiteral("照査 次郎"), QStringLiteral("承認 三郎"), QStringLiteral("2026年12月21日")};

@@ -27,10 +27,13 @@ inline void press(const QWidget *window, const char *button)
 }
 
 // What a user's pick from the drop-down does: the entry becomes current and the list reports it.
+// The entry is named by its key, which the list holds whatever the language shown.
 inline void pick(const QWidget *window, const char *name, const QString &entry)
 {
     QComboBox *list = find<QComboBox>(window, name);
-    const int row = list->findText(entry, Qt::MatchExactly);
+    int row = list->findData(entry);
+    if (row < 0)
+        row = list->findText(entry, Qt::MatchExactly);
     list->setCurrentIndex(row);
     emit list->activated(row);
 }

@@ -1,5 +1,7 @@
 #include "core/shapes/jisfamilies.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numbers>
 

@@ -6,8 +6,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
-#include <algorithm>
 #include <cmath>
 
 // Q_INIT_RESOURCE names a global function, so it is called from outside the namespace; the
@@ -22,7 +22,7 @@ namespace Shapes {
 namespace {
 
 // Why one line of a table is bad; empty when it is good.
-QString LineError(const Family &family, const QString &line, Size &size)
+QString LineError(const Family &family, const QString &line, TableCheck check, Size &size)
 {
     const QStringList fields = line.split(QLatin1Char(','));
     const QStringList symbols = family.symbols();
@@ -35,19 +35,20 @@ QString LineError(const Family &family, const QString &line, Size &size)
             return Messages::TableNotPositive().arg(field.trimmed());
         size.dimensions.push_back(*value);
     }
-    if (!PropertiesOfSize(size))
+    if (check == TableCheck::Shapes && !PropertiesOfSize(size))
         return Messages::TableNoShape();
     return {};
 }
 
 } // namespace
 
-Catalogue BuildCatalogue(const std::vector<TableSource> &tables)
+Catalogue BuildCatalogue(const std::vector<TableSource> &tables, TableCheck check)
 {
     Catalogue catalogue;
     QHash<QString, QString> seen; // designation → the table that has it
     for (const TableSource &table : tables) {
         std::vector<Size> sizes;
+        QSet<QString> inTable; // the designations of sizes
         QString error;
         const QStringList lines = table.text.split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < lines.size() && error.isEmpty(); ++i) {
@@ -55,55 +56,67 @@ Catalogue BuildCatalogue(const std::vector<TableSource> &tables)
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
                 continue;
             Size size;
-            QString why = LineError(*table.family, line, size);
+            QString why = LineError(*table.family, line, check, size);
             const QString designation = why.isEmpty() ? size.designation() : QString();
-            const auto sameDesignation = [&designation](const Size &earlier) {
-                return earlier.designation() == designation;
-            };
             if (seen.contains(designation))
                 why = Messages::TableDuplicate().arg(designation, seen[designation]);
-            else if (std::any_of(sizes.begin(), sizes.end(), sameDesignation))
+            else if (inTable.contains(designation))
                 why = Messages::TableDuplicate().arg(designation, table.name);
-            if (!why.isEmpty())
+            if (!why.isEmpty()) {
                 error = Messages::TableLine().arg(table.name).arg(i + 1).arg(why);
-            else
+            } else {
                 sizes.push_back(size);
+                inTable.insert(designation);
+            }
         }
         if (!error.isEmpty()) {
             catalogue.errors << error;
             continue;
         }
-        for (const Size &size : sizes)
-            seen.insert(size.designation(), table.name);
+        for (const QString &designation : inTable)
+            seen.insert(designation, table.name);
         catalogue.sizes.insert(catalogue.sizes.end(), sizes.begin(), sizes.end());
     }
     return catalogue;
 }
 
+std::vector<TableSource> JisTables()
+{
+    RegisterJisTables();
+    const std::pair<const Family *, const char *> files[] {
+        {&HSection(), "h-wide.csv"},
+        {&HSection(), "h-medium.csv"},
+        {&HSection(), "h-narrow.csv"},
+        {&Channel(), "channel.csv"},
+        {&EqualAngle(), "equal-angle.csv"},
+        {&UnequalAngle(), "unequal-angle.csv"},
+        {&SquareTube(), "stkr.csv"},
+        {&RoundTube(), "stk.csv"},
+        {&LipChannel(), "lip-channel.csv"},
+    };
+    std::vector<TableSource> tables;
+    for (const auto &[family, name] : files) {
+        QFile file(QStringLiteral(":/jis/") + QLatin1String(name));
+        file.open(QIODevice::ReadOnly);
+        tables.push_back({family, QString::fromUtf8(file.readAll()), QString::fromLatin1(name)});
+    }
+    return tables;
+}
+
 const Catalogue &JisCatalogue()
 {
-    static const Catalogue catalogue = [] {
-        RegisterJisTables();
-        const std::vector<std::pair<const Family *, QString>> files {
-            {&HSection(), "h-wide.csv"},
-            {&HSection(), "h-medium.csv"},
-            {&HSection(), "h-narrow.csv"},
-            {&Channel(), "channel.csv"},
-            {&EqualAngle(), "equal-angle.csv"},
-            {&UnequalAngle(), "unequal-angle.csv"},
-            {&SquareTube(), "stkr.csv"},
-            {&RoundTube(), "stk.csv"},
-            {&LipChannel(), "lip-channel.csv"},
-        };
-        std::vector<TableSource> tables;
-        for (const auto &[family, name] : files) {
-            QFile file(QStringLiteral(":/jis/") + name);
-            file.open(QIODevice::ReadOnly);
-            tables.push_back({family, QString::fromUtf8(file.readAll()), name});
-        }
-        return BuildCatalogue(tables);
-    }();
+    static const Catalogue catalogue = BuildCatalogue(JisTables());
     return catalogue;
+}
+
+std::optional<Size> FindSize(const Catalogue &catalogue, const QString &designation)
+{
+    const QString wanted = NormalisedDesignation(designation);
+    for (const Size &size : catalogue.sizes) {
+        if (NormalisedDesignation(size.designation()) == wanted)
+            return size;
+    }
+    return std::nullopt;
 }
 
 const Size *FindJisSize(const QString &designation)

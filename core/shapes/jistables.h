@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace Shapes {
@@ -21,12 +22,27 @@ struct Catalogue {
     QStringList errors; // one for each table refused, naming its first bad line
 };
 
-// Every line is checked: its count of positive numbers, a shape that the dimensions make, and a
-// designation no earlier line has. A table with a bad line is refused whole.
-Catalogue BuildCatalogue(const std::vector<TableSource> &tables);
+// How far a line is checked beyond its dimensions.
+enum class TableCheck {
+    Shapes, // the dimensions make a shape, its contour integrated
+    Dimensions, // no contour made: for a list of designations, or one size looked up
+};
 
-// The JIS tables the program carries, read once.
+// Every line is checked: its count of positive numbers, a shape that the dimensions make (unless
+// asked for Dimensions), and a designation no earlier line has. A table with a bad line is
+// refused whole.
+Catalogue BuildCatalogue(
+    const std::vector<TableSource> &tables, TableCheck check = TableCheck::Shapes);
+
+// The texts of the JIS tables the program carries, read afresh.
+std::vector<TableSource> JisTables();
+
+// The JIS tables the program carries, read once with every shape checked.
 const Catalogue &JisCatalogue();
+
+// The size of that designation in a catalogue, typed with × or the letter x, looked through
+// without an index: for one question, where building one would cost more.
+std::optional<Size> FindSize(const Catalogue &catalogue, const QString &designation);
 
 // The size of that designation, typed with × or the letter x; nothing for any other text.
 const Size *FindJisSize(const QString &designation);

@@ -1,5 +1,6 @@
 #include "core/messages.h"
 #include "tests/common/driving.h"
+#include "tests/common/geometry.h"
 #include "tests/common/widgettest.h"
 #include "ui/about/frmabout.h"
 
@@ -42,10 +43,13 @@ private slots:
     void mainWindowStaysUsable();
     void sysInfoUnavailable_data();
     void sysInfoUnavailable();
+    void geometry_data();
+    void geometry();
 };
 
 void TestFrmAbout::cleanup()
 {
+    UseLanguageNow(Language::Japanese);
     if (frmAbout *dialog = CurrentAboutDialog())
         dialog->close();
     QTRY_VERIFY(!CurrentAboutDialog());
@@ -162,6 +166,26 @@ void TestFrmAbout::sysInfoUnavailable()
     QCOMPARE(Modal::message([&] { press(dialog); }), Messages::NoSystemInformation());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+}
+
+// Every caption fits and overlaps nothing, in Japanese and once the language changes to English
+// while the window is open, which retranslates it.
+void TestFrmAbout::geometry_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Japanese") << Language::Japanese;
+    QTest::newRow("English") << Language::English;
+}
+
+void TestFrmAbout::geometry()
+{
+    QFETCH(Language, language);
+    frmAbout *dialog = OpenAbout();
+    QVERIFY(dialog);
+    UseLanguageNow(language);
+    QCOMPARE(dialog->windowTitle(), frmAbout::tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(QStringLiteral("SORVEK")));
+    const QStringList faults = GeometryFaults(dialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestFrmAbout)

@@ -3,29 +3,43 @@
 #include "ui/mainwindow/form1.h"
 
 #include "core/messages.h"
+#include "core/programsettings.h"
 #include "core/sections.h"
 #include "io/beamfile.h"
 #include "tests/common/bytes.h"
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/filesizelimit.h"
+#include "tests/common/geometry.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
 #include "tests/common/twospanbeam.h"
+#include "ui/common/preferences.h"
 
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsEffect>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QXYSeries>
@@ -100,6 +114,8 @@ Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(NewBeam)
 Q_DECLARE_METATYPE(Calculation)
+Q_DECLARE_METATYPE(UnitSystem)
+Q_DECLARE_METATYPE(Language)
 
 class TestAnalysisWindow : public MainWindowTest {
     Q_OBJECT
@@ -130,11 +146,11 @@ class TestAnalysisWindow : public MainWindowTest {
     }
 
     // The beam file, opened through the window's menu.
-    void openBeamFile(const BeamFile &beam)
+    void openBeamFile(const BeamFile &beam, const QString &name = QStringLiteral("beam.sorvek"))
     {
         frmAnalysis *analysis = analysisWindow() ? analysisWindow() : openAnalysis();
         QVERIFY(analysis);
-        const QString path = file(QStringLiteral("beam.sorvek"));
+        const QString path = file(name);
         QCOMPARE(SaveBeamFile(path, beam), QString());
         analysis->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), analysis);
@@ -188,6 +204,32 @@ class TestAnalysisWindow : public MainWindowTest {
                     Modal::choose(path)(dialog);
                 }}),
             QString());
+    }
+
+    // The summary's table's cells, row by row.
+    QStringList cells(const char *table) const
+    {
+        const auto *t = Control<QTableWidget>(analysisWindow(), table);
+        QStringList texts;
+        for (int row = 0; row < t->rowCount(); ++row) {
+            for (int column = 0; column < t->columnCount(); ++column)
+                texts << t->item(row, column)->text();
+        }
+        return texts;
+    }
+
+    // The entries of 最近使ったファイル as the menu shows them, its tips the paths.
+    QList<std::pair<QString, QString>> recentEntries() const
+    {
+        auto *menu = Control<QMenu>(analysisWindow(), "MenuRecentFiles");
+        menu->popup(QPoint());
+        QList<std::pair<QString, QString>> entries;
+        for (const QAction *action : menu->actions()) {
+            if (action->isEnabled())
+                entries.append({action->text().remove(QLatin1Char('&')), action->toolTip()});
+        }
+        menu->hide();
+        return entries;
     }
 
 private slots:
@@ -245,6 +287,415 @@ private slots:
             ratios << shown(row.ratio);
         QCOMPARE(texts(TwoSpanRatios), ratios);
         QCOMPARE(verdict(), VerdictText(c.rows, analysis.digits));
+    }
+
+    void summaryOfTwoSpans_data()
+    {
+        QTest::addColumn<UnitSystem>("units");
+        QTest::addColumn<QStringList>("reactions"); // R and M of each support
+        QTest::addColumn<QStringList>("largest"); // Vmax, Mmax
+        QTest::addColumn<QStringList>("copied"); // lines of the copy
+
+        // The H on two spans of l = 3000 mm under w = 10 N/mm (TwoSpanH): by the three-moment
+        // equation the middle support takes −w·l²/8 = −11.25e6 N·mm; the ends 3·w·l/8 = 11250
+        // N, the middle 2·5·w·l/8 = 37500 N; pins hold no moment. |V| is largest beside the
+        // middle support, 5·w·l/8 = 18750 N, left of it 11250 − 30000 = −18750 N.
+        QTest::newRow("N-mm") << UnitSystem::NewtonMillimetre
+                              << QStringList {"11250", "0", "37500", "0", "11250", "0"}
+                              << QStringList {"-18750", "-11250000"}
+                              << QStringList {"要約: 最大せん断力 Vmax\t-18750\tN",
+                                     "支点2の反力 R\t37500\tN",
+                                     "第2スパンの最大たわみ δ\t1.185\tmm"};
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre
+                              << QStringList {"11.25", "0", "37.5", "0", "11.25", "0"}
+                              << QStringList {"-18.75", "-11.25"}
+                              << QStringList {"要約: 最大曲げモーメント Mmax\t-11.25\tkN·m",
+                                     "支点1の反力 R\t11.25\tkN", "支点2のモーメント M\t0\tkN·m"};
+    }
+
+    // The summary of the H on two spans: the reactions and the largest values in the units in
+    // use, each span's deflection with its ratio, the check's verdict and its largest ratio.
+    // Each span is a propped cantilever, δ = 0.0054165·w·l⁴/(E·I) = 1.1853 mm = l/2531 (Roark;
+    // TwoSpanValues), whatever the units, as deflections are in mm in both; the largest ratio is
+    // the hogging moment's, 0.525.
+    void summaryOfTwoSpans()
+    {
+        QFETCH(UnitSystem, units);
+        QFETCH(QStringList, reactions);
+        QFETCH(QStringList, largest);
+        QFETCH(QStringList, copied);
+
+        show(Shown::TwoSpanH);
+        Preferences::instance().setUnitSystem(units);
+        QCOMPARE(cells("SummaryReactions"), reactions);
+        QCOMPARE(
+            cells("SummaryDeflections"), QStringList(2, QStringLiteral("δ = 1.185 mm (1/2531)")));
+        QCOMPARE(texts({"要約: 最大せん断力 Vmax", "要約: 最大曲げモーメント Mmax"}), largest);
+        QCOMPARE(texts({"要約: 判定", "要約: 最大の検定比"}), (QStringList {"OK", "0.525"}));
+        QVERIFY(analysisBox("要約: 最大の検定比の検定と組合せ")->text().startsWith("負の曲げ"));
+
+        QGuiApplication::clipboard()->clear();
+        Drive::click(Control<QPushButton>(analysisWindow(), "CommandCopy"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        for (const QString &line : copied)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        QVERIFY(lines.contains(QStringLiteral("第1スパンのたわみの比 δ/l\t1/2531\t")));
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+    }
+
+    void valuesInUnits_data()
+    {
+        QTest::addColumn<UnitSystem>("units");
+        QTest::addColumn<QStringList>("largest"); // Vmax, Mmax, its x; each with its unit
+        QTest::addColumn<QStringList>("point"); // y, θ, V and M at x = 3000 mm, with units
+        QTest::addColumn<double>("position"); // x = 3000 mm in the length unit
+        QTest::addColumn<double>("modulus"); // Z = 180566 mm³ in its unit
+        QTest::addColumn<double>("stress"); // σmax = 62.304 N/mm² in its unit
+        QTest::addColumn<double>("allowable"); // l/300 = 10 mm in the length unit
+        QTest::addColumn<QString>("readout"); // the moment's part of the crosshair's readout
+
+        // The H on two spans (TwoSpanH, TwoSpanRatios): V beside the middle support 5·w·l/8 =
+        // 18750 N, M over it −w·l²/8 = −11.25e6 N·mm at x = 3000 mm, where by symmetry y = 0 and
+        // θ = 0, V −18750 N left of it and +18750 N right. σ = 11.25e6/180566 = 62.304 N/mm²;
+        // each span's limit l/300 = 10 mm.
+        // kN-m: 18.75 kN, 11.25 kN·m, lengths in mm, Z 180.566 cm³, σ in N/mm².
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre
+                              << QStringList {"-18.75 kN", "-11.25 kN·m", "3000 mm"}
+                              << QStringList {"0 mm", "0 °", "左 -18.75 / 右 18.75 kN",
+                                     "-11.25 kN·m"}
+                              << 3000.0 << 180.566 << 62.304 << 10.0 << "kN·m";
+        // US customary, 1 kip = 1000 · 0.45359237 kg · 9.80665 m/s² = 4448.2216 N, 1 in = 25.4
+        // mm, 1 ft = 304.8 mm: 18750/4448.2216 = 4.2152 kip; 11.25e6/(4448.2216 · 304.8) =
+        // 8.2976 kip·ft; 3000/25.4 = 118.110 in; Z 180566/25.4³ = 11.0188 in³; σ 62.304 /
+        // (4448.2216/25.4²) = 9.0364 ksi; 10/25.4 = 0.39370 in.
+        QTest::newRow("kip-in") << UnitSystem::KipInch
+                                << QStringList {"-4.215 kip", "-8.298 kip·ft", "118.11 in"}
+                                << QStringList {"0 in", "0 °", "左 -4.215 / 右 4.215 kip",
+                                       "-8.298 kip·ft"}
+                                << 118.110 << 11.0188 << 9.0364 << 0.39370 << "kip·ft";
+    }
+
+    // The 値 tab, the point query, the crosshair and the copy follow the units in use at once:
+    // the values converted, with their units' symbols, and the x typed as "3 m" the same x.
+    void valuesInUnits()
+    {
+        QFETCH(UnitSystem, units);
+        QFETCH(QStringList, largest);
+        QFETCH(QStringList, point);
+        QFETCH(double, position);
+        QFETCH(double, modulus);
+        QFETCH(double, stress);
+        QFETCH(double, allowable);
+        QFETCH(QString, readout);
+        const auto restore = qScopeGuard(
+            [] { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); });
+
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        Drive::type(analysisBox("位置 x"), QStringLiteral("3 m"));
+        // the crosshair over the middle support, whose readout follows the units too
+        auto *view = Control<QChartView>(analysis, "Plot4");
+        QChart *chart = view->chart();
+        const QPointF support(
+            chart->mapToPosition(QPointF(3000, 0)).x(), chart->plotArea().center().y());
+        const QPoint at = view->mapFromScene(chart->mapToScene(support));
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        Preferences::instance().setUnitSystem(units);
+
+        // a box's text with its unit's symbol beside it
+        const auto withUnit = [&](const QString &name) {
+            const QLineEdit *box = analysisBox(name);
+            const auto *grid = qobject_cast<QGridLayout *>(box->parentWidget()->layout());
+            int row, column, rows, columns;
+            grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+            const QString unit
+                = qobject_cast<QLabel *>(grid->itemAtPosition(row, 2)->widget())->text();
+            return box->text() + u' ' + unit;
+        };
+        const auto near = [](const QString &text, double expected) {
+            // to the relative 1e-4 of the working, or half the last of three decimals
+            return std::abs(text.toDouble() - expected) <= std::max(1e-4 * expected, 5e-4);
+        };
+        QStringList shown;
+        for (const QString &name : ValueNames.first(3))
+            shown << withUnit(name);
+        QCOMPARE(shown, largest);
+        shown.clear();
+        for (const QString &name : PointNames)
+            shown << withUnit(name);
+        QCOMPARE(shown, point);
+        QVERIFY2(near(analysisBox("位置 x")->text(), position),
+            qPrintable(analysisBox("位置 x")->text()));
+        QVERIFY2(near(analysisBox("断面係数 Z")->text(), modulus),
+            qPrintable(analysisBox("断面係数 Z")->text()));
+        QVERIFY2(near(analysisBox("最大曲げ応力 σmax")->text(), stress),
+            qPrintable(analysisBox("最大曲げ応力 σmax")->text()));
+        QVERIFY2(near(analysisBox("許容たわみ")->text(), allowable),
+            qPrintable(analysisBox("許容たわみ")->text()));
+
+        // x within a pixel or two of the middle support, M there in the new unit
+        const QString line = Control<QLabel>(analysis, "LabelReadout")->text();
+        const QStringList parts = line.split(QStringLiteral("　　"));
+        const QString length = UnitsOfSystem(units).of(Quantity::Length).symbol;
+        QVERIFY2(
+            parts.value(0).startsWith(QStringLiteral("x = ")) && parts.value(0).endsWith(length),
+            qPrintable(line));
+        QVERIFY2(std::abs(parts.value(0).section(u' ', 2, 2).toDouble() - position) < position / 50,
+            qPrintable(line));
+        QVERIFY2(
+            parts.value(4).startsWith(QStringLiteral("M = -")) && parts.value(4).endsWith(readout),
+            qPrintable(line));
+
+        QGuiApplication::clipboard()->clear();
+        Drive::click(Control<QPushButton>(analysis, "CommandCopy"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        for (const QString &copied : {QStringLiteral("最大せん断力 Vmax\t%1").arg(largest[0]),
+                 QStringLiteral("曲げモーメント M(x)\t%1").arg(point[3])}) {
+            const QString expected = copied.section(u' ', 0, -2) + u'\t' + copied.section(u' ', -1);
+            QVERIFY2(lines.contains(expected), qPrintable(expected));
+        }
+    }
+
+    // A strength typed in one unit is the same strength in another, and a typed x names its own.
+    void typedValuesInUnits()
+    {
+        const auto restore = qScopeGuard(
+            [] { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); });
+        show(Shown::AluminiumBar);
+        // σ = 53.116 N/mm² (AluminiumBar) against 106.232 N/mm²: a safety of 2
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("106.232"));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("2"));
+        // 106.232 N/mm² = 106.232/6.894757 = 15.4077 ksi (1 ksi = 4448.2216 N / 25.4² mm²)
+        Preferences::instance().setUnitSystem(UnitSystem::KipInch);
+        QVERIFY2(std::abs(analysisBox("材料の強さ")->text().toDouble() - 15.4077) < 1e-3,
+            qPrintable(analysisBox("材料の強さ")->text()));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("2"));
+        QCOMPARE(
+            analysisBox("最大曲げ応力 σmax")->text(), QStringLiteral("7.704")); // 53.116/6.894757
+        // 212.464 N/mm² typed in ksi, 30.8154 ksi: a safety of 4
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("30.8154"));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("4"));
+        // a unit of the quantity typed with it, and one of another refused
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("106.232 N/mm2"));
+        QCOMPARE(analysisBox("安全率")->text(), QStringLiteral("2"));
+        Drive::type(analysisBox("材料の強さ"), QStringLiteral("106 kN"));
+        QCOMPARE(analysisBox("安全率")->text(), QString());
+        QVERIFY2(message().contains(Messages::StrengthMissing()), qPrintable(message()));
+    }
+
+    void geometryInBothLanguages_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Japanese") << Language::Japanese;
+        QTest::newRow("English") << Language::English;
+    }
+
+    // On a laptop's screen every caption of every tab reads whole and overlaps nothing.
+    void geometryInBothLanguages()
+    {
+        QFETCH(Language, language);
+        const auto restore = qScopeGuard([] { UseLanguageNow(Language::Japanese); });
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        analysis->resize(1366, 768);
+        UseLanguageNow(language);
+        auto *tabs = Control<QTabBar>(analysis, "TabsBeam");
+        QStringList faults;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(20); // the layout settles
+            for (const QString &fault : GeometryFaults(analysis))
+                faults << tabs->tabText(tab) + QStringLiteral(": ") + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The undo and redo of 編集 name their command in the language switched to.
+    void undoCaptionsInEnglish()
+    {
+        const auto restore = qScopeGuard([] { UseLanguageNow(Language::Japanese); });
+        show(Shown::TwoSpanH);
+        Drive::type(analysisBox("スパン L"), QStringLiteral("6100"));
+        const auto *undo = analysisWindow()->findChild<QAction *>(QStringLiteral("UndoEdit"));
+        const auto *redo = analysisWindow()->findChild<QAction *>(QStringLiteral("RedoEdit"));
+        QVERIFY(undo->text().startsWith(QStringLiteral("元に戻す")));
+        UseLanguageNow(Language::English);
+        QVERIFY2(undo->text().startsWith(QStringLiteral("Undo")), qPrintable(undo->text()));
+        QCOMPARE(redo->text(), QStringLiteral("Redo"));
+    }
+
+    void layoutOnALaptop_data()
+    {
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("1366 × 768") << QSize(1366, 768);
+        QTest::newRow("1340 × 700") << QSize(1340, 700);
+    }
+
+    // On a laptop's screen everything is in sight at once and readable: the summary, the check,
+    // every table of each tab six rows high at least, the four curves; no value box narrower
+    // than its value.
+    void layoutOnALaptop()
+    {
+        QFETCH(QSize, size);
+
+        show(Shown::TwoSpanH);
+        frmAnalysis *analysis = analysisWindow();
+        analysis->resize(size);
+        QTest::qWait(50); // the layout settles
+        QCOMPARE(analysis->size(), size);
+        const QRect window = analysis->rect();
+        const auto inWindow = [&](const QWidget *w) {
+            return w->isVisible()
+                && window.contains(QRect(w->mapTo(analysis, QPoint()), w->size()));
+        };
+        for (const QLineEdit *box : analysis->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || !box->isReadOnly())
+                continue;
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            QVERIFY2(
+                box->width() - 2 * frame - 4 >= box->fontMetrics().horizontalAdvance(box->text()),
+                qPrintable(box->accessibleName() + ": " + box->text()));
+        }
+        for (const char *name : {"SummaryReactions", "SummaryDeflections"}) {
+            const auto *table = Control<QTableWidget>(analysis, name);
+            QVERIFY(inWindow(table));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString text = table->item(table->rowCount() - 1, column)->text();
+                QVERIFY2(table->columnWidth(column) >= table->fontMetrics().horizontalAdvance(text),
+                    qPrintable(text));
+            }
+        }
+        QVERIFY(inWindow(Control<QWidget>(analysis, "CheckArea")));
+        for (int i = 1; i <= 4; ++i) {
+            const auto *plot
+                = Control<QChartView>(analysis, qPrintable(QStringLiteral("Plot%1").arg(i)));
+            QVERIFY(inWindow(plot));
+            QVERIFY2(plot->height() >= 80, qPrintable(QString::number(plot->height())));
+        }
+        auto *tabs = Control<QTabBar>(analysis, "TabsBeam");
+        int tablesShown = 0; // supports, loads, cases, combinations, results
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(20);
+            int tables = 0;
+            for (const QTableView *table : analysis->findChildren<QTableView *>()) {
+                if (!table->isVisible() || qobject_cast<const QTableWidget *>(table))
+                    continue;
+                ++tables;
+                QVERIFY(inWindow(table));
+                QVERIFY2(table->viewport()->height()
+                        >= 6 * table->verticalHeader()->defaultSectionSize(),
+                    qPrintable(tabs->tabText(tab) + ": " + table->accessibleName()));
+            }
+            tablesShown += tables;
+        }
+        QCOMPARE(tablesShown, 5);
+    }
+
+    // 最近使ったファイル: the five beams opened or saved last, newest first, each by its name
+    // with its path as the tip; one gone since is taken off the list when chosen, with a message.
+    void recentFiles()
+    {
+        ProgramSettings().remove(QStringLiteral("recentFiles"));
+        for (int i = 1; i <= 6; ++i)
+            openBeamFile(TwoSpanH(), QStringLiteral("beam%1.sorvek").arg(i));
+        QList<std::pair<QString, QString>> expected;
+        for (int i = 6; i >= 2; --i) {
+            const QString name = QStringLiteral("beam%1.sorvek").arg(i);
+            expected.append({QStringLiteral("%1 %2").arg(7 - i).arg(name),
+                QDir::toNativeSeparators(file(name))});
+        }
+        QCOMPARE(recentEntries(), expected);
+        // opened again: first, and only once
+        openBeamFile(TwoSpanH(), QStringLiteral("beam3.sorvek"));
+        QCOMPARE(recentEntries()[0].second, QDir::toNativeSeparators(file("beam3.sorvek")));
+        QCOMPARE(recentEntries().size(), 5);
+
+        QVERIFY(QFile::remove(file("beam5.sorvek")));
+        auto *menu = Control<QMenu>(analysisWindow(), "MenuRecentFiles");
+        menu->popup(QPoint());
+        QAction *gone = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->toolTip() == QDir::toNativeSeparators(file("beam5.sorvek")))
+                gone = action;
+        }
+        QVERIFY(gone);
+        QString text;
+        QCOMPARE(Modal::answer([&] { gone->trigger(); }, {Modal::read(text)}), QString());
+        menu->hide();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file("beam5.sorvek"))), qPrintable(text));
+        QCOMPARE(recentEntries().size(), 4);
+        QVERIFY(!frmAnalysis::recentFiles().contains(file("beam5.sorvek")));
+        // another is opened by its entry
+        openBeamFile(TwoSpanH(), QStringLiteral("other.sorvek"));
+        QCOMPARE(ProgramSettings().value("recentFiles").toStringList().size(), 5);
+    }
+
+    // The beam's file dialog first opens in the documents folder, then where a beam was last
+    // opened or saved.
+    void fileDialogStartsInTheDocuments()
+    {
+        ProgramSettings().remove(QStringLiteral("recentFiles"));
+        // a machine's documents folder may not have been made yet
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const bool made = !QFileInfo::exists(documents) && QDir().mkpath(documents);
+        const auto removeMade = qScopeGuard([&] {
+            if (made)
+                QDir(documents).removeRecursively();
+        });
+        frmAnalysis *analysis = openAnalysis();
+        QAction *open = analysis->findChild<QAction *>("MenuOpenBeam");
+        QString folder;
+        const Modal::Answer where = [&folder](QWidget *dialog) {
+            folder = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+            Modal::cancelFileDialog()(dialog);
+        };
+        QCOMPARE(Modal::answer([&] { open->trigger(); }, {where}), QString());
+        QCOMPARE(folder, QDir(documents).absolutePath());
+        openBeamFile(TwoSpanH());
+        QCOMPARE(Modal::answer([&] { open->trigger(); }, {where}), QString());
+        QCOMPARE(folder, QDir(m_dir->path()).absolutePath());
+    }
+
+    // Stale results are greyed, and the status bar says why, while the tables stay in use; once
+    // fresh again nothing of it stays.
+    // After an input of the main window's run changes, the window showing that run greys its
+    // results, the tables not, with the reason in its status bar, until the next 実行. A beam of
+    // the window's own is solved at every edit and is never stale.
+    void staleResults()
+    {
+        show(Shown::WorkedBar);
+        frmAnalysis *analysis = analysisWindow();
+        const QList<QWidget *> results {Control<QWidget>(analysis, "Summary"),
+            Control<QWidget>(analysis, "CheckArea"), Control<QWidget>(analysis, "Plot1"),
+            Control<QWidget>(analysis, "FrameValues")};
+        auto *status = Control<QStatusBar>(analysis, "StatusBar");
+        const auto shownStale = [&](bool stale) {
+            for (const QWidget *w : results) {
+                if (w->isEnabled() == stale)
+                    return false;
+            }
+            return Control<QWidget>(analysis, "Plots")->graphicsEffect()->isEnabled() == stale
+                && status->currentMessage() == (stale ? Messages::ResultsStale() : QString())
+                && Control<QWidget>(analysis, "BeamEditor")->isEnabled() && status->isVisible();
+        };
+        QVERIFY(shownStale(false));
+        Drive::pick(list("Combo1"), QStringLiteral("両端支持梁集中荷重"));
+        QVERIFY(shownStale(true));
+        QCOMPARE(status->currentMessage(),
+            QStringLiteral("入力が変更されました。「実行」で計算し直して下さい。"));
+        run();
+        QVERIFY(shownStale(false));
+        Drive::pick(list("Combo1"), QStringLiteral("片持梁集中荷重"));
+        QVERIFY(shownStale(true));
+        // an edit makes the beam the window's own, solved as it stands
+        Drive::type(analysisBox("スパン L"), QStringLiteral("1100"));
+        QCOMPARE(analysis->record()->beam.span, 1100.0);
+        QVERIFY(shownStale(false));
     }
 
     // Maximised on a 1366 × 768 screen, less a title bar, the window fits, and the check's
@@ -444,7 +895,16 @@ private slots:
         const QString outOfSpan = Messages::PositionOutOfSpan().arg("1000");
         QTest::newRow("free end") << "0" << QStringList {"9.16", "-0.774", "-98", "0"} << "";
         QTest::newRow("fixed end") << "1000" << QStringList {"0", "0", "-144.452", "-121226"} << "";
-        QTest::newRow("not a number") << "abc" << QStringList(4, QString()) << outOfSpan;
+        const QStringList fixedEnd {"0", "0", "-144.452", "-121226"};
+        QTest::newRow("fixed end in metres") << "1 m" << fixedEnd << "";
+        const auto fault = [](const QString &reason) {
+            return Messages::FieldFault().arg(Messages::PointPosition(), reason);
+        };
+        QTest::newRow("not a number")
+            << "abc" << QStringList(4, QString()) << fault(Messages::NotNumber());
+        QTest::newRow("a force") << "3 kN" << QStringList(4, QString())
+                                 << fault(Messages::UnitOfOtherQuantity().arg(
+                                        "kN", QuantityName(Quantity::Length)));
         QTest::newRow("beyond the span") << "1200" << QStringList(4, QString()) << outOfSpan;
     }
 
@@ -848,7 +1308,7 @@ private slots:
     }
 
     // Ctrl+C outside the boxes: one row per box shown, name, value and unit, for a spreadsheet:
-    // the largest values, the one verdict, the values at x.
+    // the largest values, the one verdict, the values at x, the summary.
     void copyValues()
     {
         QFETCH(Calculation, calculation);
@@ -862,11 +1322,16 @@ private slots:
         QTest::keyClick(analysis, Qt::Key_C, Qt::ControlModifier);
         const QStringList rows
             = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), ValueNames.size() + verdictRows.size() + 1 + PointNames.size());
+        // then the summary: verdict, ratio, its row, Vmax and Mmax; the cantilever's one support,
+        // R and M; its one overhang, δ and δ/l
+        const qsizetype summaryRows = 5 + 2 + 2;
+        QCOMPARE(rows.size(),
+            ValueNames.size() + verdictRows.size() + 1 + PointNames.size() + summaryRows);
         QVERIFY2(rows[0].startsWith(QStringLiteral("最大せん断力 Vmax\t-1")), qPrintable(rows[0]));
         QCOMPARE(rows.mid(ValueNames.size(), verdictRows.size()), verdictRows);
         QCOMPARE(rows[ValueNames.size() + verdictRows.size()], QStringLiteral("位置 x\t1000\tmm"));
-        QVERIFY(rows.last().startsWith(QStringLiteral("曲げモーメント M(x)\t-1")));
+        QVERIFY(rows[rows.size() - summaryRows - 1].startsWith(
+            QStringLiteral("曲げモーメント M(x)\t-1")));
     }
 
     // The window keeps the program's input rules: Enter presses the focused button, a wheel

@@ -4,6 +4,7 @@
 #include "tests/common/driving.h"
 #include "tests/common/modal.h"
 #include "tests/common/widgettest.h"
+#include "ui/common/preferences.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +12,47 @@
 #include <QtTest>
 
 // The dialogs that give an area load its pressure, as a user fills them in.
+Q_DECLARE_METATYPE(UnitSystem)
 class TestAreaDialogs : public WidgetTest {
     Q_OBJECT
 
 private slots:
+    // An office floor's 2900 N/m² in the units in use: 2.9 kN/m², and in psf
+    // 2900 / (4.4482216 N / 0.09290304 m²) = 2900 / 47.880259 = 60.568.
+    void liveLoadInTheUnitsInUse_data()
+    {
+        QTest::addColumn<UnitSystem>("system");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("unit");
+
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre << "2.9"
+                              << "kN/m²";
+        QTest::newRow("kip-in") << UnitSystem::KipInch << "60.568"
+                                << "psf";
+    }
+
+    void liveLoadInTheUnitsInUse()
+    {
+        QFETCH(UnitSystem, system);
+        Preferences::instance().setUnitSystem(system);
+        QString shown;
+        QStringList labels;
+        const Modal::Answer read = [&](QWidget *dialog) {
+            Drive::pick(Control<QComboBox>(dialog, "ComboRoomUse"), QStringLiteral("事務室"));
+            Drive::pick(
+                Control<QComboBox>(dialog, "ComboLoadedMember"), QStringLiteral("(い) 床・小梁"));
+            shown = Control<QLineEdit>(dialog, "TextPressure")->text();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                labels << label->text();
+            Drive::click(Control<QPushButton>(dialog, "CommandOK"));
+        };
+        QCOMPARE(Modal::answer([&] { PickLiveLoad(nullptr, std::nullopt, 3); }, {read}), QString());
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QTEST(shown, "pressure");
+        QFETCH(QString, unit);
+        QVERIFY2(labels.contains(unit), qPrintable(labels.join(u'|')));
+    }
+
     void liveLoad_data()
     {
         QTest::addColumn<QString>("use");

@@ -45,6 +45,7 @@ using Change = std::function<void(BeamDraft &)>;
 
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(DraftFault)
+Q_DECLARE_METATYPE(Quantity)
 
 class TestBeamDraft : public QObject {
     Q_OBJECT
@@ -108,6 +109,15 @@ private slots:
         QTest::newRow("factor not a number")
             << Change([](BeamDraft &d) { (*d.combinations)[1].factors[2].second = "0.7a"; })
             << DraftFault(LoadingFault {Part::Factor, 1, Messages::NotNumber()});
+        // a unit of another quantity is refused with its own reason, a text with no digit is no
+        // number whatever its letters
+        QTest::newRow("length where a force goes")
+            << Change([](BeamDraft &d) { d.loads[1].value = QStringLiteral("5 m"); })
+            << DraftFault(BeamFault {BeamField::LoadValue, 1,
+                   Messages::UnitOfOtherQuantity().arg("m", QuantityName(Quantity::Force))});
+        QTest::newRow("letters where a width goes")
+            << Change([](BeamDraft &d) { d.loads[2].width = QStringLiteral("mm"); })
+            << DraftFault(LoadingFault {Part::Width, 2, Messages::NotNumber()});
         QTest::newRow("two cases of a name")
             << Change([](BeamDraft &d) { d.cases[2].name = QStringLiteral("P"); })
             << DraftFault(LoadingFault {Part::Case, 2, Messages::CaseNameTaken().arg("P")});
@@ -136,7 +146,145 @@ private slots:
         QCOMPARE(fields(*read), fields(fault));
     }
 
+    // A typed text as the draft keeps it: the core's number, or the text where it reads as none.
+    void typedTextInTheCoresUnits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("kept");
+
+        QTest::newRow("kN") << "20" << Quantity::Force << "kN"
+                            << "20000";
+        // a unit typed wins over the column's: 20 kN in a kgf column
+        QTest::newRow("unit typed") << "20kN" << Quantity::Force << "kgf"
+                                    << "20000";
+        // 1.5 kgf = 1.5 · 9.80665 N
+        QTest::newRow("kgf") << "1.5" << Quantity::Force << "kgf"
+                             << "14.709975";
+        // 9.6 kN/m = 9.6 N/mm
+        QTest::newRow("kN/m") << "9.6" << Quantity::DistributedLoad << "kN/m"
+                              << "9.6";
+        // 2 in = 50.8 mm
+        QTest::newRow("inches") << "2" << Quantity::Length << "in"
+                                << "50.8";
+        QTest::newRow("no number") << "abc" << Quantity::Force << "kN"
+                                   << "abc";
+        QTest::newRow("unit of a length") << "5 m" << Quantity::Force << "kN"
+                                          << "5 m";
+    }
+
+    void typedTextInTheCoresUnits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, unit);
+        const Unit *in = FindUnit(quantity, unit);
+        QVERIFY(in);
+        QTEST(DraftText(typed, quantity, *in), "kept");
+    }
+
+    // A draft's number as shown in a unit, to the digits; a text that is no number stays.
+    void shownInTheUnitInUse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("shown");
+
+        // 10 kN: 10000 / 9.80665 = 1019.7162 kgf, 10000 / 4448.2216 = 2.24809 kip
+        QTest::newRow("N") << "10000" << Quantity::Force << "N"
+                           << "10000";
+        QTest::newRow("kN") << "10000" << Quantity::Force << "kN"
+                            << "10";
+        QTest::newRow("kgf") << "10000" << Quantity::Force << "kgf"
+                             << "1019.716";
+        QTest::newRow("kip") << "10000" << Quantity::Force << "kip"
+                             << "2.248";
+        // the main window's self weight, 4.74 kg/m · 9.8: 0.046452 N/mm to 3 decimals
+        QTest::newRow("self weight") << "0.046452" << Quantity::DistributedLoad << "N/mm"
+                                     << "0.046";
+        QTest::newRow("not a number") << "1,000" << Quantity::Force << "kN"
+                                      << "1,000";
+    }
+
+    void shownInTheUnitInUse()
+    {
+        QFETCH(QString, text);
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, unit);
+        const Unit *in = FindUnit(quantity, unit);
+        QVERIFY(in);
+        QTEST(ShownDraftText(text, *in, 3), "shown");
+    }
+
+    // A draft's text with its own unit reads in it.
+    void textWithItsUnit()
+    {
+        BeamDraft draft = DraftOf(Frame(), Loading());
+        draft.loads[1].value = QStringLiteral("2 kN");
+        const DraftBeam read = ReadDraft(draft);
+        QVERIFY(!read.fault);
+        QCOMPARE(std::get<PointLoad>(read.loading.loads[1].value).force, 2000.0);
+    }
+
     // A factor left empty leaves its case out of the combination.
+    // A change keeps the rows it replaced and what replaced them, and the rest of the beam only
+    // where that changed; done on the draft before it gives the one after, undone the one before.
+    void changeKeepsWhatItTouched_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("supportsRemoved");
+        QTest::addColumn<int>("supportsInserted");
+        QTest::addColumn<int>("loadsRemoved");
+        QTest::addColumn<int>("loadsInserted");
+        QTest::addColumn<bool>("rest");
+        QTest::newRow("a load's value")
+            << Change([](BeamDraft &d) { d.loads[1].value = "2000"; }) << 0 << 0 << 1 << 1 << false;
+        QTest::newRow("a load added")
+            << Change([](BeamDraft &d) { d.loads.push_back(NewLoadRow(d)); }) << 0 << 0 << 0 << 1
+            << false;
+        QTest::newRow("the first load removed")
+            << Change([](BeamDraft &d) { d.loads.erase(d.loads.begin()); }) << 0 << 0 << 1 << 0
+            << false;
+        // two rows alike side by side: one of them goes, the other stays
+        QTest::newRow("one of two rows alike removed") << Change([](BeamDraft &d) {
+            d.supports.push_back(d.supports.back());
+            d.supports.erase(d.supports.begin() + 1);
+        }) << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("a support's hold") << Change([](BeamDraft &d) {
+            d.supports[1].vertical = Hold::Spring;
+            d.supports[1].k = "500";
+        }) << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("the span") << Change([](BeamDraft &d) { d.span = "7000"; }) << 0 << 0 << 0
+                                  << 0 << true;
+        QTest::newRow("a combination and a load's case") << Change([](BeamDraft &d) {
+            d.combinations->front().name = "常時";
+            d.loads[2].loadCase = DeadCaseName;
+        }) << 0 << 0 << 1 << 1 << true;
+        QTest::newRow("nothing") << Change([](BeamDraft &) {}) << 0 << 0 << 0 << 0 << false;
+    }
+
+    void changeKeepsWhatItTouched()
+    {
+        QFETCH(Change, change);
+        const BeamDraft before = DraftOf(Frame(), Loading());
+        BeamDraft after = before;
+        change(after);
+        const DraftChange step = ChangeBetween(before, after);
+        QTEST(int(step.supports.removed.size()), "supportsRemoved");
+        QTEST(int(step.supports.inserted.size()), "supportsInserted");
+        QTEST(int(step.loads.removed.size()), "loadsRemoved");
+        QTEST(int(step.loads.inserted.size()), "loadsInserted");
+        QTEST(step.rest.has_value(), "rest");
+        QCOMPARE(step.empty(), before == after);
+        BeamDraft draft = before;
+        Apply(draft, step);
+        QVERIFY(draft == after);
+        Revert(draft, step);
+        QVERIFY(draft == before);
+    }
+
     void emptyFactorIsNone()
     {
         BeamDraft draft = DraftOf(Frame(), Loading());

@@ -1,23 +1,36 @@
 #include "ui/analysis/frmanalysis.h"
 #include "ui/mainwindow/form1.h"
 
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "core/units.h"
 #include "io/beamfile.h"
 #include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/poppler.h"
+#include "ui/analysis/beamdrawing.h"
+#include "ui/analysis/beameditor.h"
+#include "ui/analysis/curves.h"
+#include "ui/analysis/drafttable.h"
+#include "ui/common/preferences.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 // The beam edited in the analysis window's tables, as a user reaches it after the worked
@@ -37,6 +50,10 @@ struct Cell {
 
 Q_DECLARE_METATYPE(Cell)
 Q_DECLARE_METATYPE(QList<Cell>)
+// One kind of change a user makes to the beam.
+enum class Change { Cell, AddLoad, RemoveSelfWeight, AddSupport, TypedSpan };
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestBeamEditor : public MainWindowTest {
     Q_OBJECT
@@ -54,7 +71,10 @@ class TestBeamEditor : public MainWindowTest {
     {
         return table(supports)->model()->index(row, column).data().toString();
     }
-    void edit(const Cell &c) { Drive::editCell(table(c.supports), c.row, c.column, c.text); }
+    void edit(const Cell &c, const QString &shown = QString())
+    {
+        Drive::editCell(table(c.supports), c.row, c.column, c.text, shown);
+    }
     void key(bool supports, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         table(supports)->setFocus();
@@ -83,6 +103,21 @@ class TestBeamEditor : public MainWindowTest {
                                               : DecodedBeamFile {{}, file.errorString()};
     }
 
+    BeamEditor *editor() { return analysisWindow()->findChild<BeamEditor *>(); }
+
+    // Every cell and row name of a table, as a reader sees it.
+    QStringList texts(bool supports)
+    {
+        const QAbstractItemModel *model = table(supports)->model();
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts << model->headerData(row, Qt::Vertical).toString();
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts << model->index(row, column).data().toString();
+        }
+        return texts;
+    }
+
     void activate()
     {
         analysisWindow()->activateWindow();
@@ -109,6 +144,169 @@ private slots:
         QCOMPARE(analysisBox(QStringLiteral("スパン L"))->text(), QStringLiteral("1000"));
         QCOMPARE(QStringList({shear(), moment()}), QStringList({"-144.452", "-121226"}));
         QVERIFY(linked()->isChecked());
+    }
+
+    // The 自重 row shows w to the 3 decimals in use, 0.046, while the solve keeps 0.046452: with
+    // 0.046 V would be −98 − 46 = −144.
+    void selfWeightRoundedAsShown()
+    {
+        QCOMPARE(cell(false, 1, 3), QStringLiteral("0.046"));
+        QCOMPARE(shear(), QStringLiteral("-144.452"));
+        // an edit of another row leaves it whole
+        edit({false, 0, 3, "196"});
+        QCOMPARE(shear(), QStringLiteral("-242.452"));
+    }
+
+    // The worked beam with its point load typed as "10kN", in each preset: the same beam, its
+    // numbers converted, the unit in each header.
+    void tablesInEachPreset_data()
+    {
+        QTest::addColumn<UnitSystem>("system");
+        QTest::addColumn<QString>("header"); // of the loads' values
+        QTest::addColumn<QString>("supportHeader"); // of the supports' x
+        // P, the 自重's w, the support's x, the span, I
+        QTest::addColumn<QStringList>("texts");
+
+        // the core's units; w = 4.74 kg/m · 9.8 / 1000 = 0.046452 N/mm to 3 decimals
+        QTest::newRow("N-mm") << UnitSystem::NewtonMillimetre << "値 P [N] / M [N·mm] / w₁ [N/mm]"
+                              << "位置 x [mm]"
+                              << QStringList {"10000", "0.046", "1000", "1000", "20000"};
+        // 0.046452 N/mm = 0.046452 kN/m; I = 20000 mm⁴ = 2 cm⁴
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre << "値 P [kN] / M [kN·m] / w₁ [kN/m]"
+                              << "位置 x [mm]" << QStringList {"10", "0.046", "1000", "1000", "2"};
+        // 10000 / 9.80665 = 1019.7162 kgf; 46.452 N/m / 9.80665 = 4.7368 kgf/m; 1000 mm = 100 cm
+        QTest::newRow("kgf-cm") << UnitSystem::KilogramForceCentimetre
+                                << "値 P [kgf] / M [kgf·cm] / w₁ [kgf/m]"
+                                << "位置 x [cm]"
+                                << QStringList {"1019.716", "4.737", "100", "100", "2"};
+        // 10000 / 4448.2216 = 2.24809 kip; 46.452 N/m · 0.3048 / 4448.2216 = 0.00318 kip/ft;
+        // 1000 / 25.4 = 39.3701 in; 20000 / 25.4⁴ = 20000 / 416231.43 = 0.04805 in⁴
+        QTest::newRow("kip-in") << UnitSystem::KipInch << "値 P [kip] / M [kip·ft] / w₁ [kip/ft]"
+                                << "位置 x [in]"
+                                << QStringList {"2.248", "0.003", "39.37", "39.37", "0.048"};
+    }
+
+    void tablesInEachPreset()
+    {
+        QFETCH(UnitSystem, system);
+        edit({false, 0, 3, "10kN"}, QStringLiteral("10000"));
+        const Beam beam = analysisWindow()->record()->beam;
+        Preferences::instance().setUnitSystem(system);
+        const QString header = table(false)->model()->headerData(3, Qt::Horizontal).toString();
+        const QString supportHeader
+            = table(true)->model()->headerData(0, Qt::Horizontal).toString();
+        const QStringList texts {cell(false, 0, 3), cell(false, 1, 3), cell(true, 0, 0),
+            analysisBox(QStringLiteral("スパン L"))->text(),
+            analysisBox(QStringLiteral("断面二次モーメント I"))->text()};
+        const Beam shown = analysisWindow()->record()->beam;
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QTEST(header, "header");
+        QTEST(supportHeader, "supportHeader");
+        QTEST(texts, "texts");
+        // the units change what is shown, never the beam
+        QVERIFY(shown == beam);
+        QCOMPARE(std::get<PointLoad>(beam.loads[0]).force, 10000.0);
+    }
+
+    // Typed in kN-m: a number in the column's unit or with its own; undone across a change of
+    // units, each step comes back in the units then in use.
+    void typedInTheUnitInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KilonewtonMetre);
+        edit({false, 0, 3, "2"}); // 2 kN
+        edit({false, 0, 1, "0.5 m"}, QStringLiteral("500"));
+        const auto load
+            = [this] { return std::get<PointLoad>(analysisWindow()->record()->beam.loads[0]); };
+        const PointLoad typed = load();
+        QCOMPARE(QStringList({cell(false, 0, 1), cell(false, 0, 3)}), QStringList({"500", "2"}));
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(cell(false, 0, 3), QStringLiteral("2000"));
+        QCOMPARE(std::pair(typed.force, typed.position), std::pair(2000.0, 500.0));
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        // back to the worked 98 N at x = 0
+        QCOMPARE(QStringList({cell(false, 0, 1), cell(false, 0, 3)}), QStringList({"0", "98"}));
+        QCOMPARE(load().force, 98.0);
+    }
+
+    // A box typed into in kgf-cm keeps every keystroke as typed (no "150." made "150" on the
+    // way) and gives the beam its value in mm: 150.5 cm = 1505 mm; undone, 1000 mm = 100 cm.
+    void boxTypedInTheUnitInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KilogramForceCentimetre);
+        QLineEdit *span = analysisBox(QStringLiteral("スパン L"));
+        Drive::type(span, QStringLiteral("150.5"));
+        const QString typed = span->text();
+        const double length = analysisWindow()->record()->beam.span;
+        QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
+        const QString undone = span->text();
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(typed, QStringLiteral("150.5"));
+        QCOMPARE(length, 1505.0);
+        QCOMPARE(undone, QStringLiteral("100"));
+        QCOMPARE(span->text(), QStringLiteral("1000"));
+    }
+
+    // The moment curve in kip-in, redrawn once the beam is solved again with 196 N at the free
+    // end: M = −196·1000 − 23226 = −219226 N·mm = −219226 / (4448.2216 · 304.8) = −0.16169 kip·ft
+    // at the wall, x = 1000 / 25.4 = 39.37 in, the x axis in inches with no ×10ⁿ.
+    void curvesInTheUnitsInUse()
+    {
+        Preferences::instance().setUnitSystem(UnitSystem::KipInch);
+        edit({false, 0, 3, "0.196 kN"}, QStringLiteral("0.044")); // 196 / 4448.2216 kip
+        const QChart *moment = nullptr;
+        for (const QChartView *view : analysisWindow()->findChildren<QChartView *>()) {
+            if (view->chart()->title() == QStringLiteral("曲げモーメント M(x)"))
+                moment = view->chart();
+        }
+        QVERIFY(moment);
+        const QString y = moment->axes(Qt::Vertical).at(0)->titleText();
+        const QString x = moment->axes(Qt::Horizontal).at(0)->titleText();
+        QString label;
+        for (const QGraphicsItem *item : moment->childItems()) {
+            if (const auto *text = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+                label = text->text();
+        }
+        const double scale = ChartXScale(1000);
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(QStringList({x, y, label}),
+            QStringList({"x (in)", "M (kip·ft)", "M = -0.162 kip·ft (x = 39.37 in)"}));
+        // a point of the axis at 39.37 is the true x = 1000 mm
+        QCOMPARE(qRound(39.37 / scale), 1000);
+    }
+
+    // In English every header, choice and button of the tables reads so at once.
+    void relabelledInEnglish()
+    {
+        QVERIFY(UseLanguage(Language::English));
+        QCoreApplication::processEvents(); // Qt posts the change of language to every widget
+        const QStringList texts {table(true)->model()->headerData(0, Qt::Horizontal).toString(),
+            table(false)->model()->headerData(3, Qt::Horizontal).toString(),
+            table(false)->model()->headerData(1, Qt::Vertical).toString(), cell(false, 0, 0),
+            cell(true, 0, 1), Control<QPushButton>(analysisWindow(), "CommandAddSupport")->text()};
+        edit({false, 0, 1, "abc"});
+        const QString fault = message();
+        QVERIFY(UseLanguage(Language::Japanese));
+        QCoreApplication::processEvents();
+        QCOMPARE(texts,
+            QStringList({"x [mm]", "Value P [N] / M [N·mm] / w₁ [N/mm]", "Self weight",
+                "Point load", "Fixed", "Add support (Ins)"}));
+        QVERIFY2(fault.startsWith(QStringLiteral("Loads, row 1, x / x₁: ")), qPrintable(fault));
+        QCOMPARE(cell(false, 0, 0), QStringLiteral("集中荷重"));
+    }
+
+    // Six rows and the header in sight at the least the tables ask for.
+    void sixRowsInSight()
+    {
+        while (rows(false) < DraftViewRows)
+            Drive::click(Control<QPushButton>(analysisWindow(), "CommandAddLoad"));
+        QTableView *view = table(false);
+        view->setFixedHeight(view->minimumSizeHint().height());
+        QTRY_COMPARE(view->height(), view->minimumSizeHint().height());
+        QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+        const int last = DraftViewRows - 1;
+        QVERIFY(
+            view->rowViewportPosition(last) + view->rowHeight(last) <= view->viewport()->height());
     }
 
     void editsSolveAgain_data()
@@ -182,21 +380,28 @@ private slots:
         QTest::addColumn<Cell>("edit");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("not a number")
-            << Cell {false, 0, 1, "abc"} << "loads[0].x: " + Messages::NotNumber();
+        // the window names the table, the row as labelled and the column's header without its
+        // unit; the file and the command line keep "loads[0].x"
+        const QString x = QStringLiteral("荷重 1行目 位置 x / 始点 x₁: ");
+        QTest::newRow("not a number") << Cell {false, 0, 1, "abc"} << x + Messages::NotNumber();
         QTest::newRow("too small")
-            << Cell {false, 0, 1, "1e-400"} << "loads[0].x: " + Messages::NumberTooSmall();
-        QTest::newRow("too large") << Cell {false, 0, 1, QString(400, QLatin1Char('1'))}
-                                   << "loads[0].x: " + Messages::NumberTooLarge();
+            << Cell {false, 0, 1, "1e-400"} << x + Messages::NumberTooSmall();
+        QTest::newRow("too large")
+            << Cell {false, 0, 1, QString(400, QLatin1Char('1'))} << x + Messages::NumberTooLarge();
         QTest::newRow("off the beam")
-            << Cell {false, 0, 1, "1000.5"} << "loads[0].x: " + Messages::OutsideBeam();
+            << Cell {false, 0, 1, "1000.5"} << x + Messages::OutsideBeam();
+        // a length typed where a force goes
+        QTest::newRow("unit of another quantity") << Cell {false, 0, 3, "5 m"}
+                                                  << "荷重 1行目 値: "
+                + Messages::UnitOfOtherQuantity().arg("m", QuantityName(Quantity::Force));
+        // the row of the self weight is named, not numbered
         QTest::newRow("end left of start")
-            << Cell {false, 1, 2, "0"} << "loads[1].to: " + Messages::LoadEndNotRight();
+            << Cell {false, 1, 2, "0"} << "荷重 自重 終点 x₂: " + Messages::LoadEndNotRight();
         QTest::newRow("spring without stiffness")
-            << Cell {true, 0, 1, "ばね"} << "supports[0].vertical: " + Messages::NotNumber();
+            << Cell {true, 0, 1, "ばね"} << "支点 1行目 k: " + Messages::NotNumber();
         // the wall made a pin: the beam turns about it
         QTest::newRow("mechanism") << Cell {true, 0, 3, "自由"}
-                                   << "supports: " + Messages::Pivot().arg(QStringLiteral("1000"));
+                                   << "支点: " + Messages::Pivot().arg(QStringLiteral("1000"));
     }
 
     void badCell()
@@ -217,6 +422,116 @@ private slots:
         QCOMPARE(QStringList({shear(), moment()}), QStringList({"-144.452", "-121226"}));
         QVERIFY(message().isEmpty());
         QVERIFY(!marked.data(Qt::BackgroundRole).isValid());
+    }
+
+    // Each kind of change undone gives back the very draft and tables before it, and redone the
+    // ones after it; a step keeps only the rows it touched, so this is where it could go wrong.
+    void undoRedoRestoresTheDraft_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Cell>("cell");
+        QTest::newRow("load value") << Change::Cell << Cell {false, 0, 3, "250"};
+        QTest::newRow("load kind") << Change::Cell << Cell {false, 0, 0, "分布荷重"};
+        QTest::newRow("self weight's end") << Change::Cell << Cell {false, 1, 2, "600"};
+        QTest::newRow("support hold") << Change::Cell << Cell {true, 0, 3, "ばね"};
+        QTest::newRow("load added") << Change::AddLoad << Cell {};
+        QTest::newRow("row before the last removed") << Change::RemoveSelfWeight << Cell {};
+        QTest::newRow("support added") << Change::AddSupport << Cell {};
+        QTest::newRow("span typed, one step") << Change::TypedSpan << Cell {};
+    }
+
+    void undoRedoRestoresTheDraft()
+    {
+        QFETCH(Change, change);
+        QFETCH(Cell, cell);
+        const BeamDraft before = editor()->draft();
+        const QStringList shownBefore = texts(false) + texts(true);
+        const int steps = editor()->undoStack()->count();
+        switch (change) {
+        case Change::Cell:
+            edit(cell);
+            break;
+        case Change::AddLoad:
+            key(false, Qt::Key_Insert);
+            break;
+        case Change::RemoveSelfWeight:
+            // a row before the last one: the rows after it move up
+            key(false, Qt::Key_Insert);
+            table(false)->setCurrentIndex(table(false)->model()->index(1, 0));
+            key(false, Qt::Key_Delete);
+            break;
+        case Change::AddSupport:
+            key(true, Qt::Key_Insert);
+            break;
+        case Change::TypedSpan: {
+            auto *span = Control<QLineEdit>(analysisWindow(), "TextSpan");
+            span->selectAll();
+            QTest::keyClicks(span, "1250");
+            break;
+        }
+        }
+        const BeamDraft after = editor()->draft();
+        const QStringList shownAfter = texts(false) + texts(true);
+        QVERIFY(after != before);
+        // four keystrokes in one box are one step; the two steps of a row added and removed two
+        QCOMPARE(
+            editor()->undoStack()->count() - steps, change == Change::RemoveSelfWeight ? 2 : 1);
+        for (int i = editor()->undoStack()->count(); i > steps; --i)
+            editor()->undoStack()->undo();
+        QVERIFY(editor()->draft() == before);
+        QCOMPARE(texts(false) + texts(true), shownBefore);
+        while (editor()->undoStack()->canRedo())
+            editor()->undoStack()->redo();
+        QVERIFY(editor()->draft() == after);
+        QCOMPARE(texts(false) + texts(true), shownAfter);
+    }
+
+    // Many loads at one place are one arrow and one label of their sum, and many at places of
+    // their own take no more rows of labels than a few rows' worth: the drawing stays as tall.
+    void pictureOfManyLoads_data()
+    {
+        QTest::addColumn<int>("loads");
+        QTest::addColumn<bool>("apart");
+        QTest::addColumn<int>("likeLoads");
+        QTest::newRow("1000 at one place, as one") << 1000 << false << 1;
+        // 100 labels of "98 N" (some 30 px) over 500 px need more rows than the drawing gives
+        QTest::newRow("2000 apart, as 1000") << 2000 << true << 1000;
+    }
+
+    void pictureOfManyLoads()
+    {
+        QFETCH(int, loads);
+        QFETCH(bool, apart);
+        QFETCH(int, likeLoads);
+        const auto beam = [apart](int count) {
+            Beam beam {6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}};
+            for (int i = 0; i < count; ++i)
+                beam.loads.push_back(PointLoad {98, apart ? 6000.0 * (i + 0.5) / count : 1500});
+            return beam;
+        };
+        const QFont font = analysisWindow()->font();
+        const FigureNumbers numbers {0, false, {}};
+        QCOMPARE(BeamDrawingHeight(font, 600, beam(loads), numbers),
+            BeamDrawingHeight(font, 600, beam(likeLoads), numbers));
+        // the loads at one place drawn as the single load of their sum, but for its label
+        if (!apart) {
+            const auto picture = [&](const Beam &b) {
+                QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                PaintBeam(painter, QRectF(image.rect()), b, numbers);
+                return image;
+            };
+            Beam one = beam(1);
+            std::get<PointLoad>(one.loads[0]).force = 98 * loads;
+            // under the label's row: 200 px less the drawing's height, halved, and a row
+            const QImage many = picture(beam(loads)), single = picture(one);
+            const int below = int((200 - BeamDrawingHeight(font, 600, one, numbers)) / 2) + 20;
+            QCOMPARE(
+                many.copy(0, below, 600, 200 - below), single.copy(0, below, 600, 200 - below));
+        }
     }
 
     // Rows by the buttons and keys; every change one step back and forth.
@@ -259,7 +574,7 @@ private slots:
         QCOMPARE(moment(), QStringLiteral("-196000"));
         QTest::keyClick(analysisWindow(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(analysisBox(QStringLiteral("スパン L"))->text(), QStringLiteral("1000"));
-        QCOMPARE(message(), "supports[0].x: " + Messages::OutsideBeam());
+        QCOMPARE(message(), "支点 1行目 位置 x: " + Messages::OutsideBeam());
     }
 
     void linkedAndUnlinked()

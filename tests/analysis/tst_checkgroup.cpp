@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "tests/common/driving.h"
 #include "tests/common/widgettest.h"
+#include "ui/common/preferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,6 +197,30 @@ private slots:
         QVERIFY(!shows(QStringLiteral("負の曲げ"))); // no hogging moment
         QCOMPARE(note(), QString());
         QCOMPARE(message(), QString());
+    }
+
+    // The worked check in kgf-cm (1 kgf/cm² = 0.0980665 N/mm², 1 kgf·cm = 98.0665 N·mm):
+    // F = 235 / 0.0980665 = 2396.33, M = 11.25e6 / 98.0665 = 114718.07, lb = 300 cm,
+    // σb = 62.155 / 0.0980665 = 633.80, fb = 118.667 / 0.0980665 = 1210.06, δ = 0.284 cm; the
+    // ratios stay. lb typed as 150 is 150 cm = 1500 mm, and reads 1500 back in N-mm.
+    void inTheUnitsInUse()
+    {
+        show(WorkedH(1));
+        Preferences::instance().setUnitSystem(UnitSystem::KilogramForceCentimetre);
+        verifyShown({"基準強度 F=2396.3", "正の曲げ M=114718.1", "正の曲げ lb=300",
+            "正の曲げ σb=633.8", "正の曲げ fb=1210.1", "第1スパン δ=0.3", "第1スパン 検定比=0.3"});
+        const QList<QLabel *> labels = m_group->findChildren<QLabel *>();
+        const auto labelled = [&](const QString &text) {
+            return std::ranges::any_of(labels, [&](const QLabel *l) { return l->text() == text; });
+        };
+        QVERIFY(labelled(QStringLiteral("M\nkgf·cm")));
+        QVERIFY(labelled(QStringLiteral("kgf/cm²")));
+        type(QStringLiteral("横補剛間隔 lb"), QStringLiteral("150"));
+        const std::optional<double> lb = m_group->settings().lb;
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(lb, std::optional(1500.0));
+        QCOMPARE(shown(QStringLiteral("横補剛間隔 lb")), QStringLiteral("1500"));
+        QCOMPARE(m_group->settings().lb, std::optional(1500.0));
     }
 
     // Each edit is checked at once (worked as above with i 26.65, Λ 119.84, fb2 = 89000/(lb·H/Af)):

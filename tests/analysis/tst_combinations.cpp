@@ -8,6 +8,7 @@
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
 #include "tests/common/twospanbeam.h"
+#include "ui/common/preferences.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -216,6 +217,17 @@ private slots:
         QVERIFY2(Near(snow[ShearRatio], 0.421), qPrintable(snow.join(u' ')));
         QCOMPARE(results()->model()->index(1, Mark).data(Qt::AccessibleTextRole).toString(),
             Messages::GoverningCombination());
+        // in kN-m at once, the ratios as they were: 17775000 N·mm = 17.775 kN·m, 29625 N = 29.625
+        // kN
+        Preferences::instance().setUnitSystem(UnitSystem::KilonewtonMetre);
+        const QStringList inKilonewtons {
+            results()->model()->headerData(Moment, Qt::Horizontal).toString(),
+            results()->model()->headerData(Shear, Qt::Horizontal).toString(), result(0, Moment),
+            result(0, Shear), result(0, Bending)};
+        Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+        QCOMPARE(inKilonewtons,
+            QStringList({"|M|max [kN·m]", "|V|max [kN]", "17.775", "29.625", longTerm[Bending]}));
+        QCOMPARE(result(0, Moment), QStringLiteral("17775000"));
         // the window shows the governing one until another is chosen
         QCOMPARE(moment(), QStringLiteral("-34650000"));
         QVERIFY2(verdict().startsWith(u"NG（短期（積雪）"), qPrintable(verdict()));
@@ -309,8 +321,7 @@ private slots:
         QCOMPARE(cases->model()->rowCount(), 2);
         QVERIFY(loads()->model()->index(2, 5).data(Qt::BackgroundRole).isValid());
         QCOMPARE(Control<QLabel>(analysisWindow(), "LabelMessage")->text(),
-            Messages::CellFault().arg(QStringLiteral("荷重"), QStringLiteral("3"),
-                Messages::LoadCaseColumn(), Messages::UnknownCase().arg(QStringLiteral("S"))));
+            "荷重 3行目 荷重ケース: " + Messages::UnknownCase().arg(QStringLiteral("S")));
         undo();
         QCOMPARE(cases->model()->rowCount(), 3);
         QCOMPARE(resultRows(), 2);
@@ -326,8 +337,7 @@ private slots:
         edit(combinations, 0, 3, QStringLiteral("x"));
         QVERIFY(combinations->model()->index(0, 3).data(Qt::BackgroundRole).isValid());
         QCOMPARE(Control<QLabel>(analysisWindow(), "LabelMessage")->text(),
-            Messages::CellFault().arg(Messages::CombinationsTitle(), QStringLiteral("1"),
-                QStringLiteral("P"), Messages::NotNumber()));
+            "組合せ 1行目 P: " + Messages::NotNumber());
         QCOMPARE(moment(), QString());
         QCOMPARE(resultRows(), 0);
         undo();

@@ -77,8 +77,8 @@ void TestSheetFigures::figuresAreLegible()
     record.beam = beam;
     if (!section.isEmpty())
         record.section = JisSteelSection(section, BendingAxis::Strong).section;
-    CalculationSheet sheet
-        = AnalysedSheet(record, {}, std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 0)), {});
+    CalculationSheet sheet = AnalysedSheet(record, {}, std::nullopt,
+        QDateTime(QDate(2026, 1, 5), QTime(9, 0)), {}, UnitsOfSystem(UnitSystem::KilonewtonMetre));
     // The pictures of the section's and the load case's dialogs, with their formulas' raised
     // exponents, print as the dialogs show them.
     for (SheetSection &part : sheet.sections) {
@@ -169,7 +169,8 @@ void TestSheetFigures::envelopeOfTheCombinations()
     AnalysisSettings settings = SettingsOfBeamFile(file);
     settings.combination = QStringLiteral("長期");
     const CalculationSheet sheet = AnalysedSheet(RecordOfBeamFile(file, std::nullopt), settings,
-        std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 0)), {});
+        std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 0)), {},
+        UnitsOfSystem(UnitSystem::KilonewtonMetre));
     QStringList captions;
     for (const SheetSection &section : sheet.sections) {
         for (const SheetFigure &figure : section.figures)

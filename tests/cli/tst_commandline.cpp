@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/shapes/jistables.h"
@@ -10,11 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 
 // `sorvek --section` and `--sections`, run as the built program with no display at all.
@@ -31,6 +34,9 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void unknownOption();
+    void helpInJapanese_data();
+    void helpInJapanese();
+    void inEnglish();
     void solve();
     void solveChecks();
     void solveSpansAndSigns();
@@ -52,7 +58,7 @@ struct Run {
     QByteArray err;
 };
 
-Run Sorvek(const QStringList &arguments)
+Run Sorvek(const QStringList &arguments, const QString &language = QStringLiteral("ja"))
 {
     QProcess process;
     // No display of any kind, nor a session's runtime folder: the command line needs neither,
@@ -60,6 +66,10 @@ Run Sorvek(const QStringList &arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
+    // the language and the units pinned, so that a developer's settings never change what is
+    // printed
+    environment.insert(QStringLiteral("SORVEK_LANGUAGE"), language);
+    environment.insert(QStringLiteral("SORVEK_UNITS"), QStringLiteral("kN-m"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SORVEK_PROGRAM), arguments);
     if (!process.waitForFinished(30000))
@@ -89,6 +99,25 @@ QString Written(const QTemporaryDir &folder, const QByteArray &text)
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+// Kana, kanji and the full-width forms: none is in an English text.
+bool HasJapanese(const QByteArray &text)
+{
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    return QString::fromUtf8(text).contains(japanese);
+}
+
+// A message in English, as the translation built into the program gives it; nothing when the
+// translation does not hold it. The test's own language is Japanese again after.
+std::optional<QString> EnglishOf(const std::function<QString()> &message)
+{
+    const QString japanese = message();
+    UseLanguage(Language::English);
+    const QString english = message();
+    UseLanguage(Language::Japanese);
+    return english == japanese ? std::nullopt : std::optional(english);
 }
 
 bool SameBits(double a, double b)
@@ -233,6 +262,51 @@ void TestCommandLine::helpAndVersion()
     const Run run = Sorvek({option});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(shows.toUtf8()), run.out.constData());
+}
+
+void TestCommandLine::helpInJapanese_data()
+{
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("long") << "--help";
+    QTest::newRow("short") << "-h";
+}
+
+// The help is the session's language throughout: the program's own descriptions of help and
+// version, none of the English ones Qt gives its options.
+void TestCommandLine::helpInJapanese()
+{
+    QFETCH(QString, option);
+    const Run run = Sorvek({option});
+    QCOMPARE(run.exitCode, 0);
+    const QString help = QString::fromUtf8(run.out);
+    for (const QString &description : {Messages::CommandLineDescription(),
+             Messages::SectionOption(), QStringLiteral("このヘルプを表示します。"),
+             QStringLiteral("バージョン情報を表示します。")})
+        QVERIFY2(help.contains(description), qPrintable(help));
+    for (const char *english : {"Displays help on commandline options.",
+             "Displays help, including generic Qt options.", "Displays version information."})
+        QVERIFY2(!help.contains(QLatin1String(english)), qPrintable(help));
+}
+
+// SORVEK_LANGUAGE=en: the help and a refusal hold no Japanese at all.
+void TestCommandLine::inEnglish()
+{
+    const std::optional<QString> description = EnglishOf(Messages::CommandLineDescription);
+    const std::optional<QString> unknown
+        = EnglishOf([] { return Messages::UnknownOption().arg("no-such-option"); });
+    // i18n/sorvek_en.ts translates every text; one left out fails here rather than passing
+    QVERIFY2(description && unknown, "the English translation lacks the command line's texts");
+    const Run help = Sorvek({"--help"}, "en");
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(!HasJapanese(help.out), help.out.constData());
+    QVERIFY2(QString::fromUtf8(help.out).contains(*description), help.out.constData());
+    QVERIFY(help.out.contains("--solve"));
+    const Run refused = Sorvek({"--no-such-option"}, "en");
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(refused.out, QByteArray());
+    QVERIFY2(!HasJapanese(refused.err), refused.err.constData());
+    QCOMPARE(QString::fromUtf8(refused.err).trimmed(), *unknown);
 }
 
 // A simply supported beam of 1000 mm with P = 1000 N at mid-span, E·I = 2e11 N·mm²:

@@ -54,8 +54,10 @@ inline void typeCommitted(QLineEdit *box, const QString &text)
 }
 
 // Edits one cell of a table as a user does: F2 opens its editor, then an entry is picked from
-// its list, or the text is typed into its box and Enter commits it.
-inline void editCell(QTableView *table, int row, int column, const QString &text)
+// its list, or the text is typed into its box and Enter commits it; the cell then shows shown
+// (the text itself unless given: "10kN" typed shows "10000" in N).
+inline void editCell(
+    QTableView *table, int row, int column, const QString &text, const QString &shown = QString())
 {
     table->setFocus();
     table->setCurrentIndex(table->model()->index(row, column));
@@ -71,7 +73,8 @@ inline void editCell(QTableView *table, int row, int column, const QString &text
     type(box, text);
     QTest::keyClick(box, Qt::Key_Return);
     // the delegate commits Enter through the event loop
-    QTRY_COMPARE(table->model()->index(row, column).data().toString(), text);
+    QTRY_COMPARE(
+        table->model()->index(row, column).data().toString(), shown.isNull() ? text : shown);
 }
 
 inline void click(QAbstractButton *button)

@@ -1,21 +1,19 @@
 #include "tests/common/widgettest.h"
 
 #include "core/language.h"
-#include "core/programsettings.h"
+#include "tests/common/ownsettings.h"
 #include "tests/common/sharedvalues.h"
 #include "ui/common/fonts.h"
 #include "ui/common/preferences.h"
 
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTest>
 
 void WidgetTest::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
-    // the settings of ~/.qttest, emptied, never the user's; the design's language and units
-    QStandardPaths::setTestModeEnabled(true);
-    ProgramSettings().clear();
+    // settings of its own; the design's language and units
+    UseOwnSettings();
     QVERIFY(UseLanguage(Language::Japanese));
     Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
     InstallJapaneseFonts();

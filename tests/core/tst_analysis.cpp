@@ -266,7 +266,9 @@ private slots:
         QTest::newRow("L/2") << "500" << 500.0 << "";
         QTest::newRow("fixed end") << "1000" << 1000.0 << "";
         QTest::newRow("full-width digits") << "２５０" << 250.0 << "";
-        QTest::newRow("not a number") << "abc" << qQNaN() << outOfSpan;
+        QTest::newRow("not a number")
+            << "abc" << qQNaN()
+            << Messages::FieldFault().arg(Messages::PointPosition(), Messages::NotNumber());
         QTest::newRow("left of the span") << "-1" << qQNaN() << outOfSpan;
         QTest::newRow("right of the span") << "1000.5" << qQNaN() << outOfSpan;
         QTest::newRow("empty asks nothing") << "" << qQNaN() << "";
@@ -282,7 +284,7 @@ private slots:
 
         const BeamAnalysis a
             = AnalyseBeam(Record(QStringLiteral("片持梁集中荷重"), true, true, Rectangle(), 6), {});
-        const PointQuery query = QueryPoint(a, x);
+        const PointQuery query = QueryPoint(a, x, UnitsOfSystem(UnitSystem::NewtonMillimetre));
         QCOMPARE(query.message, message);
         QStringList expected(4, QString());
         if (!std::isnan(at)) {

@@ -21,6 +21,7 @@ private slots:
     void dimensionMarks();
     void badTables_data();
     void badTables();
+    void dimensionsOnly();
 };
 
 namespace {
@@ -350,6 +351,16 @@ void TestJisSections::bundledTables()
         QCOMPARE(FindJisSize(size.designation().toLower()), &size);
     }
     QCOMPARE(families.size(), 7);
+    // read without making their shapes, the tables give the same sizes, found the same way
+    const Catalogue unshaped = BuildCatalogue(JisTables(), TableCheck::Dimensions);
+    QCOMPARE(unshaped.errors, QStringList());
+    QCOMPARE(unshaped.sizes.size(), catalogue.sizes.size());
+    for (std::size_t i = 0; i < catalogue.sizes.size(); ++i) {
+        QCOMPARE(unshaped.sizes[i].designation(), catalogue.sizes[i].designation());
+        QCOMPARE(unshaped.sizes[i].dimensions, catalogue.sizes[i].dimensions);
+    }
+    QCOMPARE(FindSize(unshaped, " h-200X100x5.5×8 ")->designation(), "H-200×100×5.5×8");
+    QVERIFY(!FindSize(unshaped, "H-200×100"));
     QCOMPARE(FindJisSize(" H-200X100x5.5×8 "), FindJisSize("H-200×100×5.5×8"));
     QCOMPARE(FindJisSize("H-200×100×5.5×8.0"), nullptr);
     QCOMPARE(FindJisSize("H-200×100"), nullptr);
@@ -451,6 +462,20 @@ void TestJisSections::badTables()
     QCOMPARE(catalogue.errors, error.isEmpty() ? QStringList() : QStringList {error});
     // A table with a bad line is refused whole; the other one stays.
     QCOMPARE(int(catalogue.sizes.size()), sizes);
+}
+
+void TestJisSections::dimensionsOnly()
+{
+    // A wall thicker than the radius makes no tube: only the shapes' check refuses it, and the
+    // dimensions' check still refuses what is not a number.
+    const std::vector<TableSource> noShape {{&RoundTube(), "10,5\n", "a"}};
+    QCOMPARE(BuildCatalogue(noShape).sizes.size(), std::size_t(0));
+    const Catalogue unshaped = BuildCatalogue(noShape, TableCheck::Dimensions);
+    QCOMPARE(unshaped.errors, QStringList());
+    QCOMPARE(unshaped.sizes.size(), std::size_t(1));
+    QCOMPARE(BuildCatalogue({{&RoundTube(), "10,t\n", "a"}}, TableCheck::Dimensions).errors,
+        QStringList {
+            Messages::TableLine().arg("a").arg(1).arg(Messages::TableNotPositive().arg("t"))});
 }
 
 QTEST_GUILESS_MAIN(TestJisSections)

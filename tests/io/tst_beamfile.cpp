@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "io/beamfile.h"
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,6 +235,18 @@ void TestBeamFile::roundTrip()
     // UTF-8 as it stands, not escaped.
     if (file.title)
         QVERIFY(bytes.contains(file.title->toUtf8()));
+    // The file holds keys, never labels: saved and read in English, the same bytes and beam.
+    QByteArray english;
+    DecodedBeamFile readInEnglish;
+    {
+        UseLanguage(Language::English);
+        const auto japanese = qScopeGuard([] { UseLanguage(Language::Japanese); });
+        english = EncodeBeamFile(file);
+        readInEnglish = DecodeBeamFile(bytes);
+    }
+    QCOMPARE(english, bytes);
+    QCOMPARE(readInEnglish.error, QString());
+    QVERIFY(readInEnglish.file == file);
 }
 
 // A file saved before the check had more settings is written again byte for byte: nothing is

@@ -1,8 +1,11 @@
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "core/units.h"
 #include "io/beamfile.h"
 #include "io/calculationsheet.h"
 #include "io/sheetcontents.h"
+#include "io/sheetnotation.h"
 #include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/poppler.h"
@@ -26,6 +29,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The units a Japanese calculation sheet is written in: kN, kN·m, cm⁴ and cm³, lengths in mm.
+const UnitSet Sheet = UnitsOfSystem(UnitSystem::KilonewtonMetre);
 
 // The words of the page's lowest line, left to right.
 QList<Poppler::Word> FooterWords(const Poppler::PageWords &page)
@@ -228,12 +234,45 @@ QByteArray BeamFileWith(const QByteArray &fields)
         + fields + "}";
 }
 
+// A simply supported beam of 3000 mm under w = 10 N/mm, I 1.81×10⁷ mm⁴ (H-200×100×5.5×8's
+// Ix, 1810 cm⁴, JIS G 3192), with Z 181000 mm³ (its Zx, 181 cm³), F 235 and L/300 typed into
+// the analysis window.
+const QByteArray KnownBeam = R"({"format": "sorvek-beam", "version": 1, "length": 3000,
+    "E": 205000, "I": 18100000,
+    "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+                 {"x": 3000, "vertical": "fixed", "rotation": "free"}],
+    "loads": [{"type": "distributed", "from": 0, "to": 3000, "start": 10, "end": 10}]})";
+
+CalculationSheet KnownBeamSheet(const UnitSet &units)
+{
+    const CalculationRecord record = RecordOfBytes(KnownBeam);
+    AnalysisSettings settings;
+    settings.sectionModulus = QStringLiteral("181000");
+    settings.strength = QStringLiteral("235");
+    settings.limitRatio = QStringLiteral("300");
+    return SheetContents(record, AnalyseBeam(record, settings), {}, QPicture(), std::nullopt,
+        QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {}, units);
+}
+
+// The first row of the sheet with the label.
+std::optional<SheetRow> RowLabelled(const CalculationSheet &sheet, const QString &label)
+{
+    for (const SheetSection &section : sheet.sections) {
+        for (const SheetRow &row : section.rows) {
+            if (row.label == label)
+                return row;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(CalculationRecord)
 Q_DECLARE_METATYPE(CalculationSheet)
 Q_DECLARE_METATYPE(BeamFile)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestCalculationSheet : public QObject {
     Q_OBJECT
@@ -326,7 +365,7 @@ private slots:
         QFETCH(QString, mm4);
         QFETCH(QString, cm4);
         const CalculationSheet sheet = SheetContents(
-            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {}, Sheet);
         const SheetRow *row = nullptr;
         for (const SheetSection &section : sheet.sections) {
             for (const SheetRow &r : section.rows) {
@@ -364,7 +403,7 @@ private slots:
             "section": "H-200×100×5.5×8", "material": "一般構造用鋼SS400"})";
         const CalculationRecord record = RecordOfBytes(file);
         const CalculationSheet sheet = SheetContents(record, AnalysisOfBytes(record, file), {},
-            QPicture(), std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {});
+            QPicture(), std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {}, Sheet);
         QTemporaryDir dir;
         const QString path = dir.filePath("beam.pdf");
         QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
@@ -457,7 +496,7 @@ private slots:
         QVERIFY(record.loading);
         const CalculationSheet sheet
             = SheetContents(record, AnalyseBeam(record, SettingsOfBeamFile(file)), {}, QPicture(),
-                std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {});
+                std::nullopt, QDateTime(QDate(2026, 1, 5), QTime(9, 30)), {}, Sheet);
         QTemporaryDir dir;
         const QString path = dir.filePath("cased.pdf");
         QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
@@ -551,6 +590,182 @@ private slots:
                 "最も大きい検定比は短期（積雪）荷重時の負の曲げの 0.956 ≤ 1.0 のため OK")));
     }
 
+    // KnownBeam in the units of a system, each value converted from the N and mm it is worked
+    // out in, each working in N and mm ending in the core's value where it does not give the
+    // value in its unit. With 1 in = 25.4 mm, 1 ft = 304.8 mm and 1 kip = 4448.222 N: 1 kip/ft =
+    // 14.594 N/mm, 1 kip·ft = 1.355818×10⁶ N·mm, 1 ksi = 6.894757 N/mm², 1 in⁴ = 416231.4 mm⁴,
+    // 1 in³ = 16387.06 mm³.
+    void writesTheUnitsChosen_data()
+    {
+        QTest::addColumn<UnitSystem>("system");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("formula"); // the working or the place beside the value
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        const UnitSystem si = UnitSystem::KilonewtonMetre;
+        const UnitSystem us = UnitSystem::KipInch;
+        // L = 3000 mm = 118.11 in
+        QTest::newRow("SI span") << si << "スパン L"
+                                 << ""
+                                 << "3000"
+                                 << "mm";
+        QTest::newRow("US span") << us << "スパン L"
+                                 << ""
+                                 << "118.1"
+                                 << "in";
+        // E = 205000 N/mm² = 29733 ksi
+        QTest::newRow("US modulus") << us << "縦弾性係数 E"
+                                    << ""
+                                    << "29730"
+                                    << "ksi";
+        // w = 10 N/mm = 10 kN/m = 0.6852 kip/ft
+        QTest::newRow("SI load") << si << "荷重1 分布荷重 w"
+                                 << "x = 0 → 3000 mm"
+                                 << "10"
+                                 << "kN/m";
+        QTest::newRow("US load") << us << "荷重1 分布荷重 w"
+                                 << "x = 0 → 118.1 in"
+                                 << "0.6852"
+                                 << "kip/ft";
+        // R = w·L/2 = 15000 N = 15 kN = 3.372 kip
+        QTest::newRow("SI reaction") << si << "支点1 反力 R（上向き正）"
+                                     << "x = 0 mm"
+                                     << "15"
+                                     << "kN";
+        QTest::newRow("US reaction") << us << "支点1 反力 R（上向き正）"
+                                     << "x = 0 in"
+                                     << "3.372"
+                                     << "kip";
+        // I = 1.81×10⁷ mm⁴ = 1810 cm⁴ = 43.49 in⁴, its mm⁴ in the working
+        QTest::newRow("SI I") << si << "断面二次モーメント I"
+                              << "I = 18100000 mm⁴"
+                              << "1810"
+                              << "cm⁴";
+        QTest::newRow("US I") << us << "断面二次モーメント I"
+                              << "I = 18100000 mm⁴"
+                              << "43.49"
+                              << "in⁴";
+        // M = w·L²/8 = 10·3000²/8 = 11.25×10⁶ N·mm = 11.25 kN·m = 8.298 kip·ft at mid-span,
+        // x = 1500 mm = 59.06 in
+        QTest::newRow("SI moment") << si << "最大曲げモーメント Mmax"
+                                   << "x = 1500 mm"
+                                   << "11.25"
+                                   << "kN·m";
+        QTest::newRow("US moment") << us << "最大曲げモーメント Mmax"
+                                   << "x = 59.06 in"
+                                   << "8.298"
+                                   << "kip·ft";
+        // δ = 5·w·L⁴/(384·E·I) = 4.05×10¹⁵/1.424832×10¹⁵ = 2.842 mm = 0.1119 in
+        QTest::newRow("SI deflection") << si << "最大たわみ Ymax"
+                                       << "x = 1500 mm"
+                                       << "2.842"
+                                       << "mm";
+        QTest::newRow("US deflection") << us << "最大たわみ Ymax"
+                                       << "x = 59.06 in"
+                                       << "0.1119"
+                                       << "in";
+        // Z = 181000 mm³ = 181 cm³ = 11.05 in³
+        QTest::newRow("US Z") << us << "断面係数 Z"
+                              << "Z = 181000 mm³"
+                              << "11.05"
+                              << "in³";
+        // σ = M/Z = 11.25×10⁶ / 181000 = 62.15 N/mm² = 9.015 ksi: the working in N and mm,
+        // kN·m put in with its power of ten; kip·ft is none of N·mm, so the working takes
+        // M's N·mm and ends in N/mm²
+        QTest::newRow("SI stress") << si << "最大曲げ応力 σmax"
+                                   << "σmax = |Mmax| / Z = |11.25×10⁶| / 181000"
+                                   << "62.15"
+                                   << "N/mm²";
+        QTest::newRow("US stress") << us << "最大曲げ応力 σmax"
+                                   << "σmax = |Mmax| / Z = |11250000| / 181000 = 62.15 N/mm²"
+                                   << "9.015"
+                                   << "ksi";
+        // F / σ = 235 / 62.15 = 3.781, both stresses in the unit of the rows: 34.08 / 9.015 ksi
+        QTest::newRow("US safety factor") << us << "安全率"
+                                          << "F / σmax = 34.08 / 9.015"
+                                          << "3.781"
+                                          << "";
+        // the former engineering units, 1 kgf = 9.80665 N: L = 300 cm as typed; σ = 62.15 N/mm²
+        // = 62.15 / 0.0980665 = 633.8 kgf/cm²; δa = 10 mm = 1 cm, its working in mm
+        const UnitSystem kgf = UnitSystem::KilogramForceCentimetre;
+        QTest::newRow("kgf span") << kgf << "スパン L"
+                                  << ""
+                                  << "300"
+                                  << "cm";
+        QTest::newRow("kgf stress") << kgf << "最大曲げ応力 σmax"
+                                    << "σmax = |Mmax| / Z = |11250000| / 181000 = 62.15 N/mm²"
+                                    << "633.8"
+                                    << "kgf/cm²";
+        QTest::newRow("kgf allowable deflection") << kgf << "許容たわみ δa"
+                                                  << "δa = L / n = 3000 / 300 = 10 mm"
+                                                  << "1"
+                                                  << "cm";
+        // δa = L/300 = 10 mm = 0.3937 in
+        QTest::newRow("US allowable deflection") << us << "許容たわみ δa"
+                                                 << "δa = L / n = 3000 / 300 = 10 mm"
+                                                 << "0.3937"
+                                                 << "in";
+    }
+
+    void writesTheUnitsChosen()
+    {
+        QFETCH(UnitSystem, system);
+        QFETCH(QString, label);
+        QFETCH(QString, formula);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        const std::optional<SheetRow> row
+            = RowLabelled(KnownBeamSheet(UnitsOfSystem(system)), label);
+        QVERIFY(row);
+        QCOMPARE(row->formula, formula);
+        QCOMPARE(row->value, value);
+        QCOMPARE(row->unit, unit);
+    }
+
+    // The sheet in US customary units as printed: each value with its unit's symbol, and the
+    // note that says the workings stay in N and mm (see writesTheUnitsChosen for the values).
+    void printsTheUnitsChosen()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("us.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, KnownBeamSheet(UnitsOfSystem(UnitSystem::KipInch))),
+            QString());
+        const QStringList lines = Poppler::lines(path);
+        for (const QString &start :
+            {QStringLiteral("設計条件支持条件:x=0inピン、x=118.1inローラー"),
+                QStringLiteral("スパンL118.1in"),
+                QStringLiteral("最大曲げモーメントMmaxx=59.06in8.298kip·ft"),
+                QStringLiteral("断面二次モーメントII=18100000mm⁴43.49in⁴"),
+                Poppler::squeezed(SheetLabel(SheetText::WorkedInCore))})
+            QVERIFY2(Poppler::hasLineStarting(lines, start),
+                qPrintable(start + u'\n' + lines.join(u'\n')));
+    }
+
+    // A sheet built in English has the English texts as its title, headings and labels, and
+    // the Japanese again once Japanese is in use.
+    void writesTheLanguageInUse()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        QVERIFY(UseLanguage(Language::English));
+        const CalculationSheet english = KnownBeamSheet(Sheet);
+        QVERIFY(UseLanguage(Language::Japanese));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("english.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, english), QString());
+        const QStringList lines = Poppler::lines(path);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QStringLiteral("Beamdeflectioncalculation"));
+        for (const char *start :
+            {"1Designdata", "2Supportsandloads", "3Reactions", "4Sectionproperties",
+                "5Deflectionandinternalforces", "6Stressesandverdict", "SpanL3000mm",
+                "ReactionR1(upward+)x=0mm15kN", "Max.bendingmomentMmaxx=1500mm11.25kN·m",
+                "SecondmomentofareaII=18100000mm⁴1810cm⁴"})
+            QVERIFY2(Poppler::hasLineStarting(lines, QString::fromUtf8(start)),
+                qPrintable(QString::fromUtf8(start) + u'\n' + lines.join(u'\n')));
+        QCOMPARE(KnownBeamSheet(Sheet).sections.first().heading, QStringLiteral("1 条件"));
+    }
+
     // The run's loads taken by case, every one a bare force in G as the analysis window takes
     // them, leave the sheet of the run as it was.
     void keepsTheSheetOfABeamWithoutCases()
@@ -561,8 +776,8 @@ private slots:
         cased.loading->loads.back().selfWeight = true;
         const auto contents = [](const CalculationRecord &record) {
             QStringList texts;
-            const CalculationSheet sheet = SheetContents(
-                record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            const CalculationSheet sheet = SheetContents(record, AnalyseBeam(record, {}), {},
+                QPicture(), std::nullopt, QDateTime(), {}, Sheet);
             for (const SheetSection &section : sheet.sections) {
                 texts << section.heading << section.notes;
                 for (const SheetRow &row : section.rows)
@@ -602,8 +817,8 @@ private slots:
         const CalculationRecord record = RecordOfBeamFile(file, std::nullopt);
         const CalculationSheet sheet
             = SheetContents(record, AnalyseBeam(record, SettingsOfBeamFile(file)), {}, QPicture(),
-                std::nullopt, QDateTime(), {});
-        QCOMPARE(sheet.title, CalculationSheetTitle);
+                std::nullopt, QDateTime(), {}, Sheet);
+        QCOMPARE(sheet.title, CalculationSheetTitle());
         QStringList headings;
         for (const SheetSection &section : sheet.sections)
             headings << section.heading;
@@ -667,7 +882,7 @@ private slots:
         QFETCH(QString, cases);
         QFETCH(QString, note);
         const CalculationSheet sheet = SheetContents(
-            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {});
+            record, AnalyseBeam(record, {}), {}, QPicture(), std::nullopt, QDateTime(), {}, Sheet);
         const auto table
             = std::find_if(sheet.sections.begin(), sheet.sections.end(), [](const SheetSection &s) {
                   return s.heading.endsWith(QStringLiteral(" 荷重の組合せ"));

@@ -1,19 +1,27 @@
 #include "io/resultfile.h"
 
+#include "core/choices.h"
+#include "core/language.h"
+#include "core/loadcase.h"
+#include "core/materials.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "core/sections.h"
 #include "core/shapes/jistables.h"
 #include "tests/common/bytes.h"
 #include "tests/common/filesizelimit.h"
 #include "tests/common/unprivileged.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -79,6 +87,19 @@ QByteArray FileWith(const QString &line5, const QString &line8)
 {
     return Cp932(FileText(line5, line8));
 }
+
+// Labels of the choices unlike their keys, whatever the translation built into the program
+// holds, so that a label saved in place of its key shows.
+class LabelsUnlikeKeys : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "Choices") == 0
+            ? QStringLiteral("label of ") + QString::fromUtf8(source)
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 constexpr qsizetype Limit = 1024 * 1024;
 
@@ -176,36 +197,52 @@ private slots:
 
     void writesHeadingAndDate_data()
     {
+        QTest::addColumn<QString>("loadCase");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QDateTime>("savedAt");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("dateLine");
 
-        QTest::newRow("midnight") << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0)) << "荷重kg"
+        QTest::newRow("midnight") << ""
+                                  << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0)) << "荷重kg"
                                   << "#2004-03-15#";
         QTest::newRow("one second past midnight")
+            << ""
             << "kg" << QDateTime(QDate(2004, 3, 15), QTime(0, 0, 1)) << "荷重kg"
             << "#2004-03-15 00:00:01#";
         QTest::newRow("distributed, evening")
+            << ""
             << "kg/mm" << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << "荷重kg/mm"
             << "#1999-12-31 23:59:59#";
-        QTest::newRow("no unit") << "" << WorkedExampleTime << "荷重"
+        QTest::newRow("no unit") << ""
+                                 << "" << WorkedExampleTime << "荷重"
                                  << "#2004-03-15 09:30:05#";
+        // a window's caption in other units never changes the format's heading
+        QTest::newRow("point load, caption in kN") << "片持梁集中荷重"
+                                                   << "kN" << WorkedExampleTime << "荷重kg"
+                                                   << "#2004-03-15 09:30:05#";
+        QTest::newRow("distributed load, caption in kN/m")
+            << "両端支持梁等分布荷重"
+            << "kN/m" << WorkedExampleTime << "荷重kg/mm"
+            << "#2004-03-15 09:30:05#";
     }
 
     void writesHeadingAndDate()
     {
+        QFETCH(QString, loadCase);
         QFETCH(QString, unit);
         QFETCH(QDateTime, savedAt);
         QFETCH(QString, heading);
         QFETCH(QString, dateLine);
 
-        const EncodedResultFile encoded = EncodeResultFile({}, unit, savedAt);
+        ResultFileContents contents;
+        contents.loadCase = loadCase;
+        const EncodedResultFile encoded = EncodeResultFile(contents, unit, savedAt);
         QVERIFY(encoded.error.isEmpty());
         const QStringList lines = Lines(encoded.bytes);
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[3].split(u',')[1], u'"' + heading + u'"');
-        QCOMPARE(lines[4], QStringLiteral("\"\",\"\",\"\",\"\",\"\",\"\""));
+        QCOMPARE(lines[4], QStringLiteral("\"%1\",\"\",\"\",\"\",\"\",\"\"").arg(loadCase));
         QCOMPARE(lines[7], QStringLiteral("\"\",\"\",\"\",\"\",\"\""));
         QCOMPARE(lines[8], dateLine);
     }
@@ -528,7 +565,7 @@ private slots:
         QTest::addColumn<QString>("reason"); // a part of it; empty where the system gives it
 
         const Setup nothing = [](const QString &) {};
-        QTest::newRow("missing file") << nothing << "";
+        QTest::newRow("missing file") << nothing << Messages::FileNotFound();
         QTest::newRow("folder") << Setup(MakeFolder) << Messages::NotRegularFile();
         QTest::newRow("FIFO without a writer") << Setup(MakeFifo) << Messages::NotRegularFile();
         QTest::newRow("link to a FIFO") << Setup(MakeLinkedFifo) << Messages::NotRegularFile();
@@ -554,6 +591,23 @@ private slots:
         QVERIFY2(inTime, "the load waited for a writer");
         QVERIFY(!loaded.error.isEmpty());
         QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        QCOMPARE(loaded.contents, ResultFileContents());
+    }
+
+    // A file its reader may not read is named so, not by the system's English words.
+    void reportsUnreadableFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), ReadAndEnterOnly | QFile::WriteOwner));
+        const QString path = dir.filePath("beam1.csv");
+        WriteAll(path, EncodeResultFile(WorkedExample(), "kg", WorkedExampleTime).bytes);
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        DecodedResultFile loaded;
+        {
+            const Unprivileged unprivileged;
+            loaded = LoadResultFile(path);
+        }
+        QCOMPARE(loaded.error, Messages::ReadPermissionDenied());
         QCOMPARE(loaded.contents, ResultFileContents());
     }
 
@@ -710,6 +764,76 @@ private slots:
         QFETCH(QString, path);
 
         QCOMPARE(ResultFilePath(chosen), path);
+    }
+
+    // The fixtures' files, as the program and people wrote them: read in English, each is saved
+    // byte for byte as in Japanese, also from the labels an English window shows.
+    void savesTheSameBytesInEnglish_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("unit"); // of the file's load heading
+        QTest::addColumn<bool>("asWritten"); // the program's own bytes, saved again unchanged
+
+        QTest::newRow("worked example") << FileWith(
+            "\"片持梁集中荷重\",\"10\",\"1000\",\"一般構造用鋼SS400\",\"210000\",\"角材\"",
+            "\"20000\",\"600\",\"4.74\",\"9.16\",\"0.525\"")
+                                        << "kg" << true;
+        for (const char *designation : {"H-200×100×5.5×8", "□-100×100×3.2"}) {
+            ResultFileContents jis = WorkedExample();
+            jis.section = QString::fromUtf8(designation);
+            QTest::addRow("%s", designation)
+                << EncodeResultFile(jis, "kg", WorkedExampleTime).bytes << "kg" << true;
+        }
+        QTest::newRow("distributed, typed material")
+            << EncodeResultFile({"両端固定梁等分布荷重", "0.01", "2000", "ｱﾙﾐﾆｳﾑ", "70000",
+                                    "直接入力", "1.5E+07", "", "-0", "∞", "①～②"},
+                   "kg/mm", WorkedExampleTime)
+                   .bytes
+            << "kg/mm" << true;
+        QTest::newRow("empty texts")
+            << EncodeResultFile({}, "kg", WorkedExampleTime).bytes << "kg" << true;
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
+            + FileText(
+                "\"両端支持梁集中荷重\",\"5\",\"800\",\"ステンレス鋼SUS304\",\"193000\",\"丸棒\"",
+                "\"1\",\"2\",\"3\",\"4\",\"5\"")
+                  .toUtf8()) << "kg" << false;
+    }
+
+    void savesTheSameBytesInEnglish()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, unit);
+        QFETCH(bool, asWritten);
+
+        const DecodedResultFile japanese = DecodeResultFile(file);
+        QVERIFY2(japanese.error.isEmpty(), qPrintable(japanese.error));
+        const QByteArray saved = EncodeResultFile(japanese.contents, unit, WorkedExampleTime).bytes;
+        if (asWritten)
+            QCOMPARE(saved, file);
+        DecodedResultFile english;
+        QByteArray savedInEnglish;
+        QByteArray savedFromLabels;
+        {
+            UseLanguage(Language::English);
+            const auto back = qScopeGuard([] { UseLanguage(Language::Japanese); });
+            english = DecodeResultFile(file);
+            savedInEnglish = EncodeResultFile(english.contents, unit, WorkedExampleTime).bytes;
+            LabelsUnlikeKeys labels;
+            QCoreApplication::installTranslator(&labels);
+            const auto keys
+                = qScopeGuard([&labels] { QCoreApplication::removeTranslator(&labels); });
+            ResultFileContents shown = english.contents;
+            if (const LoadCaseInfo *c = FindByText(LoadCases(), shown.loadCase))
+                shown.loadCase = LabelOf(*c);
+            if (const Material *m = FindByText(Materials(), shown.material))
+                shown.material = LabelOf(*m);
+            if (const SectionChoice *c = FindByText(SectionChoices(), shown.section))
+                shown.section = LabelOf(*c);
+            savedFromLabels = EncodeResultFile(shown, unit, WorkedExampleTime).bytes;
+        }
+        QCOMPARE(english.contents, japanese.contents);
+        QCOMPARE(savedInEnglish, saved);
+        QCOMPARE(savedFromLabels, saved);
     }
 
     void buildsFailureMessages()

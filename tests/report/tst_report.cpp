@@ -8,6 +8,7 @@
 #include "tests/common/poppler.h"
 #include "tests/common/targets.h"
 #include "tests/io/workedsheet.h"
+#include "ui/common/preferences.h"
 #include "ui/mainwindow/form1.h"
 
 #include <QAction>
@@ -46,11 +47,22 @@ void VerifyNoHeadingEndsAPage(const QList<QStringList> &pages)
     }
 }
 
+// For the test's length, the units of a system (the sheet's as a Japanese designer writes it:
+// kN, kN·m, cm⁴ and cm³, lengths in mm); then the suite's N and mm again.
+class UsingUnits {
+public:
+    explicit UsingUnits(UnitSystem system) { Preferences::instance().setUnitSystem(system); }
+    ~UsingUnits() { Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre); }
+    UsingUnits(const UsingUnits &) = delete;
+    UsingUnits &operator=(const UsingUnits &) = delete;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Calculation)
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestReport : public MainWindowTest {
     Q_OBJECT
@@ -74,6 +86,7 @@ class TestReport : public MainWindowTest {
 private slots:
     void sheetShowsWhatTheWindowShows()
     {
+        const UsingUnits units(UnitSystem::KilonewtonMetre);
         QVERIFY2(Poppler::available(), Poppler::Missing);
         calculateWorkedCase();
         QCOMPARE(
@@ -118,9 +131,9 @@ private slots:
             {"縦弾性係数E", box("Text3")->text() + "N/mm²"},
             {"自重S", "4.74kg"}, // 600 × 1000 × 7.9×10⁻⁶
             {"梁の断面", list("Combo2")->currentText()},
-            // section properties in cm⁴ and cm³: 20000 mm⁴ = 2 cm⁴, 2000 mm³ = 2 cm³
+            // section properties in cm⁴, cm³ and cm²: 20000 mm⁴ = 2 cm⁴, 2000 mm³ = 2 cm³
             {"断面二次モーメントI", "2cm⁴"},
-            {"断面積A", box("Text7")->text() + "mm²"},
+            {"断面積A", "6cm²"}, // 600 mm², as typed in Text7
             {"最大たわみYmax", "9.16mm"}, // 7.7778 + 1.3825 = 9.1603
             {"最大たわみ角θmax(弦)", "0.525°"}, // tan⁻¹(9.16 / 1000) = 0.5248°
             {"細長比λ", "173.2"}, // 1000 / 5.7735
@@ -224,6 +237,34 @@ private slots:
         }
     }
 
+    // The sheet the main window saves is in the units in use when it is saved, converted from
+    // the run's N and mm: the worked case's L = 1000 mm = 39.37 in (1 in = 25.4 mm) and
+    // P = 10 kg × 9.8 = 98 N = 0.02203 kip (1 kip = 4448.222 N), its working in N.
+    void sheetTakesTheUnitsInUse_data()
+    {
+        QTest::addColumn<UnitSystem>("system");
+        QTest::addColumn<QStringList>("lines"); // each the start of a line of the sheet
+        QTest::newRow("SI (N・mm)") << UnitSystem::NewtonMillimetre
+                                    << QStringList {"スパンL1000mm", "集中荷重PP=W×9.8=10×9.898N"};
+        QTest::newRow("US customary")
+            << UnitSystem::KipInch
+            // and the note that the workings are in N and mm, as kip is no power of ten of N
+            << QStringList {"スパンL39.37in", "集中荷重PP=W×9.8=10×9.8=98N0.02203kip",
+                   "式はN・mm単位で計算し"};
+    }
+
+    void sheetTakesTheUnitsInUse()
+    {
+        QFETCH(UnitSystem, system);
+        QFETCH(QStringList, lines);
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        calculateWorkedCase();
+        const UsingUnits units(system);
+        const QStringList sheet = sheetLines();
+        for (const QString &start : lines)
+            QVERIFY2(Poppler::hasLineStarting(sheet, start), qPrintable(start));
+    }
+
     // The check group's term and the title block typed in the analysis window stand on the sheet.
     void sheetTakesTheCheckAndTheTitleBlock()
     {
@@ -303,7 +344,7 @@ private slots:
                                  << QStringList {Messages::SheetNoSectionModulus(), "図1荷重図",
                                         "図2たわみy(x)図3たわみ角θ(x)",
                                         "図4せん断力V(x)図5曲げモーメントM(x)",
-                                        "断面二次モーメントII=20000mm⁴2cm⁴", "断面積A600mm²"}
+                                        "断面二次モーメントII=20000mm⁴2cm⁴", "断面積AA=600mm²6cm²"}
                                  << prompts
                 + QStringList {"図7", "断面図", "最小断面二次モーメント"};
 
@@ -358,6 +399,7 @@ private slots:
     // no page ends on a heading.
     void sheetStatesOnlyThisCalculation()
     {
+        const UsingUnits units(UnitSystem::KilonewtonMetre);
         QFETCH(Calculation, calculation);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, lines);
@@ -385,11 +427,12 @@ private slots:
     // Every number the sheet works out stands to 4 significant figures, in kN and kN·m, whatever
     // digits the windows show, though they were changed and "算出" pressed again since. A round
     // bar of d 10: I = Imin = 3.141592·10⁴/64 = 490.8737 mm⁴ = 0.04909 cm⁴, A = 3.141592·5² =
-    // 78.5398 mm², i = √(I/A) = 2.5, Pk = π²·210000·490.8737/1000² = 1017.393 N = 1.017 kN;
-    // V = −98 − 78.54·7.9×10⁻⁶·9.8·1000 = −104.081 N; M = 98·1000 + 0.0060806·1000²/2 =
+    // 78.5398 mm² = 0.7854 cm², i = √(I/A) = 2.5, Pk = π²·210000·490.8737/1000² = 1017.393 N
+    // = 1.017 kN; V = −98 − 78.54·7.9×10⁻⁶·9.8·1000 = −104.081 N; M = 98·1000 + 0.0060806·1000²/2 =
     // 101040 N·mm over Z = π·10³/32 = 98.175 mm³, σ = 1029.2 N/mm².
     void sheetWritesFourFigures()
     {
+        const UsingUnits units(UnitSystem::KilonewtonMetre);
         QVERIFY2(Poppler::available(), Poppler::Missing);
         Drive::pick(list("Combo4"), QStringLiteral("0.0"));
         Calculation round = WorkedCalculation();
@@ -410,7 +453,7 @@ private slots:
         const std::pair<QString, QString> rows[] {
             {"断面二次モーメントI", "0.04909cm⁴"},
             {"最小断面二次モーメントImin", "0.04909cm⁴"},
-            {"断面積A", "78.54mm²"},
+            {"断面積A", "0.7854cm²"},
             {"断面二次半径i", "2.5mm"},
             {"座屈荷重Pk", "1.017kN"},
             {"最大せん断力Vmax", "-0.1041kN"},
@@ -571,8 +614,8 @@ private slots:
             files(), failure == Failure::FileSizeLimit ? QStringList {"beam1.pdf"} : QStringList());
     }
 
-    // The preview is kept between commands; the next one paints the sheet of the latest
-    // calculation anew, once.
+    // Each command's preview paints the sheet of the latest calculation, and is gone once it
+    // closes, with its printer and pages.
     void previewShowsTheLatestSheet()
     {
         calculateWorkedCase();
@@ -586,14 +629,12 @@ private slots:
             preview->reject();
         };
         QCOMPARE(Modal::answer(trigger("メニュー計算書印刷"), {look}), QString());
-        auto *kept = control<QPrintPreviewDialog>("SheetPreview");
-        int painted = 0;
-        connect(kept, &QPrintPreviewDialog::paintRequested, this, [&painted] { ++painted; });
+        QCOMPARE(m_window->findChild<QPrintPreviewDialog *>(), nullptr);
 
         Drive::type(box("Text1"), QStringLiteral("20"));
         run();
         QCOMPARE(Modal::answer(trigger("メニュー計算書印刷"), {look}), QString());
-        QCOMPARE(painted, 1);
+        QCOMPARE(m_window->findChild<QPrintPreviewDialog *>(), nullptr);
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown[0] != shown[1]);
     }

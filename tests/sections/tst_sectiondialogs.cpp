@@ -2,8 +2,10 @@
 #include "core/numbertext.h"
 #include "core/sections.h"
 #include "tests/common/driving.h"
+#include "tests/common/geometry.h"
 #include "tests/common/longtext.h"
 #include "tests/common/widgettest.h"
+#include "ui/common/preferences.h"
 #include "ui/sections/sectiondialogs.h"
 
 #include <QDialog>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include "core/shapes/jistables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,11 +50,19 @@ private slots:
     void jisSize();
     void jisSizeNarrowsAsTyped();
     void jisWithoutSize();
+    void geometry_data();
+    void geometry();
+    void jisOpensOnCurrent_data();
+    void jisOpensOnCurrent();
+    void jisPropertiesInUnitsInUse_data();
+    void jisPropertiesInUnitsInUse();
+    void cleanup();
 
 private:
     // Opens the dialog for kind and runs answer on it; fails when no dialog opened or one
     // was left open.
-    void open(SectionKind kind, const std::function<void(QDialog *)> &answer);
+    void open(SectionKind kind, const std::function<void(QDialog *)> &answer,
+        const std::optional<SectionResult> &current = std::nullopt);
 
     QWidget m_window;
     SectionDialogAnswer m_answer;
@@ -62,11 +74,19 @@ void SectionDialogs::init()
     m_answer = {};
 }
 
-void SectionDialogs::open(SectionKind kind, const std::function<void(QDialog *)> &answer)
+void SectionDialogs::cleanup()
+{
+    UseLanguageNow(Language::Japanese);
+    Preferences::instance().setUnitSystem(UnitSystem::NewtonMillimetre);
+    WidgetTest::cleanup();
+}
+
+void SectionDialogs::open(SectionKind kind, const std::function<void(QDialog *)> &answer,
+    const std::optional<SectionResult> &current)
 {
     QPointer<QDialog> opened;
     const QString problem = Modal::answer(
-        [&] { m_answer = OpenSectionDialog(kind, &m_window, 0); }, {[&](QWidget *w) {
+        [&] { m_answer = OpenSectionDialog(kind, &m_window, 0, current); }, {[&](QWidget *w) {
             opened = qobject_cast<QDialog *>(w);
             QVERIFY(opened);
             answer(opened);
@@ -553,3 +573,146 @@ void SectionDialogs::jisWithoutSize()
 
 QTEST_MAIN(SectionDialogs)
 #include "tst_sectiondialogs.moc"
+
+// Every caption of every dialog fits and overlaps nothing, in Japanese and once the language
+// changes to English while the dialog is open; each mode's captions as it shows them.
+void SectionDialogs::geometry_data()
+{
+    QTest::addColumn<SectionKind>("kind");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<Language>("language");
+    const struct {
+        const char *name;
+        SectionKind kind;
+        QStringList steps;
+    } dialogs[] {
+        {"rectangle", SectionKind::SolidRectangle, {}},
+        {"hollow, method 1", SectionKind::HollowRectangle, {"Option1"}},
+        {"hollow, method 2", SectionKind::HollowRectangle, {"Option2"}},
+        {"round, diameter", SectionKind::SolidRound, {"Option1"}},
+        {"round, radius", SectionKind::SolidRound, {"Option2"}},
+        {"hollow round", SectionKind::HollowRound, {}},
+        {"direct", SectionKind::DirectInput, {}},
+        {"jis, H", SectionKind::JisSteel, {}},
+    };
+    for (const auto &dialog : dialogs) {
+        for (const Language language : {Language::Japanese, Language::English})
+            QTest::addRow(
+                "%s, %s", dialog.name, language == Language::English ? "English" : "Japanese")
+                << dialog.kind << dialog.steps << language;
+    }
+}
+
+void SectionDialogs::geometry()
+{
+    QFETCH(SectionKind, kind);
+    QFETCH(QStringList, steps);
+    QFETCH(Language, language);
+    open(kind, [&](QDialog *dialog) {
+        const QString japaneseTitle = dialog->windowTitle();
+        UseLanguageNow(language);
+        QCOMPARE(dialog->windowTitle(),
+            QCoreApplication::translate(
+                dialog->metaObject()->className(), japaneseTitle.toUtf8().constData()));
+        Drive::perform(dialog, steps);
+        const QStringList faults = GeometryFaults(dialog);
+        dialog->close();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    });
+}
+
+// The JIS dialog opens on the size and axis of the section in use, so that OK gives that same
+// section; any other section leaves it on the first size, about the strong axis.
+void SectionDialogs::jisOpensOnCurrent_data()
+{
+    QTest::addColumn<std::optional<SectionResult>>("current");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("weak");
+    const auto jis = [](const char *designation, BendingAxis axis) {
+        return std::optional(JisSteelSection(QString::fromUtf8(designation), axis).section);
+    };
+    QTest::newRow("H weak") << jis("H-300×150×6.5×9", BendingAxis::Weak) << "H-300×150×6.5×9"
+                            << true;
+    QTest::newRow("H strong") << jis("H-200×100×5.5×8", BendingAxis::Strong) << "H-200×100×5.5×8"
+                              << false;
+    const SectionResult first
+        = JisSteelSection(Shapes::JisCatalogue().sizes.front().designation(), BendingAxis::Strong)
+              .section;
+    QTest::newRow("rectangle") << std::optional(SolidRectangleSection("30", "20").section)
+                               << first.designation << false;
+    QTest::newRow("none") << std::optional<SectionResult>() << first.designation << false;
+}
+
+void SectionDialogs::jisOpensOnCurrent()
+{
+    QFETCH(std::optional<SectionResult>, current);
+    QFETCH(QString, size);
+    QFETCH(bool, weak);
+    open(
+        SectionKind::JisSteel,
+        [&](QDialog *dialog) {
+            QCOMPARE(Control<QListWidget>(dialog, "ListSize")->currentItem()->text(), size);
+            QCOMPARE(Control<QRadioButton>(dialog, "Option2")->isChecked(), weak);
+            Drive::perform(dialog, {"Command1"});
+        },
+        current);
+    QVERIFY(m_answer.section);
+    QCOMPARE(m_answer.section->designation, size);
+    QCOMPARE(m_answer.section->axis, weak ? BendingAxis::Weak : BendingAxis::Strong);
+    if (current && current->kind == SectionKind::JisSteel)
+        QCOMPARE(m_answer.section->I, current->I);
+}
+
+// The properties in the units in use: cm as the JIS tables print them, or the core's mm.
+// H-200×100×5.5×8 by JIS G 3192: A 26.67 cm², Ix 1810 cm⁴, Zx 181 cm³, and so
+// ix = √(1810 / 26.67) = 8.24 cm; in mm, each times 10 to the power of its dimension.
+void SectionDialogs::jisPropertiesInUnitsInUse_data()
+{
+    QTest::addColumn<UnitSystem>("system");
+    QTest::addColumn<bool>("inCm");
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("kN·m: cm") << UnitSystem::KilonewtonMetre << true
+                              << QStringList {"cm²", "kg/m", "cm⁴", "cm³", "cm"};
+    QTest::newRow("N·mm: mm") << UnitSystem::NewtonMillimetre << false
+                              << QStringList {"mm²", "kg/m", "mm⁴", "mm³", "mm"};
+}
+
+void SectionDialogs::jisPropertiesInUnitsInUse()
+{
+    QFETCH(UnitSystem, system);
+    QFETCH(bool, inCm);
+    QFETCH(QStringList, units);
+    Preferences::instance().setUnitSystem(system);
+    open(SectionKind::JisSteel, [&](QDialog *dialog) {
+        Drive::perform(dialog, {"TextFilter=200x100x5.5"});
+        QStringList shown;
+        for (const QLabel *label :
+            Control<QGroupBox>(dialog, "FrameProperties")->findChildren<QLabel *>()) {
+            if (!label->buddy())
+                shown << label->text();
+        }
+        for (const QString &unit : units)
+            QVERIFY2(shown.contains(unit), qPrintable(unit + " in " + shown.join(' ')));
+        const auto value = [&](const char *name) {
+            for (const QLineEdit *box : dialog->findChildren<QLineEdit *>()) {
+                if (box->accessibleName() == QString::fromUtf8(name))
+                    return box->text().toDouble();
+            }
+            return qQNaN();
+        };
+        // to 1 %, as the published figures are rounded to 3 or 4 figures, and to the half
+        // unit of the shown figures, rounded to whole units
+        const struct {
+            const char *name;
+            double cm;
+            int power;
+        } published[] {{"断面積 A", 26.67, 2}, {"断面二次モーメント Ix", 1810, 4},
+            {"断面係数 Zx", 181, 3}, {"断面二次半径 ix", 8.24, 1}};
+        for (const auto &p : published) {
+            const double expected = inCm ? p.cm : p.cm * std::pow(10.0, p.power);
+            QVERIFY2(std::abs(value(p.name) - expected) <= 0.5 + 0.01 * expected,
+                qPrintable(QStringLiteral("%1 %2").arg(p.name).arg(value(p.name))));
+        }
+        dialog->close();
+    });
+}

@@ -8,6 +8,7 @@
 #include "ui/about/sysinfo.h"
 #include "ui/common/inputrules.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -53,10 +54,20 @@ frmAbout::~frmAbout() = default;
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(ApplicationTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
-    ui->lblVersion->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1").arg(QLatin1String(SorvekVersion::Text)));
+    setWindowTitle(tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(ApplicationTitle));
+    ui->lblVersion->setText(tr("ﾊﾞｰｼﾞｮﾝ %1").arg(QLatin1String(SorvekVersion::Text)));
     ui->lblTitle->setText(ApplicationTitle);
     ui->lblTitle->adjustSize();
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->Label1->adjustSize();
+        Form_Load();
+    }
+    QDialog::changeEvent(event);
 }
 
 void frmAbout::cmdOK_Click()

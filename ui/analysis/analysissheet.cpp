@@ -49,7 +49,8 @@ std::optional<SheetFigure> CurveFigure(const BeamAnalysis &analysis, const Curve
 } // namespace
 
 CalculationSheet AnalysedSheet(const CalculationRecord &record, const AnalysisSettings &settings,
-    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile)
+    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile,
+    const UnitSet &units)
 {
     const BeamAnalysis analysis = AnalyseBeam(record, settings);
     SheetCurves curves;
@@ -82,5 +83,5 @@ CalculationSheet AnalysedSheet(const CalculationRecord &record, const AnalysisSe
         painter.end();
         drawing.setBoundingRect(beamRect.toRect());
     }
-    return SheetContents(record, analysis, curves, drawing, buckling, made, resultFile);
+    return SheetContents(record, analysis, curves, drawing, buckling, made, resultFile, units);
 }

@@ -1,10 +1,12 @@
 #include "ui/analysis/areadialogs.h"
 
 #include "core/analysis.h"
+#include "core/choices.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/plaindialog.h"
+#include "ui/common/preferences.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,7 +27,9 @@ QPushButton *AddButtons(PlainDialog &dialog, QVBoxLayout *layout)
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("CommandOK"));
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
+    buttons
+        ->addButton(
+            QCoreApplication::translate("AreaDialogs", "キャンセル"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("CommandCancel"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -50,13 +54,20 @@ QLineEdit *AddBox(QGridLayout *grid, const QString &name, const QString &unit, b
     return box;
 }
 
+// The pressures worked out are in the unit in use; the snow's own inputs keep the units that
+// 令第86条 gives them (N/m² per cm of depth, cm, degrees).
+const Unit &PressureUnit()
+{
+    return Preferences::instance().unitSet().of(Quantity::Pressure);
+}
+
 template<class Table> QComboBox *AddList(QGridLayout *grid, const QString &name, const Table &table)
 {
     QWidget *owner = grid->parentWidget();
     auto *list = new QComboBox(owner);
     list->setAccessibleName(name);
     for (const auto &entry : table)
-        list->addItem(entry.text);
+        list->addItem(LabelOf(entry));
     auto *caption = new QLabel(name, owner);
     caption->setBuddy(list);
     const int row = grid->rowCount();
@@ -81,7 +92,7 @@ std::optional<std::pair<RoomUse, LoadedMember>> PickLiveLoad(
     use->setObjectName(QStringLiteral("ComboRoomUse"));
     QComboBox *member = AddList(grid, Messages::LoadedMemberCaption(), LoadedMemberChoices());
     member->setObjectName(QStringLiteral("ComboLoadedMember"));
-    QLineEdit *pressure = AddBox(grid, Messages::LiveLoadTitle(), QStringLiteral("N/m²"), false);
+    QLineEdit *pressure = AddBox(grid, Messages::LiveLoadTitle(), PressureUnit().symbol, false);
     pressure->setObjectName(QStringLiteral("TextPressure"));
     AddButtons(dialog, layout);
     ApplyInputRules(&dialog);
@@ -95,7 +106,8 @@ std::optional<std::pair<RoomUse, LoadedMember>> PickLiveLoad(
     };
     const auto showPressure = [&] {
         const auto [room, loaded] = chosen();
-        pressure->setText(ShownTexts(digits)(LiveLoadPressure(room, loaded)));
+        pressure->setText(
+            ShownTexts(digits)(FromCore(LiveLoadPressure(room, loaded), PressureUnit())));
     };
     QObject::connect(use, &QComboBox::currentIndexChanged, &dialog, showPressure);
     QObject::connect(member, &QComboBox::currentIndexChanged, &dialog, showPressure);
@@ -121,7 +133,7 @@ std::optional<SnowInput> EditSnowLoad(
     QLineEdit *slope = AddBox(grid, Messages::RoofSlope(), QStringLiteral("°"), true);
     QLineEdit *factor = AddBox(grid, Messages::RoofShapeFactorCaption(), QString(), false);
     QLineEdit *pressure
-        = AddBox(grid, Messages::SnowPressureCaption(), QStringLiteral("N/m²"), false);
+        = AddBox(grid, Messages::SnowPressureCaption(), PressureUnit().symbol, false);
     density->setObjectName(QStringLiteral("TextDensity"));
     depth->setObjectName(QStringLiteral("TextDepth"));
     slope->setObjectName(QStringLiteral("TextSlope"));
@@ -129,7 +141,7 @@ std::optional<SnowInput> EditSnowLoad(
     pressure->setObjectName(QStringLiteral("TextSnowPressure"));
     auto *message = new QLabel(&dialog);
     message->setObjectName(QStringLiteral("LabelMessage"));
-    message->setAccessibleDescription(QStringLiteral("メッセージ"));
+    message->setAccessibleDescription(QCoreApplication::translate("AreaDialogs", "メッセージ"));
     message->setWordWrap(true);
     layout->addWidget(message);
     QPushButton *ok = AddButtons(dialog, layout);
@@ -156,7 +168,7 @@ std::optional<SnowInput> EditSnowLoad(
         const std::optional<SnowInput> snow = typed();
         ShownTexts shown(digits);
         factor->setText(snow ? shown(RoofShapeFactor(snow->slope)) : QString());
-        pressure->setText(snow ? shown(SnowPressure(*snow)) : QString());
+        pressure->setText(snow ? shown(FromCore(SnowPressure(*snow), PressureUnit())) : QString());
         QString reason = snow ? shown.message() : Messages::BadSnow();
         message->setText(reason);
         ok->setEnabled(snow && reason.isEmpty());

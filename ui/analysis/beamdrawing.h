@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/beam.h"
+#include "core/units.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,20 +12,23 @@
 class QFont;
 class QPainter;
 
-// How a figure writes its numbers: the analysis window's in N and mm to its digits, or the
-// sheet's in kN and kN·m, what was typed with every digit it was typed with and what was worked
-// out to SheetFigures significant figures.
+// How a figure writes its numbers: the analysis window's in the units in use to its digits, or
+// the sheet's in kN and kN·m, what was typed with every digit it was typed with and what was
+// worked out to SheetFigures significant figures.
 struct FigureNumbers {
     qint16 digits = 0; // the window's decimals
     bool sheet = false;
     std::vector<bool> workedOutLoads; // the sheet's, for each load of the beam; typed beyond
 
-    // The number of a value worked out in unit (N, N/mm, N·mm, mm…), in the figure's unit.
-    QString number(double value, const QString &unit, bool workedOut) const;
-    // The figure's unit for a value worked out in unit.
-    QString unit(const QString &unit) const;
-    // "20000 N" in the window, "20 kN" on the sheet.
-    QString text(double value, const QString &unit, bool workedOut) const;
+    // The number of a value of the quantity in the core's unit (N, N/mm, N·mm, mm…; nothing: an
+    // angle in degrees), in the figure's unit.
+    QString number(double value, std::optional<Quantity> quantity, bool workedOut) const;
+    // The figure's unit of the quantity.
+    QString unit(std::optional<Quantity> quantity) const;
+    // The figure's value of one core unit of the quantity.
+    double scale(std::optional<Quantity> quantity) const;
+    // "20000 N" in the window in N, "20 kN" there in kN and on the sheet.
+    QString text(double value, std::optional<Quantity> quantity, bool workedOut) const;
     bool loadWorkedOut(std::size_t index) const;
 };
 
@@ -68,6 +72,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     std::optional<Beam> m_beam;

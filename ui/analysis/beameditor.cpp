@@ -8,33 +8,33 @@
 #include "ui/analysis/combinationgroup.h"
 #include "ui/analysis/drafttable.h"
 #include "ui/common/inputrules.h"
+#include "ui/common/preferences.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
 
-template<class Table> QStringList TextsOf(const Table &table)
-{
-    QStringList texts;
-    for (const auto &entry : table)
-        texts << entry.text;
-    return texts;
-}
-
 bool IsSupportField(BeamField field)
 {
     return field == BeamField::SupportX || field == BeamField::SupportVertical
         || field == BeamField::SupportRotation;
+}
+
+QString Symbol(Quantity quantity)
+{
+    return Preferences::instance().unitSet().of(quantity).symbol;
 }
 
 // "支点": x, the vertical hold and its spring, the rotation's hold and its spring.
@@ -44,23 +44,51 @@ public:
 
     enum { X, Vertical, K, Rotation, KTheta };
 
-    QStringList choices(int column) const override
+    QList<CellChoice> choices(int column) const override
     {
-        return column == Vertical || column == Rotation ? TextsOf(HoldChoices()) : QStringList();
+        return column == Vertical || column == Rotation ? ChoicesOf(HoldChoices())
+                                                        : QList<CellChoice>();
     }
+
+    QString title() const override { return QCoreApplication::translate("SupportTable", "支点"); }
 
 protected:
     int rows() const override { return int(draft().supports.size()); }
+
+    QString columnName(int column) const override
+    {
+        static const char *const names[] {QT_TRANSLATE_NOOP("SupportTable", "位置 x"),
+            QT_TRANSLATE_NOOP("SupportTable", "鉛直"), "k",
+            QT_TRANSLATE_NOOP("SupportTable", "回転"), "kθ"};
+        return QCoreApplication::translate("SupportTable", names[column]);
+    }
+
     QStringList headers() const override
     {
-        return {QStringLiteral("位置 x (mm)"), QStringLiteral("鉛直"), QStringLiteral("k (N/mm)"),
-            QStringLiteral("回転"), QStringLiteral("kθ (N·mm/rad)")};
+        return {WithUnit(columnName(X), Quantity::Length), columnName(Vertical),
+            WithUnit(columnName(K), Quantity::Stiffness), columnName(Rotation),
+            WithUnit(columnName(KTheta), Quantity::RotationalStiffness)};
+    }
+
+    std::optional<Quantity> quantity(int, int column) const override
+    {
+        switch (column) {
+        case X:
+            return Quantity::Length;
+        case K:
+            return Quantity::Stiffness;
+        case KTheta:
+            return Quantity::RotationalStiffness;
+        default:
+            return std::nullopt;
+        }
     }
 
     QString text(int row, int column) const override
     {
         const SupportRow &s = draft().supports[std::size_t(row)];
-        const QString texts[] {s.x, HoldText(s.vertical), s.k, HoldText(s.rotation), s.kTheta};
+        const auto hold = [](Hold h) { return LabelOf(HoldChoices()[std::size_t(h)]); };
+        const QString texts[] {s.x, hold(s.vertical), s.k, hold(s.rotation), s.kTheta};
         return texts[column];
     }
 
@@ -75,7 +103,7 @@ protected:
     void set(BeamDraft &draft, int row, int column, const QString &typed) const override
     {
         SupportRow &s = draft.supports[std::size_t(row)];
-        const HoldChoice *hold = FindByText(HoldChoices(), typed);
+        const HoldChoice *hold = FindByLabel(HoldChoices(), typed);
         switch (column) {
         case X:
             s.x = typed;
@@ -96,15 +124,14 @@ protected:
         }
     }
 
-    bool marks(const DraftFault &fault, int row, int column) const override
+    int faultColumn(const DraftFault &fault) const override
     {
         const auto *f = std::get_if<BeamFault>(&fault);
-        if (!f || !IsSupportField(f->field) || f->index != row)
-            return false;
-        return column
-            == (f->field == BeamField::SupportX              ? X
-                    : f->field == BeamField::SupportVertical ? K
-                                                             : KTheta);
+        if (!f || !IsSupportField(f->field) || f->index < 0 || f->index >= rows())
+            return -1;
+        return f->field == BeamField::SupportX       ? X
+            : f->field == BeamField::SupportVertical ? K
+                                                     : KTheta;
     }
 };
 
@@ -116,17 +143,17 @@ public:
 
     enum { Kind, From, To, Value, End, Case, Pressure, Width, Distribution, Rise };
 
-    QStringList choices(int column) const override
+    QList<CellChoice> choices(int column) const override
     {
         switch (column) {
         case Kind:
-            return TextsOf(LoadKindChoices());
+            return ChoicesOf(LoadKindChoices());
         case Distribution:
-            return TextsOf(DistributionChoices());
+            return ChoicesOf(DistributionChoices());
         case Case: {
-            QStringList names;
+            QList<CellChoice> names;
             for (const LoadCase &c : draft().cases)
-                names << c.name;
+                names.append({c.name, c.name});
             return names;
         }
         default:
@@ -134,29 +161,86 @@ public:
         }
     }
 
+    QString title() const override { return QCoreApplication::translate("LoadTable", "荷重"); }
+
     QStringList headers() const override
     {
-        return {QStringLiteral("種類"), QStringLiteral("位置 x / 始点 x₁ (mm)"),
-            QStringLiteral("終点 x₂ (mm)"), QStringLiteral("値 P (N) / M (N·mm) / w₁ (N/mm)"),
-            QStringLiteral("w₂ (N/mm)"), Messages::LoadCaseColumn(), Messages::PressureColumn(),
-            Messages::WidthColumn(), Messages::DistributionColumn(), Messages::RiseColumn()};
+        QStringList headers;
+        for (int column = Kind; column <= Rise; ++column) {
+            const std::optional<Quantity> q = quantity(-1, column);
+            headers << (column == Value
+                    ? QStringLiteral("%1 P [%2] / M [%3] / w₁ [%4]")
+                          .arg(columnName(Value), Symbol(Quantity::Force), Symbol(Quantity::Moment),
+                              Symbol(Quantity::DistributedLoad))
+                    : q ? WithUnit(columnName(column), *q)
+                        : columnName(column));
+        }
+        return headers;
     }
 
     QString rowName(int row) const override
     {
         const QString &name = draft().loads[std::size_t(row)].name;
-        return name.isEmpty() ? DraftModel::rowName(row) : name;
+        return name.isEmpty() ? DraftModel::rowName(row) : ChoiceLabel(name);
     }
 
 protected:
     int rows() const override { return int(draft().loads.size()); }
+
+    QString rowLabel(int row) const override
+    {
+        return draft().loads[std::size_t(row)].name.isEmpty() ? DraftModel::rowLabel(row)
+                                                              : rowName(row);
+    }
+
+    QString columnName(int column) const override
+    {
+        switch (column) {
+        case Case:
+            return Messages::LoadCaseColumn();
+        case Distribution:
+            return Messages::DistributionColumn();
+        case End:
+            return QStringLiteral("w₂");
+        default:
+            break;
+        }
+        static const char *const names[] {QT_TRANSLATE_NOOP("LoadTable", "種類"),
+            QT_TRANSLATE_NOOP("LoadTable", "位置 x / 始点 x₁"),
+            QT_TRANSLATE_NOOP("LoadTable", "終点 x₂"), QT_TRANSLATE_NOOP("LoadTable", "値"), "", "",
+            QT_TRANSLATE_NOOP("LoadTable", "面圧"), QT_TRANSLATE_NOOP("LoadTable", "負担幅"), "",
+            QT_TRANSLATE_NOOP("LoadTable", "立上り")};
+        return QCoreApplication::translate("LoadTable", names[column]);
+    }
+
+    // row -1: the column's quantity where it has one for every row.
+    std::optional<Quantity> quantity(int row, int column) const override
+    {
+        switch (column) {
+        case From:
+        case To:
+        case Width:
+        case Rise:
+            return Quantity::Length;
+        case Value:
+            if (row < 0)
+                return std::nullopt;
+            return LoadValueQuantity(draft().loads[std::size_t(row)].kind);
+        case End:
+            return Quantity::DistributedLoad;
+        case Pressure:
+            return Quantity::Pressure;
+        default:
+            return std::nullopt;
+        }
+    }
 
     QString text(int row, int column) const override
     {
         const LoadRow &l = draft().loads[std::size_t(row)];
         switch (column) {
         case Kind:
-            return LoadKindText(l.kind);
+            return LabelOf(LoadKindChoices()[std::size_t(l.kind)]);
         case From:
             return l.x;
         case To:
@@ -168,12 +252,11 @@ protected:
         case Case:
             return l.loadCase;
         case Pressure:
-            return l.use || l.snow ? ShownTexts(m_editor->digits())(PressureOf(areaOf(l)))
-                                   : l.value;
+            return l.use || l.snow ? NumberText::fromDouble(PressureOf(areaOf(l))) : l.value;
         case Width:
             return l.width;
         case Distribution:
-            return DistributionChoices()[std::size_t(l.distribution)].text;
+            return LabelOf(DistributionChoices()[std::size_t(l.distribution)]);
         default:
             return l.rise;
         }
@@ -211,8 +294,9 @@ protected:
         ShownTexts shown(m_editor->digits());
         QStringList lines;
         if (l.use)
-            lines << Messages::LiveLoadUse().arg(RoomUseChoices()[std::size_t(l.use->first)].text,
-                LoadedMemberChoices()[std::size_t(l.use->second)].shortText);
+            lines << Messages::LiveLoadUse().arg(
+                LabelOf(RoomUseChoices()[std::size_t(l.use->first)]),
+                ChoiceLabel(LoadedMemberChoices()[std::size_t(l.use->second)].shortText));
         else if (l.snow)
             lines << Messages::SnowSource().arg(shown(l.snow->density), shown(l.snow->depth),
                 shown(RoofShapeFactor(l.snow->slope)));
@@ -232,7 +316,7 @@ protected:
         LoadRow &l = draft.loads[std::size_t(row)];
         switch (column) {
         case Kind:
-            if (const LoadKindChoice *kind = FindByText(LoadKindChoices(), typed))
+            if (const LoadKindChoice *kind = FindByLabel(LoadKindChoices(), typed))
                 setKind(draft, l, kind->kind);
             break;
         case From:
@@ -259,7 +343,7 @@ protected:
             l.width = typed;
             break;
         case Distribution:
-            if (const DistributionChoice *choice = FindByText(DistributionChoices(), typed)) {
+            if (const DistributionChoice *choice = FindByLabel(DistributionChoices(), typed)) {
                 // 亀甲 rises at 45° from the beam, over the width it carries, as a slab panel
                 // loads its edge beam; a rise of 0 would be the uniform load again
                 if (choice->distribution == AreaDistribution::Trapezoid
@@ -273,42 +357,41 @@ protected:
         }
     }
 
-    bool marks(const DraftFault &fault, int row, int column) const override
+public:
+    int faultColumn(const DraftFault &fault) const override
     {
+        const int row = FaultRow(fault);
+        if (row < 0 || row >= rows())
+            return -1;
         const bool area = draft().loads[std::size_t(row)].kind == LoadKind::Area;
         if (const auto *f = std::get_if<BeamFault>(&fault)) {
-            if (IsSupportField(f->field) || f->index != row)
-                return false;
             switch (f->field) {
             case BeamField::LoadPosition:
             case BeamField::LoadFrom:
-                return column == From;
+                return From;
             case BeamField::LoadTo:
-                return column == To;
+                return To;
             case BeamField::LoadValue:
             case BeamField::LoadStart:
-                return column == (area ? Pressure : Value);
+                return area ? Pressure : Value;
             case BeamField::LoadEnd:
-                return column == (area ? Pressure : End);
+                return area ? Pressure : End;
             default:
-                return false;
+                return -1;
             }
         }
-        const auto &f = std::get<LoadingFault>(fault);
-        if (f.index != row)
-            return false;
-        switch (f.part) {
+        switch (std::get<LoadingFault>(fault).part) {
         case LoadingFault::Part::LoadCase:
-            return column == Case;
+            return Case;
         case LoadingFault::Part::Pressure:
         case LoadingFault::Part::Snow:
-            return column == Pressure;
+            return Pressure;
         case LoadingFault::Part::Width:
-            return column == Width;
+            return Width;
         case LoadingFault::Part::Rise:
-            return column == Rise;
+            return Rise;
         default:
-            return false;
+            return -1;
         }
     }
 
@@ -344,30 +427,33 @@ private:
 
 } // namespace
 
-// One change of the draft: the texts before and after. Typing into one box merges into one step.
+// One change of the draft: the rows it replaced and the rest of the beam where that changed,
+// before and after. Typing into one box merges into one step.
 class DraftEdit : public QUndoCommand {
 public:
-    DraftEdit(BeamEditor *editor, BeamDraft before, BeamDraft after, int merge)
+    DraftEdit(BeamEditor *editor, DraftChange change, int merge)
         : m_editor(editor)
-        , m_before(std::move(before))
-        , m_after(std::move(after))
+        , m_change(std::move(change))
         , m_merge(merge)
     {
     }
 
     int id() const override { return m_merge; }
+    // The stack has done other already: the editor's draft is the one after both steps.
     bool mergeWith(const QUndoCommand *other) override
     {
-        m_after = static_cast<const DraftEdit *>(other)->m_after;
+        BeamDraft before = m_editor->m_draft;
+        Revert(before, static_cast<const DraftEdit *>(other)->m_change);
+        Revert(before, m_change);
+        m_change = ChangeBetween(before, m_editor->m_draft);
         return true;
     }
-    void undo() override { m_editor->show(m_before); }
-    void redo() override { m_editor->show(m_after); }
+    void undo() override { m_editor->showChange(m_change, true); }
+    void redo() override { m_editor->showChange(m_change, false); }
 
 private:
     BeamEditor *m_editor;
-    BeamDraft m_before;
-    BeamDraft m_after;
+    DraftChange m_change;
     int m_merge;
 };
 
@@ -376,62 +462,74 @@ BeamEditor::BeamEditor(QWidget *parent)
     , m_undo(new QUndoStack(this))
     , m_supports(new SupportTable(this, this))
     , m_loads(new LoadTable(this, this))
+    , m_boxes {{
+          {nullptr, nullptr, nullptr, QT_TR_NOOP("スパン L"), Quantity::Length, &BeamDraft::span,
+              BeamField::Span},
+          {nullptr, nullptr, nullptr, QT_TR_NOOP("縦弾性係数 E"), Quantity::Stress, &BeamDraft::E,
+              BeamField::E},
+          {nullptr, nullptr, nullptr, QT_TR_NOOP("断面二次モーメント I"), Quantity::SecondMoment,
+              &BeamDraft::I, BeamField::I},
+      }}
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tableFrame(QStringLiteral("支点"), m_supports, m_supportView), 2);
-    layout->addWidget(tableFrame(QStringLiteral("荷重"), m_loads, m_loadView), 3);
+    layout->addWidget(m_supportFrame = tableFrame(m_supports, m_supportView), 2);
+    layout->addWidget(m_loadFrame = tableFrame(m_loads, m_loadView), 3);
 
-    m_properties = new QGroupBox(QStringLiteral("梁"), this);
+    m_properties = new QGroupBox(this);
     m_properties->setObjectName(QStringLiteral("FrameBeam"));
     auto *grid = new QGridLayout(m_properties);
-    const std::tuple<QLineEdit *&, const char *, QString, QString> boxes[] {
-        {m_span, "TextSpan", QStringLiteral("スパン L"), QStringLiteral("mm")},
-        {m_E, "TextE", QStringLiteral("縦弾性係数 E"), QStringLiteral("N/mm²")},
-        {m_I, "TextI", QStringLiteral("断面二次モーメント I"), QStringLiteral("mm⁴")},
-    };
-    int row = 0;
-    for (const auto &[box, name, label, unit] : boxes) {
-        box = new QLineEdit(m_properties);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setAccessibleName(label);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *caption = new QLabel(label, m_properties);
-        caption->setBuddy(box);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(box, row, 1);
-        grid->addWidget(new QLabel(unit, m_properties), row, 2);
+    static const char *const names[] {"TextSpan", "TextE", "TextI"};
+    for (int row = 0; row < int(m_boxes.size()); ++row) {
+        Box &b = m_boxes[std::size_t(row)];
+        b.box = new QLineEdit(m_properties);
+        b.box->setObjectName(QString::fromLatin1(names[row]));
+        b.box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        b.caption = new QLabel(m_properties);
+        b.caption->setBuddy(b.box);
+        b.unit = new QLabel(m_properties);
+        grid->addWidget(b.caption, row, 0);
+        grid->addWidget(b.box, row, 1);
+        grid->addWidget(b.unit, row, 2);
         // every keystroke solves again; the keystrokes in one box are one step to undo
-        connect(box, &QLineEdit::textChanged, this, [this, box = box, row](const QString &text) {
+        connect(b.box, &QLineEdit::textChanged, this, [this, row](const QString &text) {
             if (m_showing)
                 return;
+            const Box &b = m_boxes[std::size_t(row)];
             BeamDraft draft = m_draft;
-            QString &field = box == m_span ? draft.span : box == m_E ? draft.E : draft.I;
-            field = text;
+            draft.*b.field
+                = DraftText(text, b.quantity, Preferences::instance().unitSet().of(b.quantity));
             setEdit(draft, row + 1);
         });
-        ++row;
     }
     m_loading = new LoadingGroup(this);
     m_loading->setObjectName(QStringLiteral("LoadingGroup"));
+    // a table's cell being edited counts as the table
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        const auto in = [now](QWidget *view) { return now == view || view->isAncestorOf(now); };
+        if (in(m_supportView) || in(m_loadView))
+            m_supportsLast = in(m_supportView);
+    });
+    // the same beam in other units: nothing to undo
+    connect(&Preferences::instance(), &Preferences::unitsChanged, this, &BeamEditor::showTexts);
+    relabel();
     show(m_draft);
 }
 
 BeamEditor::~BeamEditor() = default;
 
-QGroupBox *BeamEditor::tableFrame(const QString &title, DraftModel *model, QTableView *&view)
+QGroupBox *BeamEditor::tableFrame(DraftModel *model, QTableView *&view)
 {
     const bool supports = model == m_supports;
-    auto *frame = new QGroupBox(title, this);
-    view = DraftView(model,
-        supports ? QStringLiteral("TableSupports") : QStringLiteral("TableLoads"), title, frame);
+    auto *frame = new QGroupBox(this);
+    view = new DraftView(model,
+        supports ? QStringLiteral("TableSupports") : QStringLiteral("TableLoads"), model->title(),
+        frame);
 
-    auto *add = new QPushButton(
-        supports ? QStringLiteral("支点を追加 (Insert)") : QStringLiteral("荷重を追加 (Insert)"),
-        frame);
-    auto *remove = new QPushButton(
-        supports ? QStringLiteral("支点を削除 (Delete)") : QStringLiteral("荷重を削除 (Delete)"),
-        frame);
+    auto *add = new QPushButton(frame);
+    auto *remove = new QPushButton(frame);
+    m_add[supports] = add;
+    m_remove[supports] = remove;
     add->setObjectName(
         supports ? QStringLiteral("CommandAddSupport") : QStringLiteral("CommandAddLoad"));
     remove->setObjectName(
@@ -452,9 +550,9 @@ QGroupBox *BeamEditor::tableFrame(const QString &title, DraftModel *model, QTabl
     buttons->addWidget(remove);
     if (!supports) {
         // the pressure of an area load from 令第85条's table or from the snow
-        m_liveLoad = new QPushButton(Messages::CommandLiveLoad(), frame);
+        m_liveLoad = new QPushButton(frame);
         m_liveLoad->setObjectName(QStringLiteral("CommandLiveLoad"));
-        m_snowLoad = new QPushButton(Messages::CommandSnowLoad(), frame);
+        m_snowLoad = new QPushButton(frame);
         m_snowLoad->setObjectName(QStringLiteral("CommandSnowLoad"));
         connect(m_liveLoad, &QPushButton::clicked, this, &BeamEditor::CommandLiveLoad_Click);
         connect(m_snowLoad, &QPushButton::clicked, this, &BeamEditor::CommandSnowLoad_Click);
@@ -471,6 +569,34 @@ QGroupBox *BeamEditor::tableFrame(const QString &title, DraftModel *model, QTabl
     return frame;
 }
 
+void BeamEditor::relabel()
+{
+    m_supportFrame->setTitle(m_supports->title());
+    m_loadFrame->setTitle(m_loads->title());
+    m_supportView->setAccessibleName(m_supports->title());
+    m_loadView->setAccessibleName(m_loads->title());
+    m_add[true]->setText(tr("支点を追加 (Insert)"));
+    m_remove[true]->setText(tr("支点を削除 (Delete)"));
+    m_add[false]->setText(tr("荷重を追加 (Insert)"));
+    m_remove[false]->setText(tr("荷重を削除 (Delete)"));
+    m_liveLoad->setText(Messages::CommandLiveLoad());
+    m_snowLoad->setText(Messages::CommandSnowLoad());
+    m_properties->setTitle(tr("梁"));
+    for (const Box &b : m_boxes) {
+        b.box->setAccessibleName(tr(b.label));
+        b.caption->setText(tr(b.label));
+    }
+}
+
+void BeamEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        relabel();
+        showTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
 void BeamEditor::load(const BeamDraft &draft)
 {
     m_undo->clear();
@@ -483,38 +609,34 @@ void BeamEditor::mark(const std::optional<DraftFault> &fault)
     m_loads->mark(fault);
     m_loading->mark(fault);
     const auto *beamFault = fault ? std::get_if<BeamFault>(&*fault) : nullptr;
-    for (const auto &[box, field] :
-        {std::pair {m_span, BeamField::Span}, {m_E, BeamField::E}, {m_I, BeamField::I}}) {
-        const bool marked = beamFault && beamFault->field == field;
+    for (const Box &b : m_boxes) {
+        const bool marked = beamFault && beamFault->field == b.fault;
         QPalette palette = m_properties->palette();
         if (marked)
             palette.setColor(QPalette::Base, FaultColour);
-        box->setPalette(palette);
-        box->setToolTip(marked ? beamFault->message : QString());
+        b.box->setPalette(palette);
+        b.box->setToolTip(marked ? beamFault->message : QString());
     }
 }
 
-QString BeamEditor::faultText(const LoadingFault &fault) const
+QString BeamEditor::faultText(const DraftFault &fault) const
 {
+    for (const DraftModel *table : {m_supports, m_loads}) {
+        if (const std::optional<QString> text = table->faultText(fault))
+            return *text;
+    }
     if (const std::optional<QString> text = m_loading->faultText(fault))
         return *text;
-    const auto *loads = static_cast<const LoadTable *>(m_loads);
-    int column = LoadTable::Pressure;
-    switch (fault.part) {
-    case LoadingFault::Part::LoadCase:
-        column = LoadTable::Case;
-        break;
-    case LoadingFault::Part::Width:
-        column = LoadTable::Width;
-        break;
-    case LoadingFault::Part::Rise:
-        column = LoadTable::Rise;
-        break;
-    default:
-        break;
+    const auto *beamFault = std::get_if<BeamFault>(&fault);
+    for (const Box &b : m_boxes) {
+        if (beamFault && beamFault->field == b.fault)
+            return Messages::FieldFault().arg(tr(b.label), beamFault->message);
     }
-    return Messages::CellFault().arg(QStringLiteral("荷重"), loads->rowName(fault.index),
-        loads->headers()[column], fault.message);
+    // a fault of the supports as a whole, or of a part no table shows
+    const QString message = std::visit([](const auto &f) { return f.message; }, fault);
+    return beamFault && beamFault->field == BeamField::Supports
+        ? Messages::FieldFault().arg(m_supports->title(), message)
+        : message;
 }
 
 void BeamEditor::setDefaultCombinations(const std::vector<Combination> &combinations)
@@ -529,7 +651,7 @@ void BeamEditor::setDefaultCombinations(const std::vector<Combination> &combinat
 void BeamEditor::setDigits(qint16 digits)
 {
     m_digits = digits;
-    m_loads->show();
+    showTexts();
 }
 
 QWidget *BeamEditor::properties() const
@@ -544,33 +666,61 @@ QWidget *BeamEditor::loadingGroup() const
 
 void BeamEditor::setEdit(const BeamDraft &after, int merge)
 {
-    if (after == m_draft)
+    // a cell's editor that a step's rows close hands back the text of a row gone: no edit
+    if (m_stepping || after == m_draft)
         return;
-    m_undo->push(new DraftEdit(this, m_draft, after, merge));
+    m_undo->push(new DraftEdit(this, ChangeBetween(m_draft, after), merge));
     emit edited();
 }
 
 void BeamEditor::show(const BeamDraft &draft)
 {
     m_draft = draft;
-    m_showing = true;
-    for (const auto &[box, text] :
-        {std::pair {m_span, draft.span}, {m_E, draft.E}, {m_I, draft.I}}) {
-        if (box->text() != text)
-            box->setText(text); // a box typed into keeps its cursor
+    showTexts();
+    showAreaButtons();
+    emit changed();
+}
+
+// Only the rows a step replaced are shown again, and the rest where it changed.
+void BeamEditor::showChange(const DraftChange &change, bool back)
+{
+    const QScopedValueRollback stepping(m_stepping, true);
+    back ? Revert(m_draft, change) : Apply(m_draft, change);
+    const auto showRows = [back](DraftModel *table, const auto &splice) {
+        const int removed = int(splice.removed.size()), inserted = int(splice.inserted.size());
+        table->showRows(int(splice.at), back ? inserted : removed, back ? removed : inserted);
+    };
+    showRows(m_supports, change.supports);
+    showRows(m_loads, change.loads);
+    if (change.rest) {
+        showBoxes();
+        m_loading->show();
     }
-    m_showing = false;
+    showAreaButtons();
+    emit changed();
+}
+
+void BeamEditor::showTexts()
+{
+    showBoxes();
     m_supports->show();
     m_loads->show();
     m_loading->show();
-    showAreaButtons();
-    // a table's cell being edited counts as the table
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        const auto in = [now](QWidget *view) { return now == view || view->isAncestorOf(now); };
-        if (in(m_supportView) || in(m_loadView))
-            m_supportsLast = in(m_supportView);
-    });
-    emit changed();
+}
+
+// A box that reads as the draft's value keeps what is typed in it, and its cursor; any other
+// shows the draft's value in the unit in use.
+void BeamEditor::showBoxes()
+{
+    m_showing = true;
+    for (const Box &b : m_boxes) {
+        const Unit &unit = Preferences::instance().unitSet().of(b.quantity);
+        const QString &text = m_draft.*b.field;
+        if (DraftText(b.box->text(), b.quantity, unit) != text)
+            b.box->setText(ShownDraftText(text, unit, m_digits));
+        b.unit->setText(unit.symbol);
+    }
+    m_showing = false;
 }
 
 void BeamEditor::addRow(bool supports)

@@ -4,9 +4,11 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "ui/common/inputrules.h"
+#include "ui/common/preferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,23 +25,59 @@
 namespace {
 
 // What an lb box left empty means: braces at the supports only.
-const QString SupportsOnly = QStringLiteral("支点のみ");
+QString SupportsOnly()
+{
+    return QCoreApplication::translate("CheckGroup", "支点のみ");
+}
 // What the C box left empty means after "Cを計算".
-const QString FromTheMoments = QStringLiteral("区間ごとに計算");
+QString FromTheMoments()
+{
+    return QCoreApplication::translate("CheckGroup", "区間ごとに計算");
+}
 // What the limit box left empty means where spans and overhangs have their own defaults.
-const QString EachStretch = QStringLiteral("スパン・張出しごと");
+QString EachStretch()
+{
+    return QCoreApplication::translate("CheckGroup", "スパン・張出しごと");
+}
 // What a material without F is checked against, as the window's own check names it.
-const QString Strength = QStringLiteral("材料の強さ");
+QString Strength()
+{
+    return QCoreApplication::translate("CheckGroup", "材料の強さ");
+}
+
+const Unit &UnitOf(Quantity quantity)
+{
+    return Preferences::instance().unitSet().of(quantity);
+}
+
+// A core value as shown in the unit in use for its quantity.
+QString ShownAs(ShownTexts &shown, double value, Quantity quantity)
+{
+    return shown(FromCore(value, UnitOf(quantity)));
+}
+
+// A column's caption over its unit's symbol, or over nothing.
+QString Caption(const QString &name, std::optional<Quantity> quantity = std::nullopt)
+{
+    return name + u'\n' + (quantity ? UnitOf(*quantity).symbol : QString());
+}
 // The least a box is wide for: a value shown, a value typed.
 const QString ShortValue = QStringLiteral("0.000");
 const QString TypedValueWidth = QStringLiteral("00000.000");
 
-// A typed text as a setting: an empty box is the default, a text that is no number a NaN, which
-// the check refuses with the box's message.
-std::optional<double> TypedValue(const QLineEdit *box)
+// A typed text as a setting, in the core's unit from the unit given (or the one typed with it):
+// an empty box is the default, a text that is no number a NaN, which the check refuses with the
+// box's message.
+std::optional<double> TypedValue(
+    const QLineEdit *box, std::optional<Quantity> quantity, const UnitSet &units)
 {
     if (!box->isModified() || box->text().trimmed().isEmpty())
         return std::nullopt;
+    if (quantity) {
+        const auto read = ReadIn(box->text(), *quantity, units.of(*quantity));
+        const double *value = std::get_if<double>(&read);
+        return value ? *value : std::numeric_limits<double>::quiet_NaN();
+    }
     return NumberText::toNumber(box->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
@@ -172,7 +210,8 @@ void CheckGroup::Row::setVisible(bool visible) const
 }
 
 CheckGroup::CheckGroup(QWidget *parent)
-    : QGroupBox(QStringLiteral("許容応力度による検定"), parent)
+    : QGroupBox(parent)
+    , m_units(Preferences::instance().unitSet())
 {
     setObjectName(QStringLiteral("CheckGroup"));
     auto *layout = new QVBoxLayout(this);
@@ -180,75 +219,63 @@ CheckGroup::CheckGroup(QWidget *parent)
     // the verdict and every ratio first, where a small screen still shows them
     auto *verdictGrid = new QGridLayout;
     layout->addLayout(verdictGrid);
-    m_verdict = addRow(verdictGrid, QStringLiteral("判定"), QString(), false);
+    m_verdict = addRow(verdictGrid, QT_TR_NOOP("判定"), std::nullopt, false);
     QFont bold = m_verdict.box->font();
     bold.setBold(true);
     m_verdict.box->setFont(bold);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("LabelCheckMessage"));
-    m_message->setAccessibleName(QStringLiteral("検定できない理由"));
     m_message->setWordWrap(true);
     layout->addWidget(m_message);
 
     auto *stresses = new QGridLayout;
     layout->addLayout(stresses);
-    m_stresses = std::make_unique<ValueTable>(this, stresses,
-        QStringList {QStringLiteral("M\nN·mm"), QStringLiteral("lb\nmm"), QStringLiteral("C\n"),
-            QString(), QString(), QStringLiteral("検定比\n")});
+    m_stresses = std::make_unique<ValueTable>(this, stresses, QStringList(6));
     auto *deflections = new QGridLayout;
     layout->addLayout(deflections);
-    m_deflections = std::make_unique<ValueTable>(this, deflections,
-        QStringList {QStringLiteral("δ\nmm"), QStringLiteral("δ/L\n1/"), QStringLiteral("制限\n1/"),
-            QStringLiteral("検定比\n"), QStringLiteral("告示1459\n検定比")});
+    m_deflections = std::make_unique<ValueTable>(this, deflections, QStringList(5));
 
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    auto *termName = new QLabel(QStringLiteral("荷重の区分"), this);
+    m_termName = new QLabel(this);
     m_term = new QComboBox(this);
     m_term->setObjectName(QStringLiteral("ComboTerm"));
-    m_term->setAccessibleName(termName->text());
     for (const LoadTermChoice &choice : LoadTermChoices())
-        m_term->addItem(choice.text, QVariant::fromValue(int(choice.term)));
-    termName->setBuddy(m_term);
-    grid->addWidget(termName, 0, 0);
+        m_term->addItem(LabelOf(choice), QVariant::fromValue(int(choice.term)));
+    m_termName->setBuddy(m_term);
+    grid->addWidget(m_termName, 0, 0);
     grid->addWidget(m_term, 0, 1);
-    m_F = addRow(grid, QStringLiteral("基準強度 F"), QStringLiteral("N/mm²"), true);
-    m_lb = addRow(grid, QStringLiteral("横補剛間隔 lb"), QStringLiteral("mm"), true);
-    m_lbTop = addRow(grid, QStringLiteral("上フランジの横補剛間隔 lb"), QStringLiteral("mm"), true);
-    m_lbBottom
-        = addRow(grid, QStringLiteral("下フランジの横補剛間隔 lb"), QStringLiteral("mm"), true);
-    m_C = addRow(grid, QStringLiteral("補正係数 C"), QString(), true);
-    m_computeC = new QPushButton(QStringLiteral("Cを計算"), this);
+    m_F = addRow(grid, QT_TR_NOOP("基準強度 F"), Quantity::Stress, true);
+    m_lb = addRow(grid, QT_TR_NOOP("横補剛間隔 lb"), Quantity::Length, true);
+    m_lbTop = addRow(grid, QT_TR_NOOP("上フランジの横補剛間隔 lb"), Quantity::Length, true);
+    m_lbBottom = addRow(grid, QT_TR_NOOP("下フランジの横補剛間隔 lb"), Quantity::Length, true);
+    m_C = addRow(grid, QT_TR_NOOP("補正係数 C"), std::nullopt, true);
+    m_computeC = new QPushButton(this);
     m_computeC->setObjectName(QStringLiteral("CommandMomentGradient"));
     grid->addWidget(m_computeC, grid->rowCount() - 1, 2);
     // the deflection limit as the n of 1/n, as designers write it
-    m_limit = addRow(grid, QStringLiteral("たわみの制限 1/"), QString(), true);
+    m_limit = addRow(grid, QT_TR_NOOP("たわみの制限 1/"), std::nullopt, true);
     // a typed section's compression flange, which no shape gives
-    m_depth = addRow(grid, QStringLiteral("梁せい h"), QStringLiteral("mm"), true);
-    m_flangeArea
-        = addRow(grid, QStringLiteral("圧縮フランジの断面積 Af"), QStringLiteral("mm²"), true);
-    m_teeRadius
-        = addRow(grid, QStringLiteral("T形断面の断面二次半径 i"), QStringLiteral("mm"), true);
-    m_thickness = addRow(grid, QStringLiteral("板厚 t"), QStringLiteral("mm"), true);
-    m_restrained = new QCheckBox(QStringLiteral("横方向拘束あり"), this);
+    m_depth = addRow(grid, QT_TR_NOOP("梁せい h"), Quantity::Length, true);
+    m_flangeArea = addRow(grid, QT_TR_NOOP("圧縮フランジの断面積 Af"), Quantity::Area, true);
+    m_teeRadius = addRow(grid, QT_TR_NOOP("T形断面の断面二次半径 i"), Quantity::Length, true);
+    m_thickness = addRow(grid, QT_TR_NOOP("板厚 t"), Quantity::Length, true);
+    m_restrained = new QCheckBox(this);
     m_restrained->setObjectName(QStringLiteral("CheckRestrained"));
-    m_flangeBraced = new QCheckBox(QStringLiteral("圧縮フランジは連続して拘束"), this);
+    m_flangeBraced = new QCheckBox(this);
     m_flangeBraced->setObjectName(QStringLiteral("CheckFlangeBraced"));
     for (QCheckBox *box : {m_restrained, m_flangeBraced}) {
-        box->setAccessibleName(box->text());
         box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // only its text is a hit
         grid->addWidget(box, grid->rowCount(), 0, 1, 3);
     }
 
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("LabelCheckNote"));
-    m_note->setAccessibleName(QStringLiteral("検定の注記"));
     m_note->setWordWrap(true);
     layout->addWidget(m_note);
 
     m_showDetails = new QToolButton(this);
     m_showDetails->setObjectName(QStringLiteral("CommandCheckDetails"));
-    m_showDetails->setText(QStringLiteral("詳細"));
     m_showDetails->setCheckable(true);
     m_showDetails->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_showDetails->setArrowType(Qt::RightArrow);
@@ -262,25 +289,20 @@ CheckGroup::CheckGroup(QWidget *parent)
     // no wider than the ratios' table
     auto *slenderness = new QGridLayout;
     details->addLayout(slenderness);
-    m_slenderness = std::make_unique<ValueTable>(m_details, slenderness,
-        QStringList {QStringLiteral("x\nmm"), QStringLiteral("i\nmm"), QStringLiteral("lb/i\n"),
-            QStringLiteral("Λ\n")});
+    m_slenderness = std::make_unique<ValueTable>(m_details, slenderness, QStringList(4));
     auto *forms = new QGridLayout;
     details->addLayout(forms);
-    m_forms = std::make_unique<ValueTable>(m_details, forms,
-        QStringList {QStringLiteral("fb1\nN/mm²"), QStringLiteral("fb2\nN/mm²"),
-            QStringLiteral("h\nmm"), QStringLiteral("Af\nmm²")});
+    m_forms = std::make_unique<ValueTable>(m_details, forms, QStringList(4));
     auto *plates = new QGridLayout;
     details->addLayout(plates);
-    m_ft = addRow(plates, QStringLiteral("許容引張応力度 ft"), QStringLiteral("N/mm²"), false);
-    m_shearArea = addRow(plates, QStringLiteral("せん断断面積 Aw"), QStringLiteral("mm²"), false);
+    m_ft = addRow(plates, QT_TR_NOOP("許容引張応力度 ft"), Quantity::Stress, false);
+    m_shearArea = addRow(plates, QT_TR_NOOP("せん断断面積 Aw"), Quantity::Area, false);
     // under the grids, where lines this long wrap rather than widening every column
     m_article1459Line = new QLabel(m_details);
     m_article1459Line->setObjectName(QStringLiteral("LabelArticle1459"));
-    m_article1459Line->setAccessibleName(QStringLiteral("告示1459の適用"));
     m_article1459Line->setWordWrap(true);
     details->addWidget(m_article1459Line);
-    m_convention = new QLabel(Messages::MomentGradientConvention(), m_details);
+    m_convention = new QLabel(m_details);
     m_convention->setObjectName(QStringLiteral("LabelMomentGradientConvention"));
     m_convention->setWordWrap(true);
     details->addWidget(m_convention);
@@ -300,18 +322,19 @@ CheckGroup::CheckGroup(QWidget *parent)
         connect(row.box, &QLineEdit::textEdited, this, &CheckGroup::edited);
     for (QCheckBox *box : {m_restrained, m_flangeBraced})
         connect(box, &QCheckBox::clicked, this, &CheckGroup::edited);
+    connect(&Preferences::instance(), &Preferences::unitsChanged, this, &CheckGroup::showUnits);
     ApplyInputRules(this);
+    relabel();
     showCheck({});
 }
 
 CheckGroup::~CheckGroup() = default;
 
 CheckGroup::Row CheckGroup::addRow(
-    QGridLayout *grid, const QString &name, const QString &unit, bool editable)
+    QGridLayout *grid, const char *name, std::optional<Quantity> quantity, bool editable)
 {
     const int at = grid->rowCount();
-    Row row {new QLabel(name, this), new QLineEdit(this), new QLabel(unit, this)};
-    row.box->setAccessibleName(name);
+    Row row {new QLabel(this), new QLineEdit(this), new QLabel(this), name, quantity};
     row.box->setReadOnly(!editable);
     row.box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FitText(row.box, TypedValueWidth);
@@ -319,34 +342,112 @@ CheckGroup::Row CheckGroup::addRow(
     grid->addWidget(row.name, at, 0);
     grid->addWidget(row.box, at, 1);
     grid->addWidget(row.unit, at, 2);
+    m_rows.append(row);
     return row;
+}
+
+// Every text in the language and units in use; the values follow with showCheck.
+void CheckGroup::relabel()
+{
+    setTitle(tr("許容応力度による検定"));
+    for (const Row &row : std::as_const(m_rows)) {
+        row.name->setText(tr(row.label));
+        row.box->setAccessibleName(tr(row.label));
+        row.unit->setText(row.quantity ? UnitOf(*row.quantity).symbol : QString());
+    }
+    m_message->setAccessibleName(tr("検定できない理由"));
+    m_termName->setText(tr("荷重の区分"));
+    m_term->setAccessibleName(m_termName->text());
+    for (int i = 0; i < m_term->count(); ++i)
+        m_term->setItemText(i, LabelOf(LoadTermChoices()[std::size_t(i)]));
+    m_computeC->setText(tr("Cを計算"));
+    m_restrained->setText(tr("横方向拘束あり"));
+    m_flangeBraced->setText(tr("圧縮フランジは連続して拘束"));
+    for (QCheckBox *box : {m_restrained, m_flangeBraced})
+        box->setAccessibleName(box->text());
+    m_note->setAccessibleName(tr("検定の注記"));
+    m_showDetails->setText(tr("詳細"));
+    m_article1459Line->setAccessibleName(tr("告示1459の適用"));
+    m_convention->setText(Messages::MomentGradientConvention());
+    const QString ratio = tr("検定比");
+    const QStringList stresses {Caption(QStringLiteral("M"), Quantity::Moment),
+        Caption(QStringLiteral("lb"), Quantity::Length), Caption(QStringLiteral("C"))};
+    for (int column = 0; column < int(stresses.size()); ++column)
+        m_stresses->setCaption(column, stresses[column]);
+    m_stresses->setCaption(5, Caption(ratio));
+    const QStringList deflections {Caption(QStringLiteral("δ"), Quantity::Length),
+        QStringLiteral("δ/L\n1/"), tr("制限\n1/"), Caption(ratio), tr("告示1459\n検定比")};
+    for (int column = 0; column < int(deflections.size()); ++column)
+        m_deflections->setCaption(column, deflections[column]);
+    const QStringList slenderness {Caption(QStringLiteral("x"), Quantity::Length),
+        Caption(QStringLiteral("i"), Quantity::Length), Caption(QStringLiteral("lb/i")),
+        Caption(QStringLiteral("Λ"))};
+    const QStringList forms {Caption(QStringLiteral("fb1"), Quantity::Stress),
+        Caption(QStringLiteral("fb2"), Quantity::Stress),
+        Caption(QStringLiteral("h"), Quantity::Length),
+        Caption(QStringLiteral("Af"), Quantity::Area)};
+    for (int column = 0; column < 4; ++column) {
+        m_slenderness->setCaption(column, slenderness[column]);
+        m_forms->setCaption(column, forms[column]);
+    }
+}
+
+void CheckGroup::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        relabel();
+        showCheck(m_analysis);
+    }
+    QGroupBox::changeEvent(event);
+}
+
+// The same settings in the new units: what was typed converted, every value shown again.
+void CheckGroup::showUnits()
+{
+    const UnitSet &units = Preferences::instance().unitSet();
+    for (const Row &row : std::as_const(m_rows)) {
+        if (!row.quantity || !row.box->isModified())
+            continue;
+        const auto read = ReadIn(row.box->text(), *row.quantity, m_units.of(*row.quantity));
+        if (const double *value = std::get_if<double>(&read)) {
+            row.box->setText(NumberText::fromDouble(FromCore(*value, units.of(*row.quantity))));
+            row.box->setModified(true);
+        }
+    }
+    m_units = units;
+    relabel();
+    showCheck(m_analysis);
 }
 
 CheckSettings CheckGroup::settings() const
 {
+    const auto typed
+        = [this](const Row &row) { return TypedValue(row.box, row.quantity, m_units); };
     CheckSettings s;
     s.term = LoadTerm(m_term->currentData().toInt());
-    s.F = TypedValue(m_F.box);
-    s.lb = TypedValue(m_lb.box);
-    s.lbTop = TypedValue(m_lbTop.box);
-    s.lbBottom = TypedValue(m_lbBottom.box);
-    const std::optional<double> typedC = TypedValue(m_C.box);
+    s.F = typed(m_F);
+    s.lb = typed(m_lb);
+    s.lbTop = typed(m_lbTop);
+    s.lbBottom = typed(m_lbBottom);
+    const std::optional<double> typedC = typed(m_C);
     s.C = typedC.value_or(CheckSettings().C);
     s.momentGradient = m_momentGradient && !typedC;
-    s.limitRatio = TypedValue(m_limit.box);
+    s.limitRatio = typed(m_limit);
     s.restrained = m_restrained->isChecked();
     s.flangeBraced = m_flangeBraced->isChecked();
-    s.depth = TypedValue(m_depth.box);
-    s.flangeArea = TypedValue(m_flangeArea.box);
-    s.teeRadius = TypedValue(m_teeRadius.box);
-    s.thickness = TypedValue(m_thickness.box);
+    s.depth = typed(m_depth);
+    s.flangeArea = typed(m_flangeArea);
+    s.teeRadius = typed(m_teeRadius);
+    s.thickness = typed(m_thickness);
     return s;
 }
 
 void CheckGroup::setSettings(const CheckSettings &s)
 {
     m_term->setCurrentIndex(m_term->findData(int(s.term)));
-    const auto put = [](const Row &row, std::optional<double> value) {
+    const auto put = [this](const Row &row, std::optional<double> value) {
+        if (value && row.quantity)
+            value = FromCore(*value, m_units.of(*row.quantity));
         row.box->setText(value ? NumberText::fromDouble(*value) : QString());
         row.box->setModified(value.has_value());
     };
@@ -372,6 +473,8 @@ QString CheckGroup::verdict() const
 
 void CheckGroup::showCheck(const BeamAnalysis &analysis)
 {
+    if (&analysis != &m_analysis)
+        m_analysis = analysis; // to show again in other units or another language
     m_solved = analysis.solution.has_value();
     const BeamCheck &member = analysis.member;
     const MemberCheck &c = member.check;
@@ -420,11 +523,11 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
     }
 
     // without F the bending is checked against the material's strength, never as fb
-    const QString limitName = allowable ? QStringLiteral("fb") : Strength;
+    const QString limitName = allowable ? QStringLiteral("fb") : Strength();
     m_stresses->setCaption(
-        3, allowable ? QStringLiteral("fb, fs\nN/mm²") : Strength + QStringLiteral("\nN/mm²"));
+        3, Caption(allowable ? QStringLiteral("fb, fs") : Strength(), Quantity::Stress));
     m_stresses->setCaption(
-        4, allowable ? QStringLiteral("σb, τ\nN/mm²") : QStringLiteral("σb\nN/mm²"));
+        4, Caption(allowable ? QStringLiteral("σb, τ") : QStringLiteral("σb"), Quantity::Stress));
     int line = 0;
     for (qsizetype i = 0; i < bendings.size(); ++i) {
         const CheckRow &r = *bendings[i];
@@ -435,18 +538,21 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
                 allowable ? Messages::CheckBending() : Messages::CheckStrength(),
                 SignName(b->demand.sign))
               : r.name,
-            {{b ? QStringLiteral("M") : QString(), b ? shown(b->demand.moment) : QString()},
+            {{b ? QStringLiteral("M") : QString(),
+                 b ? ShownAs(shown, b->demand.moment, Quantity::Moment) : QString()},
                 {buckling ? QStringLiteral("lb") : QString(),
-                    buckling ? shown(b->demand.length.length()) : QString()},
+                    buckling ? ShownAs(shown, b->demand.length.length(), Quantity::Length)
+                             : QString()},
                 {buckling ? QStringLiteral("C") : QString(),
                     buckling ? shown(b->demand.C) : QString()},
-                {limitName, shown(r.limit)}, {QStringLiteral("σb"), shown(r.value)},
+                {limitName, ShownAs(shown, r.limit, Quantity::Stress)},
+                {QStringLiteral("σb"), ShownAs(shown, r.value, Quantity::Stress)},
                 {QStringLiteral("σb/") + limitName, shown(r.ratio)}});
     }
     if (shear)
         m_stresses->show(line++, shear->name,
-            {{}, {}, {}, {QStringLiteral("fs"), shown(shear->limit)},
-                {QStringLiteral("τ"), shown(shear->value)},
+            {{}, {}, {}, {QStringLiteral("fs"), ShownAs(shown, shear->limit, Quantity::Stress)},
+                {QStringLiteral("τ"), ShownAs(shown, shear->value, Quantity::Stress)},
                 {QStringLiteral("τ/fs"), shown(shear->ratio)}});
     m_stresses->keep(line);
 
@@ -477,11 +583,12 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
         const StretchResult &s = c.stretches[std::size_t(i)];
         const CheckRow *notice = notices[std::size_t(i)];
         m_deflections->show(line++, s.name,
-            {{QStringLiteral("δ"), shown(std::hypot(s.inPlane, s.across))},
+            {{QStringLiteral("δ"),
+                 ShownAs(shown, std::hypot(s.inPlane, s.across), Quantity::Length)},
                 {QStringLiteral("δ/L = 1/"), shown(Reciprocal(s.ratio))},
-                {QStringLiteral("制限 1/"), shown(s.demand.limitRatio)},
-                {QStringLiteral("検定比"), shown(deflections[i]->ratio)},
-                {notice ? QStringLiteral("告示1459の検定比") : QString(),
+                {tr("制限 1/"), shown(s.demand.limitRatio)},
+                {tr("検定比"), shown(deflections[i]->ratio)},
+                {notice ? tr("告示1459の検定比") : QString(),
                     notice ? shown(notice->ratio) : QString()}});
     }
     m_deflections->keep(line);
@@ -516,20 +623,21 @@ void CheckGroup::showSettings(const BeamCheck &member, ShownTexts &shown)
             row.box->setText(text);
         row.box->setPlaceholderText(meaning);
     };
-    showDefault(m_F, steel && std::isfinite(*in.F) ? shown(*in.F) : QString());
-    showDefault(m_lb, QString(), SupportsOnly);
-    const QString lb = m_lb.box->isModified() ? m_lb.box->text() : SupportsOnly;
+    showDefault(
+        m_F, steel && std::isfinite(*in.F) ? ShownAs(shown, *in.F, Quantity::Stress) : QString());
+    showDefault(m_lb, QString(), SupportsOnly());
+    const QString lb = m_lb.box->isModified() ? m_lb.box->text() : SupportsOnly();
     showDefault(m_lbTop, QString(), lb);
     showDefault(m_lbBottom, QString(), lb);
     if (m_momentGradient)
-        showDefault(m_C, QString(), FromTheMoments);
+        showDefault(m_C, QString(), FromTheMoments());
     else
         showDefault(m_C, shown(CheckSettings().C));
     std::set<double> limits;
     for (const DeflectionDemand &d : in.deflections)
         limits.insert(d.limitRatio);
     if (limits.size() > 1)
-        showDefault(m_limit, QString(), EachStretch);
+        showDefault(m_limit, QString(), EachStretch());
     else
         showDefault(m_limit, limits.empty() ? QString() : shown(*limits.begin()));
 
@@ -562,27 +670,35 @@ void CheckGroup::showWorkings(const BeamAnalysis &analysis, ShownTexts &shown, Q
             break;
         const std::optional<LateralBuckling> &l = b.allowance.lateralBuckling;
         const bool tee = l && l->radius > 0; // the first form, from the T's i
-        const auto cell = [&](bool applies, const char *name, double value) {
-            return ValueTable::Cell {
-                applies ? QString::fromUtf8(name) : QString(), applies ? shown(value) : QString()};
-        };
+        const auto cell
+            = [&](bool applies, const char *name, double value, std::optional<Quantity> q) {
+                  return ValueTable::Cell {applies ? QString::fromUtf8(name) : QString(),
+                      !applies ? QString()
+                          : q  ? ShownAs(shown, value, *q)
+                               : shown(value)};
+              };
+        constexpr Quantity length = Quantity::Length, stress = Quantity::Stress;
+        constexpr std::optional<Quantity> ratio;
         const QString part
             = Messages::CheckOfPart().arg(Messages::CheckBending(), SignName(b.demand.sign));
         m_slenderness->show(line, part,
-            {cell(true, "x", b.demand.x), cell(tee, "i", tee ? l->radius : 0),
-                cell(tee, "lb/i", tee ? l->slenderness : 0), cell(tee, "Λ", tee ? l->limit : 0)});
+            {cell(true, "x", b.demand.x, length), cell(tee, "i", tee ? l->radius : 0, length),
+                cell(tee, "lb/i", tee ? l->slenderness : 0, ratio),
+                cell(tee, "Λ", tee ? l->limit : 0, ratio)});
         m_forms->show(line++, part,
             {cell(tee && b.allowance.rule == FbRule::LargerForm, "fb1",
-                 tee ? l->inelastic * TermFactor(member.input.term) : 0),
-                cell(l.has_value(), "fb2", l ? l->elastic * TermFactor(member.input.term) : 0),
-                cell(l.has_value(), "h", l ? l->depth : 0),
-                cell(l.has_value(), "Af", l ? l->flangeArea : 0)});
+                 tee ? l->inelastic * TermFactor(member.input.term) : 0, stress),
+                cell(l.has_value(), "fb2", l ? l->elastic * TermFactor(member.input.term) : 0,
+                    stress),
+                cell(l.has_value(), "h", l ? l->depth : 0, length),
+                cell(l.has_value(), "Af", l ? l->flangeArea : 0, Quantity::Area)});
     }
     m_slenderness->keep(line);
     m_forms->keep(line);
-    m_ft.box->setText(allowable ? shown(c.ft) : QString());
+    m_ft.box->setText(allowable ? ShownAs(shown, c.ft, Quantity::Stress) : QString());
     m_ft.setVisible(allowable);
-    m_shearArea.box->setText(allowable && c.shearArea ? shown(*c.shearArea) : QString());
+    m_shearArea.box->setText(
+        allowable && c.shearArea ? ShownAs(shown, *c.shearArea, Quantity::Area) : QString());
     m_shearArea.setVisible(allowable && c.shearArea);
     m_article1459Line->setText(!allowable || DepthInPlane(member.input.section) <= 0 ? QString()
             : c.article1459Applies ? Messages::Article1459Checked()

@@ -2,6 +2,7 @@
 
 #include "core/analysis.h"
 #include "core/checks/settings.h"
+#include "core/units.h"
 
 #include <QGroupBox>
 
@@ -20,7 +21,8 @@ class ValueTable;
 // its verdict first, then each sign's bending and each span's deflection, then the designer's
 // settings (長期/短期, F, lb of either flange, C, the deflection limit, and what the section
 // leaves open), and the workings one click away under "詳細". It checks nothing itself: an edit
-// says so through settingsEdited(), and the window checks the beam again with settings().
+// says so through settingsEdited(), and the window checks the beam again with settings(). Every
+// value and setting is in the units in use; a change of units converts what was typed.
 class CheckGroup : public QGroupBox {
     Q_OBJECT
 
@@ -45,15 +47,23 @@ public:
 signals:
     void settingsEdited();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct Row {
         QLabel *name;
         QLineEdit *box;
         QLabel *unit;
+        const char *label; // the name before translation
+        std::optional<Quantity> quantity; // of its value; nothing for a plain number
         void setVisible(bool visible) const;
     };
 
-    Row addRow(QGridLayout *grid, const QString &name, const QString &unit, bool editable);
+    Row addRow(
+        QGridLayout *grid, const char *name, std::optional<Quantity> quantity, bool editable);
+    void relabel();
+    void showUnits();
     void showSettings(const BeamCheck &member, ShownTexts &shown);
     void showWorkings(const BeamAnalysis &analysis, ShownTexts &shown, QStringList &notes);
     void edited();
@@ -65,6 +75,7 @@ private:
     QLabel *m_message; // why there is no check
     std::unique_ptr<ValueTable> m_stresses; // each sign's bending, and the shear
     std::unique_ptr<ValueTable> m_deflections; // each span's and overhang's
+    QLabel *m_termName;
     QComboBox *m_term;
     Row m_F, m_lb, m_lbTop, m_lbBottom, m_C, m_limit, m_depth, m_flangeArea, m_teeRadius,
         m_thickness;
@@ -80,6 +91,9 @@ private:
     QLabel *m_article1459Line; // whether 告示1459 applies
     QLabel *m_convention;
 
+    QList<Row> m_rows; // every row, for its labels and units
+    UnitSet m_units; // the units the boxes' typed texts are in
+    BeamAnalysis m_analysis; // the one shown
     bool m_solved = false;
     bool m_momentGradient = false; // "Cを計算" until C is typed
 };

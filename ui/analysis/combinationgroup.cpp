@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,20 +49,24 @@ public:
 
     enum { Name, Kind, Title };
 
-    QStringList choices(int column) const override
+    QList<CellChoice> choices(int column) const override
     {
-        QStringList texts;
-        if (column == Kind) {
-            for (const CaseKindChoice &choice : CaseKindChoices())
-                texts << choice.text;
-        }
-        return texts;
+        return column == Kind ? ChoicesOf(CaseKindChoices()) : QList<CellChoice>();
     }
+
+    QString title() const override { return Messages::CasesTitle(); }
 
     QStringList headers() const override
     {
         return {
             Messages::CaseNameColumn(), Messages::CaseKindColumn(), Messages::CaseTitleColumn()};
+    }
+
+    int faultColumn(const DraftFault &fault) const override
+    {
+        const auto *f = std::get_if<LoadingFault>(&fault);
+        return f && f->part == LoadingFault::Part::Case && f->index >= 0 && f->index < rows() ? Name
+                                                                                              : -1;
     }
 
 protected:
@@ -71,7 +76,7 @@ protected:
     QString text(int row, int column) const override
     {
         const LoadCase &c = draft().cases[std::size_t(row)];
-        return column == Name ? c.name : column == Kind ? ChoiceOf(c.kind).text : c.title;
+        return column == Name ? c.name : column == Kind ? LabelOf(ChoiceOf(c.kind)) : c.title;
     }
 
     void set(BeamDraft &draft, int row, int column, const QString &typed) const override
@@ -97,7 +102,7 @@ protected:
                 }
             }
         } else if (column == Kind) {
-            const CaseKindChoice *kind = FindByText(CaseKindChoices(), typed);
+            const CaseKindChoice *kind = FindByLabel(CaseKindChoices(), typed);
             if (!kind)
                 return;
             // a title that was the kind's own becomes the new kind's
@@ -108,12 +113,6 @@ protected:
             c.title = typed;
         }
     }
-
-    bool marks(const DraftFault &fault, int row, int column) const override
-    {
-        const auto *f = std::get_if<LoadingFault>(&fault);
-        return f && f->part == LoadingFault::Part::Case && f->index == row && column == Name;
-    }
 };
 
 // "組合せ": each combination's name, term and the factor of every case.
@@ -123,15 +122,12 @@ public:
 
     enum { Name, Term, FirstFactor };
 
-    QStringList choices(int column) const override
+    QList<CellChoice> choices(int column) const override
     {
-        QStringList texts;
-        if (column == Term) {
-            for (const LoadTermChoice &choice : LoadTermChoices())
-                texts << choice.text;
-        }
-        return texts;
+        return column == Term ? ChoicesOf(LoadTermChoices()) : QList<CellChoice>();
     }
+
+    QString title() const override { return Messages::CombinationsTitle(); }
 
     QStringList headers() const override
     {
@@ -142,13 +138,18 @@ public:
     }
 
     // The first factor of the row that is not a number, or the row's name where none is.
-    int faultColumn(const LoadingFault &fault) const
+    int faultColumn(const DraftFault &fault) const override
     {
-        if (fault.part == LoadingFault::Part::Combination)
-            return Name;
-        for (int column = FirstFactor; column < columnCount(); ++column) {
-            if (badFactor(fault.index, column))
-                return column;
+        const auto *f = std::get_if<LoadingFault>(&fault);
+        if (!f || f->index < 0 || f->index >= rows()
+            || (f->part != LoadingFault::Part::Combination
+                && f->part != LoadingFault::Part::Factor))
+            return -1;
+        if (f->part == LoadingFault::Part::Factor) {
+            for (int column = FirstFactor; column < columnCount(); ++column) {
+                if (badFactor(f->index, column))
+                    return column;
+            }
         }
         return Name;
     }
@@ -163,7 +164,7 @@ protected:
         if (column == Name)
             return r.name;
         if (column == Term)
-            return LoadTermChoices()[std::size_t(r.term)].text;
+            return LabelOf(LoadTermChoices()[std::size_t(r.term)]);
         return r.factorOf(draft().cases[std::size_t(column - FirstFactor)].name);
     }
 
@@ -173,7 +174,7 @@ protected:
         if (column == Name) {
             r.name = typed;
         } else if (column == Term) {
-            if (const LoadTermChoice *term = FindByText(LoadTermChoices(), typed))
+            if (const LoadTermChoice *term = FindByLabel(LoadTermChoices(), typed))
                 r.term = term->term;
         } else {
             // an empty factor leaves the case out
@@ -182,16 +183,6 @@ protected:
             if (!typed.trimmed().isEmpty())
                 r.factors.emplace_back(name, typed);
         }
-    }
-
-    bool marks(const DraftFault &fault, int row, int column) const override
-    {
-        const auto *f = std::get_if<LoadingFault>(&fault);
-        if (!f || f->index != row
-            || (f->part != LoadingFault::Part::Combination
-                && f->part != LoadingFault::Part::Factor))
-            return false;
-        return column == faultColumn(*f);
     }
 
 private:
@@ -205,9 +196,9 @@ private:
     }
 };
 
-QPushButton *Button(const QString &text, const char *name, QWidget *parent)
+QPushButton *Button(const char *name, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -215,38 +206,37 @@ QPushButton *Button(const QString &text, const char *name, QWidget *parent)
 } // namespace
 
 LoadingGroup::LoadingGroup(BeamEditor *editor)
-    : QGroupBox(Messages::LoadingGroupTitle(), editor)
+    : QGroupBox(editor)
     , m_editor(editor)
     , m_cases(new CaseTable(editor, this))
     , m_combinations(new CombinationTable(editor, this))
 {
     // Each table under its caption with its buttons beside it, as low as the tables of the loads
     // that it takes turns with.
-    const auto captioned = [this](const QString &caption, QTableView *view) {
+    const auto captioned = [this](QLabel *&label, QTableView *view) {
         auto *column = new QVBoxLayout;
-        auto *label = new QLabel(caption, this);
+        label = new QLabel(this);
         label->setBuddy(view);
         column->addWidget(label);
         column->addWidget(view, 1);
         return column;
     };
-    m_caseView = DraftView(m_cases, QStringLiteral("TableCases"), Messages::CasesTitle(), this);
-    auto *addCase = Button(Messages::CommandAddCase(), "CommandAddCase", this);
-    auto *removeCase = Button(Messages::CommandRemoveCase(), "CommandRemoveCase", this);
-    connect(addCase, &QPushButton::clicked, this, &LoadingGroup::addCase);
-    connect(removeCase, &QPushButton::clicked, this, &LoadingGroup::removeCase);
+    m_caseView = new DraftView(m_cases, QStringLiteral("TableCases"), m_cases->title(), this);
+    m_addCase = Button("CommandAddCase", this);
+    m_removeCase = Button("CommandRemoveCase", this);
+    connect(m_addCase, &QPushButton::clicked, this, &LoadingGroup::addCase);
+    connect(m_removeCase, &QPushButton::clicked, this, &LoadingGroup::removeCase);
     m_region = new QComboBox(this);
     m_region->setObjectName(QStringLiteral("ComboRegion"));
-    m_region->setAccessibleName(Messages::RegionCaption());
     for (const SnowRegionChoice &choice : SnowRegionChoices())
-        m_region->addItem(choice.text);
-    auto *regionCaption = new QLabel(Messages::RegionCaption(), this);
-    regionCaption->setBuddy(m_region);
-    m_pattern = new QCheckBox(Messages::PatternCaption(), this);
+        m_region->addItem(LabelOf(choice), QVariant::fromValue(int(choice.region)));
+    m_regionCaption = new QLabel(this);
+    m_regionCaption->setBuddy(m_region);
+    m_pattern = new QCheckBox(this);
     m_pattern->setObjectName(QStringLiteral("CheckPattern"));
     connect(m_region, &QComboBox::activated, this, [this](int index) {
         BeamDraft draft = m_editor->draft();
-        draft.region = SnowRegionChoices()[std::size_t(index)].region;
+        draft.region = SnowRegion(m_region->itemData(index).toInt());
         m_editor->setEdit(draft);
     });
     connect(m_pattern, &QCheckBox::clicked, this, [this](bool on) {
@@ -255,40 +245,66 @@ LoadingGroup::LoadingGroup(BeamEditor *editor)
         m_editor->setEdit(draft);
     });
     auto *region = new QHBoxLayout;
-    region->addWidget(regionCaption);
+    region->addWidget(m_regionCaption);
     region->addWidget(m_region);
     auto *caseButtons = new QVBoxLayout;
-    caseButtons->addWidget(addCase);
-    caseButtons->addWidget(removeCase);
+    caseButtons->addWidget(m_addCase);
+    caseButtons->addWidget(m_removeCase);
     caseButtons->addLayout(region);
     caseButtons->addStretch();
 
-    m_combinationView = DraftView(
-        m_combinations, QStringLiteral("TableCombinations"), Messages::CombinationsTitle(), this);
-    auto *addCombination = Button(Messages::CommandAddCombination(), "CommandAddCombination", this);
-    auto *removeCombination
-        = Button(Messages::CommandRemoveCombination(), "CommandRemoveCombination", this);
-    m_defaults = Button(Messages::CommandDefaultCombinations(), "CommandDefaultCombinations", this);
-    connect(addCombination, &QPushButton::clicked, this, &LoadingGroup::addCombination);
-    connect(removeCombination, &QPushButton::clicked, this, &LoadingGroup::removeCombination);
+    m_combinationView = new DraftView(
+        m_combinations, QStringLiteral("TableCombinations"), m_combinations->title(), this);
+    m_addCombination = Button("CommandAddCombination", this);
+    m_removeCombination = Button("CommandRemoveCombination", this);
+    m_defaults = Button("CommandDefaultCombinations", this);
+    connect(m_addCombination, &QPushButton::clicked, this, &LoadingGroup::addCombination);
+    connect(m_removeCombination, &QPushButton::clicked, this, &LoadingGroup::removeCombination);
     connect(m_defaults, &QPushButton::clicked, this, [this] {
         BeamDraft draft = m_editor->draft();
         draft.combinations.reset();
         m_editor->setEdit(draft);
     });
     auto *combinationButtons = new QVBoxLayout;
-    combinationButtons->addWidget(addCombination);
-    combinationButtons->addWidget(removeCombination);
+    combinationButtons->addWidget(m_addCombination);
+    combinationButtons->addWidget(m_removeCombination);
     combinationButtons->addWidget(m_defaults);
     combinationButtons->addWidget(m_pattern);
     combinationButtons->addStretch();
 
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(captioned(Messages::CasesTitle(), m_caseView), 2);
+    layout->addLayout(captioned(m_casesCaption, m_caseView), 2);
     layout->addLayout(caseButtons);
-    layout->addLayout(captioned(Messages::CombinationsTitle(), m_combinationView), 3);
+    layout->addLayout(captioned(m_combinationsCaption, m_combinationView), 3);
     layout->addLayout(combinationButtons);
     ApplyInputRules(this);
+    relabel();
+}
+
+void LoadingGroup::relabel()
+{
+    setTitle(Messages::LoadingGroupTitle());
+    m_casesCaption->setText(m_cases->title());
+    m_combinationsCaption->setText(m_combinations->title());
+    m_caseView->setAccessibleName(m_cases->title());
+    m_combinationView->setAccessibleName(m_combinations->title());
+    m_addCase->setText(Messages::CommandAddCase());
+    m_removeCase->setText(Messages::CommandRemoveCase());
+    m_addCombination->setText(Messages::CommandAddCombination());
+    m_removeCombination->setText(Messages::CommandRemoveCombination());
+    m_defaults->setText(Messages::CommandDefaultCombinations());
+    m_pattern->setText(Messages::PatternCaption());
+    m_regionCaption->setText(Messages::RegionCaption());
+    m_region->setAccessibleName(Messages::RegionCaption());
+    for (int i = 0; i < m_region->count(); ++i)
+        m_region->setItemText(i, LabelOf(SnowRegionChoices()[std::size_t(i)]));
+}
+
+void LoadingGroup::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        relabel(); // the tables follow through the editor
+    QGroupBox::changeEvent(event);
 }
 
 void LoadingGroup::show()
@@ -296,7 +312,7 @@ void LoadingGroup::show()
     const BeamDraft &draft = m_editor->draft();
     m_cases->show();
     m_combinations->show();
-    m_region->setCurrentIndex(int(draft.region));
+    m_region->setCurrentIndex(m_region->findData(int(draft.region)));
     m_pattern->setChecked(draft.pattern);
     m_defaults->setEnabled(draft.combinations.has_value());
 }
@@ -307,23 +323,11 @@ void LoadingGroup::mark(const std::optional<DraftFault> &fault)
     m_combinations->mark(fault);
 }
 
-std::optional<QString> LoadingGroup::faultText(const LoadingFault &fault) const
+std::optional<QString> LoadingGroup::faultText(const DraftFault &fault) const
 {
-    const auto cell = [&fault](const QString &table, const DraftModel *model, int column) {
-        return Messages::CellFault().arg(table,
-            model->headerData(fault.index, Qt::Vertical, Qt::DisplayRole).toString(),
-            model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), fault.message);
-    };
-    switch (fault.part) {
-    case LoadingFault::Part::Case:
-        return cell(Messages::CasesTitle(), m_cases, CaseTable::Name);
-    case LoadingFault::Part::Combination:
-    case LoadingFault::Part::Factor:
-        return cell(Messages::CombinationsTitle(), m_combinations,
-            static_cast<const CombinationTable *>(m_combinations)->faultColumn(fault));
-    default:
-        return std::nullopt;
-    }
+    if (std::optional<QString> text = m_cases->faultText(fault))
+        return text;
+    return m_combinations->faultText(fault);
 }
 
 // A case of the first kind the beam has none of: S, W and K after G and P.

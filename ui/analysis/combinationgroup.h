@@ -10,6 +10,7 @@ class BeamEditor;
 class DraftModel;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -27,9 +28,13 @@ public:
     void show();
     void mark(const std::optional<DraftFault> &fault);
     // A fault of the cases or the combinations as the tables name it; nothing for another.
-    std::optional<QString> faultText(const LoadingFault &fault) const;
+    std::optional<QString> faultText(const DraftFault &fault) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void relabel();
     void addCase();
     void removeCase();
     void addCombination();
@@ -42,5 +47,12 @@ private:
     QTableView *m_combinationView;
     QComboBox *m_region;
     QCheckBox *m_pattern;
+    QLabel *m_casesCaption = nullptr;
+    QLabel *m_combinationsCaption = nullptr;
+    QLabel *m_regionCaption;
+    QPushButton *m_addCase;
+    QPushButton *m_removeCase;
+    QPushButton *m_addCombination;
+    QPushButton *m_removeCombination;
     QPushButton *m_defaults;
 };

@@ -1,8 +1,11 @@
 #include "ui/analysis/combinationresults.h"
 
+#include "core/choices.h"
 #include "core/messages.h"
+#include "ui/common/preferences.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 
@@ -105,14 +108,18 @@ public:
 
     QString name(int row) const { return m_rows[std::size_t(row)].texts[Name]; }
 
+    // After a change of language or units.
+    void relabel() { emit headerDataChanged(Qt::Horizontal, 0, Columns - 1); }
+
 private:
-    static const std::array<QString, Columns> &headers()
+    // In the language and units in use.
+    static std::array<QString, Columns> headers()
     {
-        static const std::array<QString, Columns> headers {Messages::GoverningColumn(),
-            Messages::CombinationsTitle(), Messages::TermColumn(), QStringLiteral("|M|max (N·mm)"),
-            QStringLiteral("|V|max (N)"), Messages::DeflectionRatioColumn(),
-            QStringLiteral("σb/fb"), QStringLiteral("τ/fs")};
-        return headers;
+        const UnitSet &units = Preferences::instance().unitSet();
+        return {Messages::GoverningColumn(), Messages::CombinationsTitle(), Messages::TermColumn(),
+            QStringLiteral("|M|max [%1]").arg(units.of(Quantity::Moment).symbol),
+            QStringLiteral("|V|max [%1]").arg(units.of(Quantity::Force).symbol),
+            Messages::DeflectionRatioColumn(), QStringLiteral("σb/fb"), QStringLiteral("τ/fs")};
     }
 
     std::vector<Row> m_rows;
@@ -135,36 +142,64 @@ CombinationResults::CombinationResults(QWidget *parent)
             if (!m_showing && current.isValid())
                 emit chosen(m_model->name(current.row()));
         });
+    connect(
+        &Preferences::instance(), &Preferences::unitsChanged, this, &CombinationResults::showTexts);
 }
 
 CombinationResults::~CombinationResults() = default;
 
+void CombinationResults::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(Messages::ResultsTitle());
+        showTexts();
+    }
+    QTableView::changeEvent(event);
+}
+
 void CombinationResults::showResults(const BeamAnalysis &analysis)
 {
     const int count = analysis.solution ? int(analysis.combinations.size()) : 0;
-    ShownTexts shown(analysis.digits);
-    std::vector<ResultsModel::Row> rows;
+    m_digits = analysis.digits;
+    m_figures.clear();
     for (int i = 0; i < count; ++i) {
         const CombinationResult &r = analysis.combinations[std::size_t(i)];
         // the governing one where a check ranks them
-        const bool governing = i == analysis.governing && r.ratio > 0;
-        rows.push_back(
-            {{governing ? QStringLiteral("◎") : QString(), r.combination.name,
-                 LoadTermChoices()[std::size_t(r.combination.term)].text,
-                 shown(std::abs(r.extremes.moment.value)), shown(std::abs(r.extremes.shear.value)),
-                 shown(r.judgesDeflection ? WorstOf(r.member.check.rows, {CheckKey::Deflection})
-                                          : std::nullopt),
-                 shown(WorstOf(r.member.check.rows, {CheckKey::Bending, CheckKey::Strength})),
-                 shown(WorstOf(r.member.check.rows, {CheckKey::Shear}))},
-                governing});
+        m_figures.push_back({r.combination.name, r.combination.term,
+            std::abs(r.extremes.moment.value), std::abs(r.extremes.shear.value),
+            r.judgesDeflection ? WorstOf(r.member.check.rows, {CheckKey::Deflection})
+                               : std::nullopt,
+            WorstOf(r.member.check.rows, {CheckKey::Bending, CheckKey::Strength}),
+            WorstOf(r.member.check.rows, {CheckKey::Shear}),
+            i == analysis.governing && r.ratio > 0});
     }
-    m_message = shown.message();
+    showTexts();
     m_showing = true;
-    m_model->setRows(std::move(rows));
     const QModelIndex current = analysis.shown >= 0 && analysis.shown < count
         ? m_model->index(analysis.shown, Name)
         : QModelIndex();
     if (current != currentIndex())
         setCurrentIndex(current);
     m_showing = false;
+}
+
+void CombinationResults::showTexts()
+{
+    const UnitSet &units = Preferences::instance().unitSet();
+    ShownTexts shown(m_digits);
+    std::vector<ResultsModel::Row> rows;
+    for (const Figures &f : m_figures) {
+        rows.push_back({{f.governing ? QStringLiteral("◎") : QString(), f.name,
+                            LabelOf(LoadTermChoices()[std::size_t(f.term)]),
+                            shown(FromCore(f.moment, units.of(Quantity::Moment))),
+                            shown(FromCore(f.shear, units.of(Quantity::Force))),
+                            shown(f.deflection), shown(f.bending), shown(f.shearRatio)},
+            f.governing});
+    }
+    m_message = shown.message();
+    const bool showing = m_showing;
+    m_showing = true; // a new text is no choice
+    m_model->setRows(std::move(rows));
+    m_model->relabel();
+    m_showing = showing;
 }

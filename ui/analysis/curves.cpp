@@ -1,5 +1,6 @@
 #include "ui/analysis/curves.h"
 
+#include "core/choices.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "io/sheetnotation.h"
@@ -125,7 +126,7 @@ QScatterSeries *MarkOf(const QChart *chart)
 constexpr int LabelKey = 0;
 const QString LabelMark = QStringLiteral("extreme");
 
-QGraphicsSimpleTextItem *LabelOf(const QChart *chart)
+QGraphicsSimpleTextItem *ExtremeLabelOf(const QChart *chart)
 {
     for (QGraphicsItem *item : chart->childItems()) {
         if (item->data(LabelKey) == LabelMark)
@@ -139,7 +140,7 @@ QGraphicsSimpleTextItem *LabelOf(const QChart *chart)
 // fewest points of the curve and not the mark.
 void PlaceLabel(QChart *chart)
 {
-    QGraphicsSimpleTextItem *label = LabelOf(chart);
+    QGraphicsSimpleTextItem *label = ExtremeLabelOf(chart);
     QScatterSeries *mark = MarkOf(chart);
     label->setVisible(mark->count() > 0);
     if (mark->count() == 0)
@@ -189,27 +190,37 @@ void SetTextFont(QChart *chart, const QFont &font)
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
     }
-    LabelOf(chart)->setFont(font);
+    ExtremeLabelOf(chart)->setFont(font);
 }
 
 } // namespace
 
-const std::array<CurveInfo, 4> &Curves()
+namespace {
+
+// The curves' titles: the keys of the figures' list as well.
+const std::array<const char *, 4> CurveTitles {QT_TRANSLATE_NOOP("Choices", "たわみ y(x)"),
+    QT_TRANSLATE_NOOP("Choices", "たわみ角 θ(x)"), QT_TRANSLATE_NOOP("Choices", "せん断力 V(x)"),
+    QT_TRANSLATE_NOOP("Choices", "曲げモーメント M(x)")};
+
+} // namespace
+
+std::array<CurveInfo, 4> Curves()
 {
-    static const std::array<CurveInfo, 4> curves {{
-        {Curve::Deflection, QStringLiteral("たわみ y(x)"), QStringLiteral("y"),
-            QStringLiteral("mm")},
-        {Curve::Slope, QStringLiteral("たわみ角 θ(x)"), QStringLiteral("θ"), QStringLiteral("°")},
-        {Curve::Shear, QStringLiteral("せん断力 V(x)"), QStringLiteral("V"), QStringLiteral("N")},
-        {Curve::Moment, QStringLiteral("曲げモーメント M(x)"), QStringLiteral("M"),
-            QStringLiteral("N·mm")},
+    const auto title = [](Curve curve) {
+        return ChoiceLabel(QString::fromUtf8(CurveTitles[std::size_t(curve)]));
+    };
+    return {{
+        {Curve::Deflection, title(Curve::Deflection), QStringLiteral("y"), Quantity::Length},
+        {Curve::Slope, title(Curve::Slope), QStringLiteral("θ"), std::nullopt},
+        {Curve::Shear, title(Curve::Shear), QStringLiteral("V"), Quantity::Force},
+        {Curve::Moment, title(Curve::Moment), QStringLiteral("M"), Quantity::Moment},
     }};
-    return curves;
 }
 
-double ChartXScale(double span)
+double ChartXScale(double span, bool sheet)
 {
-    return std::pow(10.0, -AxisPower(span));
+    const double perMillimetre = FigureNumbers {0, sheet, {}}.scale(Quantity::Length);
+    return perMillimetre * std::pow(10.0, -AxisPower(span * perMillimetre));
 }
 
 double CurveValue(Curve curve, const BeamPoint &point)
@@ -241,7 +252,7 @@ bool CurveShown(Curve curve, const BeamAnalysis &analysis)
 QChart *MakeCurveChart(
     Curve curve, const BeamAnalysis &analysis, const std::optional<QFont> &font, bool sheet)
 {
-    const CurveInfo &info = Curves()[size_t(curve)];
+    const CurveInfo info = Curves()[size_t(curve)];
     auto *chart = new QChart;
     chart->setTitle(info.title);
     chart->legend()->hide();
@@ -261,8 +272,9 @@ QChart *MakeCurveChart(
     label->setData(LabelKey, LabelMark);
     label->setZValue(10); // over the curve
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart] { PlaceLabel(chart); });
-    QValueAxis *x = Axis(AxisTitle(QStringLiteral("x"), QStringLiteral("mm"), 0));
-    QValueAxis *y = Axis(AxisTitle(info.symbol, info.unit, 0));
+    // titled as they are filled
+    QValueAxis *x = Axis(QString());
+    QValueAxis *y = Axis(QString());
     // downward as the beam deflects, and a sagging moment on the side it puts in tension
     y->setReverse(curve == Curve::Deflection || curve == Curve::Moment);
     chart->addAxis(x, Qt::AlignBottom);
@@ -279,15 +291,15 @@ QChart *MakeCurveChart(
 
 void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bool sheet)
 {
-    const CurveInfo &info = Curves()[size_t(curve)];
+    const CurveInfo info = Curves()[size_t(curve)];
     const FigureNumbers numbers {analysis.digits, sheet, {}};
     const bool shown = CurveShown(curve, analysis);
     const Extreme extreme = ExtremeOf(curve, analysis.extremes);
     const double span = analysis.solution ? analysis.solution->beam().span : 1;
     // the values in the figure's unit, the axes drawn in units of 10ⁿ, so no tick reads "1e+06"
-    const double unitScale = sheet ? SheetUnits::For(info.unit).shownValue(1) : 1;
-    const int xPower = AxisPower(span);
-    const double xScale = ChartXScale(span);
+    const double unitScale = numbers.scale(info.quantity);
+    const int xPower = AxisPower(span * numbers.scale(Quantity::Length));
+    const double xScale = ChartXScale(span, sheet);
     const int yPower = shown ? AxisPower(std::abs(extreme.value * unitScale)) : 0;
     const double yScale = unitScale * std::pow(10.0, -yPower);
     const auto pointsOf = [&](const std::vector<BeamPoint> &samples) {
@@ -303,17 +315,17 @@ void FillCurveChart(QChart *chart, Curve curve, const BeamAnalysis &analysis, bo
     const QList<QPointF> lowerPoints = pointsOf(analysis.lowerCurve);
     chart->axes(Qt::Horizontal)
         .at(0)
-        ->setTitleText(AxisTitle(QStringLiteral("x"), QStringLiteral("mm"), xPower));
+        ->setTitleText(AxisTitle(QStringLiteral("x"), numbers.unit(Quantity::Length), xPower));
     chart->axes(Qt::Vertical)
         .at(0)
-        ->setTitleText(AxisTitle(info.symbol, numbers.unit(info.unit), yPower));
+        ->setTitleText(AxisTitle(info.symbol, numbers.unit(info.quantity), yPower));
 
     MarkOf(chart)->replace(
         shown ? QList<QPointF> {{extreme.x * xScale, extreme.value * yScale}} : QList<QPointF>());
-    LabelOf(chart)->setText(shown
-            ? QStringLiteral("%1 = %2 (x = %3 mm)")
-                  .arg(info.symbol, numbers.text(extreme.value, info.unit, true),
-                      numbers.number(extreme.x, QStringLiteral("mm"), true))
+    ExtremeLabelOf(chart)->setText(shown
+            ? QStringLiteral("%1 = %2 (x = %3)")
+                  .arg(info.symbol, numbers.text(extreme.value, info.quantity, true),
+                      numbers.text(extreme.x, Quantity::Length, true))
             : QString());
 
     // The old points go first: every change of range places all of a line's points again and
@@ -388,11 +400,12 @@ void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &anal
 const std::array<FigureChoice, 5> &FigureChoices()
 {
     static const std::array<FigureChoice, 5> choices {{
-        {QStringLiteral("4つの図"), {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment}},
-        {Curves()[0].title, {Curve::Deflection}},
-        {Curves()[1].title, {Curve::Slope}},
-        {Curves()[2].title, {Curve::Shear}},
-        {Curves()[3].title, {Curve::Moment}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "4つの図")),
+            {Curve::Deflection, Curve::Slope, Curve::Shear, Curve::Moment}},
+        {QString::fromUtf8(CurveTitles[0]), {Curve::Deflection}},
+        {QString::fromUtf8(CurveTitles[1]), {Curve::Slope}},
+        {QString::fromUtf8(CurveTitles[2]), {Curve::Shear}},
+        {QString::fromUtf8(CurveTitles[3]), {Curve::Moment}},
     }};
     return choices;
 }
@@ -409,7 +422,7 @@ QString SaveCurves(const QString &path, const BeamAnalysis &analysis, const QLis
             generator.setOutputDevice(&file);
             generator.setSize(size);
             generator.setViewBox(rect);
-            generator.setTitle(QStringLiteral("梁の解析"));
+            generator.setTitle(QCoreApplication::translate("Curves", "梁の解析"));
             QPainter painter;
             if (!painter.begin(&generator))
                 return Messages::NotWritable();

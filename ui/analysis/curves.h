@@ -19,17 +19,18 @@ enum class Curve { Deflection, Slope, Shear, Moment };
 
 struct CurveInfo {
     Curve curve;
-    QString title; // "たわみ y(x)", ...
+    QString title; // "たわみ y(x)", ... in the language in use
     QString symbol; // "y", ...
-    QString unit; // "mm", ...
+    std::optional<Quantity> quantity; // of its values; nothing for θ, in degrees
 };
 
 // In drawing order, top to bottom.
-const std::array<CurveInfo, 4> &Curves();
+std::array<CurveInfo, 4> Curves();
 
-// What a chart's x axis is drawn in, per mm: units of 10ⁿ mm along a long span, so that no tick
-// reads "1e+04" and the axis title says "×10ⁿ".
-double ChartXScale(double span);
+// What a chart's x axis is drawn in, per mm: the window's length unit (the sheet's mm) in units
+// of 10ⁿ along a long span, so that no tick reads "1e+04" and the axis title says "×10ⁿ". A point
+// of the axis is at x = its value / ChartXScale.
+double ChartXScale(double span, bool sheet = false);
 
 // The value one curve draws at a point: θ in degrees.
 double CurveValue(Curve curve, const BeamPoint &point);
@@ -43,7 +44,7 @@ bool CurveShown(Curve curve, const BeamAnalysis &analysis);
 // (sagging) M, on the side of the beam it puts in tension as Japanese practice draws moments:
 // both axes reversed, every value with its sign. The caller owns it. font, when given, sets
 // every text of the chart; sheet writes its values as the calculation sheet does, in kN and kN·m
-// to SheetFigures significant figures, in place of the window's N and N·mm to its digits.
+// to SheetFigures significant figures, in place of the window's units in use to its digits.
 QChart *MakeCurveChart(Curve curve, const BeamAnalysis &analysis,
     const std::optional<QFont> &font = std::nullopt, bool sheet = false);
 
@@ -59,7 +60,7 @@ void PaintCurves(QPainter &painter, const QRectF &rect, const BeamAnalysis &anal
 
 // The figures one can save: all four or one of them.
 struct FigureChoice {
-    QString text; // the list entry
+    QString text; // the list entry's key; LabelOf gives its label
     QList<Curve> curves;
 };
 const std::array<FigureChoice, 5> &FigureChoices();

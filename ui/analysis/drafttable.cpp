@@ -1,11 +1,31 @@
 #include "ui/analysis/drafttable.h"
 
+#include "core/messages.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/common/inputrules.h"
+#include "ui/common/preferences.h"
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTableView>
+#include <QScrollBar>
+
+namespace {
+
+// The rows a column's width is measured over at most: those in sight, then the first ones.
+constexpr int MeasuredRows = 50;
+
+} // namespace
+
+int FaultRow(const DraftFault &fault)
+{
+    return std::visit([](const auto &f) { return f.index; }, fault);
+}
+
+QString WithUnit(const QString &name, Quantity quantity)
+{
+    return QStringLiteral("%1 [%2]").arg(
+        name, Preferences::instance().unitSet().of(quantity).symbol);
+}
 
 DraftModel::DraftModel(BeamEditor *editor, QObject *parent)
     : QAbstractTableModel(parent)
@@ -13,9 +33,37 @@ DraftModel::DraftModel(BeamEditor *editor, QObject *parent)
 {
 }
 
-QStringList DraftModel::choices(int) const
+QList<CellChoice> DraftModel::choices(int) const
 {
     return {};
+}
+
+QString DraftModel::columnName(int column) const
+{
+    return headers().value(column);
+}
+
+std::optional<Quantity> DraftModel::quantity(int, int) const
+{
+    return std::nullopt;
+}
+
+QString DraftModel::shown(int row, int column) const
+{
+    const QString draftText = text(row, column);
+    const std::optional<Quantity> q = quantity(row, column);
+    return q
+        ? ShownDraftText(draftText, Preferences::instance().unitSet().of(*q), m_editor->digits())
+        : draftText;
+}
+
+std::optional<QString> DraftModel::faultText(const DraftFault &fault) const
+{
+    const int column = faultColumn(fault);
+    if (column < 0)
+        return std::nullopt;
+    return Messages::TableCellFault().arg(title(), rowLabel(FaultRow(fault)), columnName(column),
+        std::visit([](const auto &f) { return f.message; }, fault));
 }
 
 const BeamDraft &DraftModel::draft() const
@@ -55,10 +103,10 @@ QVariant DraftModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row(), column = index.column();
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
-        return used(row, column) ? text(row, column) : QString();
+        return used(row, column) ? shown(row, column) : QString();
     if (role == Qt::TextAlignmentRole && choices(column).isEmpty() && !leftAligned(column))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    const bool marked = m_fault && marks(*m_fault, row, column);
+    const bool marked = m_fault && FaultRow(*m_fault) == row && faultColumn(*m_fault) == column;
     if (marked && role == Qt::BackgroundRole)
         return FaultColour;
     if (role == Qt::ToolTipRole) {
@@ -74,19 +122,28 @@ bool DraftModel::setData(const QModelIndex &index, const QVariant &value, int ro
 {
     if (role != Qt::EditRole || !index.isValid() || !used(index.row(), index.column()))
         return false;
+    const int row = index.row(), column = index.column();
     const QString typed = value.toString();
-    if (typed == text(index.row(), index.column()))
-        return false; // an editor closed without a change is no edit
+    if (typed == shown(row, column))
+        return false; // an editor closed without a change is no edit, and keeps every digit
+    const std::optional<Quantity> q = quantity(row, column);
     BeamDraft after = draft();
-    set(after, index.row(), index.column(), typed);
+    set(after, row, column,
+        q ? DraftText(typed, *q, Preferences::instance().unitSet().of(*q)) : typed);
     m_editor->setEdit(after);
     return true;
 }
 
 void DraftModel::mark(const std::optional<DraftFault> &fault)
 {
+    const auto rowOf = [](const std::optional<DraftFault> &f) { return f ? FaultRow(*f) : -1; };
+    const int before = rowOf(m_fault);
     m_fault = fault;
-    refresh();
+    // only the rows of the fault before and of this one change
+    for (const int row : {before, rowOf(fault)}) {
+        if (row >= 0 && row < m_rows)
+            refreshRows(row, row);
+    }
 }
 
 void DraftModel::show()
@@ -109,10 +166,31 @@ void DraftModel::show()
     emit headerDataChanged(Qt::Vertical, 0, std::max(m_rows - 1, 0));
 }
 
+void DraftModel::showRows(int at, int removed, int inserted)
+{
+    refreshRows(at, at + std::min(removed, inserted) - 1);
+    if (removed > inserted) {
+        beginRemoveRows({}, at + inserted, at + removed - 1);
+        m_rows -= removed - inserted;
+        endRemoveRows();
+    } else if (inserted > removed) {
+        beginInsertRows({}, at + removed, at + inserted - 1);
+        m_rows += inserted - removed;
+        endInsertRows();
+    }
+    if (removed != inserted && at < m_rows)
+        emit headerDataChanged(Qt::Vertical, at, m_rows - 1); // the rows after are renumbered
+}
+
 void DraftModel::refresh()
 {
-    if (m_rows > 0 && m_columns > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+    refreshRows(0, m_rows - 1);
+}
+
+void DraftModel::refreshRows(int first, int last)
+{
+    if (first <= last && m_columns > 0)
+        emit dataChanged(index(first, 0), index(last, m_columns - 1));
 }
 
 bool DraftModel::used(int, int) const
@@ -123,6 +201,11 @@ bool DraftModel::used(int, int) const
 QString DraftModel::rowName(int row) const
 {
     return QString::number(row + 1);
+}
+
+QString DraftModel::rowLabel(int row) const
+{
+    return Messages::TableRow().arg(row + 1);
 }
 
 bool DraftModel::leftAligned(int) const
@@ -144,13 +227,14 @@ CellDelegate::CellDelegate(DraftModel *model, QObject *parent)
 QWidget *CellDelegate::createEditor(
     QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QStringList choices = m_model->choices(index.column());
+    const QList<CellChoice> choices = m_model->choices(index.column());
     QWidget *editor = nullptr;
     if (choices.isEmpty()) {
         editor = QStyledItemDelegate::createEditor(parent, option, index);
     } else {
         auto *list = new QComboBox(parent);
-        list->addItems(choices);
+        for (const CellChoice &choice : choices)
+            list->addItem(choice.label, choice.key);
         // a pick is the edit: it is taken at once, not when the cell is left
         connect(list, &QComboBox::activated, this,
             [this, list] { emit const_cast<CellDelegate *>(this)->commitData(list); });
@@ -174,22 +258,65 @@ void CellDelegate::setModelData(
     QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (auto *list = qobject_cast<QComboBox *>(editor))
-        model->setData(index, list->currentText(), Qt::EditRole);
+        model->setData(index, list->currentData(), Qt::EditRole);
     else
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-QTableView *DraftView(DraftModel *model, const QString &name, const QString &title, QWidget *parent)
+DraftView::DraftView(DraftModel *model, const QString &name, const QString &title, QWidget *parent)
+    : QTableView(parent)
 {
-    auto *view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setAccessibleName(title);
-    view->setModel(model);
-    view->setItemDelegate(new CellDelegate(model, view));
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setMinimumHeight(90);
-    return view;
+    setObjectName(name);
+    setAccessibleName(title);
+    setModel(model);
+    setItemDelegate(new CellDelegate(model, this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setResizeContentsPrecision(MeasuredRows);
+    connect(model, &QAbstractItemModel::modelReset, this, &QTableView::resizeColumnsToContents);
+    connect(
+        model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+            if (orientation == Qt::Horizontal)
+                resizeColumnsToContents();
+        });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            widen(topLeft.row(), bottomRight.row());
+        });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) { widen(first, last); });
+    resizeColumnsToContents();
+}
+
+void DraftView::widen(int first, int last)
+{
+    if (last - first >= MeasuredRows) {
+        resizeColumnsToContents();
+        return;
+    }
+    const int grid = showGrid() ? 1 : 0; // as QTableView counts a column's width
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        int width = columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(width, sizeHintForIndex(model()->index(row, column)).width() + grid);
+        if (width > columnWidth(column))
+            setColumnWidth(column, width);
+    }
+}
+
+QSize DraftView::minimumSizeHint() const
+{
+    // the header, the rows, a horizontal scroll bar for a table wider than its room, the frame
+    const int rows = horizontalHeader()->sizeHint().height()
+        + DraftViewRows * verticalHeader()->defaultSectionSize()
+        + horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+    const QSize least = QTableView::minimumSizeHint();
+    return {least.width(), std::max(least.height(), rows)};
+}
+
+QSize DraftView::sizeHint() const
+{
+    const QSize hint = QTableView::sizeHint();
+    return {hint.width(), std::max(hint.height(), minimumSizeHint().height())};
 }

@@ -11,8 +11,11 @@
 #include "ui/analysis/checkgroup.h"
 #include "ui/analysis/combinationresults.h"
 #include "ui/analysis/curves.h"
+#include "ui/analysis/resultsummary.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/preferences.h"
+#include "ui/common/settingsmenu.h"
 #include "ui/common/shortcuts.h"
 
 #include <QAction>
@@ -25,13 +28,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QUndoStack>
 #include <QValueAxis>
@@ -64,10 +70,13 @@ BeamAnalysis Analysed(const CalculationRecord &record, const AnalysisSettings &s
 
 namespace {
 
-const QString Title = QStringLiteral("梁の解析");
-const QString TitleMain = QStringLiteral("梁の解析 — メインウィンドウの計算");
-const QString TitleEdited = QStringLiteral("梁の解析 — 編集した梁");
-const QString TitleFile = QStringLiteral("梁の解析 — %1");
+// How faint the curves are drawn while they are of inputs since changed.
+constexpr qreal StaleOpacity = 0.35;
+
+QStringList FigureFilters()
+{
+    return {frmAnalysis::tr("PNG 画像 (*.png)"), frmAnalysis::tr("SVG 画像 (*.svg)")};
+}
 
 } // namespace
 
@@ -143,40 +152,38 @@ frmAnalysis::frmAnalysis(QWidget *parent)
             m_ui->Plots);
         m_views[i]->setObjectName(QStringLiteral("Plot%1").arg(i + 1));
         m_views[i]->setAccessibleName(Curves()[i].title);
-        m_ui->LayoutPlots->addWidget(m_views[i]);
+        // two by two: each curve twice the height of a column of four, as a laptop needs
+        m_ui->LayoutPlots->addWidget(m_views[i], int(i / 2), int(i % 2));
     }
     m_editor = new BeamEditor(m_ui->PageAnalysis);
     m_editor->setObjectName(QStringLiteral("BeamEditor"));
-    m_ui->LayoutEditor->addWidget(m_editor->properties());
-    // The loads, their cases and the results by combination take turns in one place, chosen
-    // by tabs in the menu bar's row, so that the curves and the check keep their height on a
-    // small screen.
+    // The loads, their cases, the results by combination and the values take turns in one
+    // place, chosen by tabs in the menu bar's row, so that the curves and the check keep their
+    // height on a small screen.
     auto *beamPages = new QStackedWidget(m_ui->PageAnalysis);
     beamPages->setObjectName(QStringLiteral("PagesBeam"));
     m_results = new CombinationResults(beamPages);
-    auto *tabs = new QTabBar(this);
-    tabs->setObjectName(QStringLiteral("TabsBeam"));
-    tabs->setAccessibleName(Messages::BeamTabs());
-    tabs->setDrawBase(false);
-    for (const auto &[page, title] :
-        {std::pair<QWidget *, QString> {m_editor, Messages::LoadsTab()},
-            {m_editor->loadingGroup(), Messages::LoadingGroupTitle()},
-            {m_results, Messages::ResultsTitle()}}) {
+    m_tabs = new QTabBar(this);
+    m_tabs->setObjectName(QStringLiteral("TabsBeam"));
+    m_tabs->setDrawBase(false);
+    // the values (the largest, at x, the export) last, as the summary shows the largest
+    m_ui->LayoutAnalysis->removeWidget(m_ui->ValuesArea);
+    for (QWidget *page : {static_cast<QWidget *>(m_editor), m_editor->loadingGroup(),
+             static_cast<QWidget *>(m_results), static_cast<QWidget *>(m_ui->ValuesArea)}) {
         beamPages->addWidget(page);
-        tabs->addTab(title);
+        m_tabs->addTab(QString());
     }
-    connect(tabs, &QTabBar::currentChanged, beamPages, &QStackedWidget::setCurrentIndex);
-    m_ui->LayoutEditor->addWidget(beamPages, 1);
+    connect(m_tabs, &QTabBar::currentChanged, beamPages, &QStackedWidget::setCurrentIndex);
+    m_ui->LayoutEditor->addWidget(beamPages, 5);
     connect(m_results, &CombinationResults::chosen, this, &frmAnalysis::Results_Choose);
     // what the curves draw, in the row of the crosshair's values above them
     m_curves = new QComboBox(m_ui->PageAnalysis);
     m_curves->setObjectName(QStringLiteral("ComboCurves"));
-    m_curves->setAccessibleName(Messages::CurvesCaption());
     m_curves->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto *curvesCaption = new QLabel(Messages::CurvesCaption(), m_ui->PageAnalysis);
-    curvesCaption->setBuddy(m_curves);
+    m_curvesCaption = new QLabel(m_ui->PageAnalysis);
+    m_curvesCaption->setBuddy(m_curves);
     auto *curvesRow = new QHBoxLayout;
-    curvesRow->addWidget(curvesCaption);
+    curvesRow->addWidget(m_curvesCaption);
     curvesRow->addWidget(m_curves);
     m_ui->LayoutCurves->removeWidget(m_ui->LabelReadout);
     // the values run on beyond a narrow window rather than widen it
@@ -189,24 +196,57 @@ frmAnalysis::frmAnalysis(QWidget *parent)
         showPoint();
     });
     m_drawing = new BeamDrawing(m_ui->PageAnalysis);
-    m_ui->LayoutCurves->insertWidget(1, m_drawing);
-    m_linked = new QCheckBox(QStringLiteral("メインウィンドウの計算に連動"), m_ui->PageAnalysis);
+    // L, E and I beside the beam they give, above its curves: the height goes to the curves
+    auto *beamRow = new QHBoxLayout;
+    beamRow->addWidget(m_drawing, 1);
+    beamRow->addWidget(m_editor->properties(), 1);
+    m_ui->LayoutCurves->insertLayout(0, beamRow);
+    m_ui->LayoutCurves->setStretchFactor(m_ui->Plots, 1); // the drawing at its least
+    m_linked = new QCheckBox(m_ui->PageAnalysis);
     m_linked->setObjectName(QStringLiteral("CheckLinked"));
     m_linked->setChecked(true);
     m_linked->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // only its text is a hit
-    m_ui->LayoutValues->insertWidget(0, m_linked);
     // The check has a column of its own, its verdict and ratios at the top; the rest of it and of
     // the values scroll within their columns, so that the window fits a small screen.
     auto *checkArea = new QScrollArea(m_ui->PageAnalysis);
     checkArea->setObjectName(QStringLiteral("CheckArea"));
     checkArea->setWidgetResizable(true);
     checkArea->setFrameShape(QFrame::NoFrame);
-    m_checkGroup = new CheckGroup(checkArea);
+    // the strength check, where no allowable-stress check applies, in the check's place
+    auto *checks = new QWidget(checkArea);
+    auto *checksLayout = new QVBoxLayout(checks);
+    checksLayout->setContentsMargins(0, 0, 0, 0);
+    m_ui->LayoutValues->removeWidget(m_ui->FrameStrength);
+    checksLayout->addWidget(m_ui->FrameStrength);
+    m_checkGroup = new CheckGroup(checks);
+    checksLayout->addWidget(m_checkGroup);
     m_checkGroup->setObjectName(QStringLiteral("CheckGroup"));
-    checkArea->setWidget(m_checkGroup);
-    m_ui->LayoutAnalysis->addWidget(checkArea);
+    checkArea->setWidget(checks);
+    m_checkArea = checkArea;
+    // The check below the tables, its verdict and ratios in sight, while the curves have the
+    // whole height beside them.
+    m_ui->LayoutEditor->addWidget(checkArea, 4);
     for (QScrollArea *area : {m_ui->ValuesArea, checkArea})
         new ColumnWidth(area);
+    // The summary above everything; below it the tables over the check, and beside them the
+    // beam and its curves, which take the width the tables leave.
+    m_summary = new ResultSummary(m_ui->PageAnalysis);
+    m_summary->setObjectName(QStringLiteral("Summary"));
+    m_ui->LayoutPage->insertWidget(0, m_summary);
+    // its own height at most, so that a tall window gives the rest to the tables and curves
+    m_summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_ui->LayoutPage->setStretchFactor(m_ui->SplitterPage, 1);
+    m_ui->SplitterPage->setStretchFactor(0, 0);
+    m_ui->SplitterPage->setStretchFactor(1, 1);
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("StatusBar"));
+    m_status->setSizeGripEnabled(false);
+    layout()->addWidget(m_status);
+    m_status->addPermanentWidget(m_linked); // in sight whichever tab is chosen
+    auto *faint = new QGraphicsOpacityEffect(m_ui->Plots);
+    faint->setOpacity(StaleOpacity);
+    faint->setEnabled(false);
+    m_ui->Plots->setGraphicsEffect(faint);
     connect(m_checkGroup, &CheckGroup::settingsEdited, this, &frmAnalysis::CheckGroup_Edit);
     connect(m_editor, &BeamEditor::changed, this, &frmAnalysis::solveDraft);
     connect(m_editor, &BeamEditor::edited, this, &frmAnalysis::Editor_Edit);
@@ -216,20 +256,29 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // undoes its own typing first, which is an edit of the beam too. Each key is claimed once:
     // the platform's redo is one of the two on most systems, and a key listed twice is ambiguous
     // and does nothing.
-    QAction *undo = m_editor->undoStack()->createUndoAction(this, Messages::UndoCommand());
+    // Own actions rather than the stack's, whose captions would keep the language they were made
+    // in.
+    QUndoStack *stack = m_editor->undoStack();
+    QAction *undo = m_undo = new QAction(this);
     undo->setObjectName(QStringLiteral("UndoEdit"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_editor->undoStack()->createRedoAction(this, Messages::RedoCommand());
+    connect(undo, &QAction::triggered, stack, &QUndoStack::undo);
+    QAction *redo = m_redo = new QAction(this);
     redo->setObjectName(QStringLiteral("RedoEdit"));
+    connect(redo, &QAction::triggered, stack, &QUndoStack::redo);
+    for (const auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(stack, changed, this, &frmAnalysis::relabelUndo);
+    for (const auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(stack, changed, this, &frmAnalysis::relabelUndo);
     redo->setShortcuts(KeysWith(QKeySequence::Redo,
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     addActions({undo, redo});
 
-    for (const FigureChoice &choice : FigureChoices())
-        m_ui->ComboFigure->addItem(choice.text);
+    for (int i = 0; i < int(FigureChoices().size()); ++i)
+        m_ui->ComboFigure->addItem(QString(), i);
 
     // Ctrl+C copies the values wherever the focus is, except in a box, which copies its own.
-    auto *copy = new QAction(Messages::CopyValuesCommand(), this);
+    auto *copy = new QAction(this);
     copy->setObjectName(QStringLiteral("CopyValues"));
     copy->setShortcut(QKeySequence::Copy);
     addAction(copy);
@@ -237,19 +286,20 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     // 編集: the same commands as the keys, and the rows of the table last in use, whose own
     // Insert and Delete keys stay the table's
     QMenuBar *bar = createFileMenu();
-    QMenu *edit = bar->addMenu(Messages::EditMenu());
+    QMenu *edit = m_editMenu = bar->addMenu(QString());
     edit->setObjectName(QStringLiteral("MenuEdit"));
     edit->addActions({undo, redo});
     edit->addSeparator();
-    QAction *addRow = edit->addAction(Messages::AddRowCommand());
+    QAction *addRow = edit->addAction(QString());
     addRow->setObjectName(QStringLiteral("MenuAddRow"));
     connect(addRow, &QAction::triggered, m_editor, &BeamEditor::addRowToCurrent);
-    QAction *removeRow = edit->addAction(Messages::RemoveRowCommand());
+    QAction *removeRow = edit->addAction(QString());
     removeRow->setObjectName(QStringLiteral("MenuRemoveRow"));
     connect(removeRow, &QAction::triggered, m_editor, &BeamEditor::removeRowFromCurrent);
     edit->addSeparator();
     edit->addAction(copy);
-    bar->setCornerWidget(tabs);
+    AddSettingsMenu(bar);
+    bar->setCornerWidget(m_tabs);
     connect(copy, &QAction::triggered, this, &frmAnalysis::CommandCopy_Click);
     connect(m_ui->CommandCopy, &QPushButton::clicked, this, &frmAnalysis::CommandCopy_Click);
     connect(m_ui->CommandSaveFigure, &QPushButton::clicked, this,
@@ -260,11 +310,146 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     connect(
         m_ui->TextLimitRatio, &QLineEdit::textEdited, this, &frmAnalysis::TextLimitRatio_Change);
     connect(m_ui->TextPosition, &QLineEdit::textEdited, this, &frmAnalysis::TextPosition_Change);
+    m_units = Preferences::instance().unitSet();
+    connect(&Preferences::instance(), &Preferences::unitsChanged, this, &frmAnalysis::showUnits);
     ApplyInputRules(this);
+    relabel();
     showEmpty(Messages::NotCalculatedYet());
 }
 
-frmAnalysis::~frmAnalysis() = default;
+frmAnalysis::~frmAnalysis()
+{
+    // the stack, deleted with the editor after this window's own part is gone, signals as it
+    // clears
+    m_editor->undoStack()->disconnect(this);
+}
+
+void frmAnalysis::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        relabel();
+        // the core's texts (the check's rows, the verdicts) are made anew in the new language
+        if (m_record)
+            solveDraft();
+    }
+    QWidget::changeEvent(event);
+}
+
+void frmAnalysis::relabel()
+{
+    m_linked->setText(tr("メインウィンドウの計算に連動"));
+    m_tabs->setAccessibleName(Messages::BeamTabs());
+    const QString tabs[] {
+        Messages::LoadsTab(), Messages::LoadingGroupTitle(), Messages::ResultsTitle(), tr("値")};
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->setTabText(i, tabs[i]);
+    m_curves->setAccessibleName(Messages::CurvesCaption());
+    m_curvesCaption->setText(Messages::CurvesCaption());
+    for (std::size_t i = 0; i < m_views.size(); ++i)
+        m_views[i]->setAccessibleName(Curves()[i].title);
+    for (int i = 0; i < m_ui->ComboFigure->count(); ++i)
+        m_ui->ComboFigure->setItemText(i, LabelOf(FigureChoices()[std::size_t(i)]));
+    m_editMenu->setTitle(Messages::EditMenu());
+    findChild<QAction *>(QStringLiteral("MenuAddRow"))->setText(Messages::AddRowCommand());
+    findChild<QAction *>(QStringLiteral("MenuRemoveRow"))->setText(Messages::RemoveRowCommand());
+    findChild<QAction *>(QStringLiteral("CopyValues"))->setText(Messages::CopyValuesCommand());
+    relabelFileMenu();
+    relabelUndo();
+    relabelUnits();
+    if (m_figureDialog)
+        m_figureDialog->setNameFilters(FigureFilters());
+    if (m_record && m_record->loading)
+        showCurveChoices();
+    showTitle();
+    showStale();
+}
+
+// The main window's results went stale or fresh again; a window showing its run follows it.
+void frmAnalysis::setResultsStale(bool stale)
+{
+    m_stale = stale;
+    showStale();
+}
+
+// "元に戻す 値を変更": the command the key would undo or redo, in the language in use.
+void frmAnalysis::relabelUndo()
+{
+    const QUndoStack *stack = m_editor->undoStack();
+    const auto caption = [](const QString &command, const QString &text) {
+        return text.isEmpty() ? command : command + u' ' + text;
+    };
+    m_undo->setText(caption(Messages::UndoCommand(), stack->undoText()));
+    m_undo->setEnabled(stack->canUndo());
+    m_redo->setText(caption(Messages::RedoCommand(), stack->redoText()));
+    m_redo->setEnabled(stack->canRedo());
+}
+
+// Each value's unit beside its box; the slope stays in degrees.
+void frmAnalysis::relabelUnits()
+{
+    const std::pair<QLabel *, Quantity> labels[] {
+        {m_ui->LabelUnitShear, Quantity::Force},
+        {m_ui->LabelUnitMoment, Quantity::Moment},
+        {m_ui->LabelUnitMomentPosition, Quantity::Length},
+        {m_ui->LabelUnitSectionModulus, Quantity::SectionModulus},
+        {m_ui->LabelUnitStress, Quantity::Stress},
+        {m_ui->LabelUnitStrength, Quantity::Stress},
+        {m_ui->LabelUnitAllowable, Quantity::Length},
+        {m_ui->LabelUnitPosition, Quantity::Length},
+        {m_ui->LabelUnitPointDeflection, Quantity::Length},
+        {m_ui->LabelUnitPointShear, Quantity::Force},
+        {m_ui->LabelUnitPointMoment, Quantity::Moment},
+    };
+    for (const auto &[label, quantity] : labels)
+        label->setText(m_units.of(quantity).symbol);
+}
+
+// A typed value stays the same value: its text is converted into the new unit.
+void frmAnalysis::showUnits()
+{
+    const UnitSet &units = Preferences::instance().unitSet();
+    const auto convert = [&](QLineEdit *box, Quantity quantity) {
+        const auto read = ReadIn(box->text(), quantity, m_units.of(quantity));
+        if (const double *value = std::get_if<double>(&read))
+            box->setText(NumberText::fromDouble(FromCore(*value, units.of(quantity))));
+    };
+    if (m_settings.sectionModulus && !m_ui->TextSectionModulus->isReadOnly())
+        convert(m_ui->TextSectionModulus, Quantity::SectionModulus);
+    if (m_settings.strength)
+        convert(m_ui->TextStrength, Quantity::Stress);
+    const QString position = m_ui->TextPosition->text();
+    const auto read = ReadIn(position, Quantity::Length, m_units.of(Quantity::Length));
+    if (const double *x = std::get_if<double>(&read)) {
+        const bool kept = position == m_convertedPosition.text;
+        convert(m_ui->TextPosition, Quantity::Length);
+        m_convertedPosition = {m_ui->TextPosition->text(), kept ? m_convertedPosition.x : *x};
+    }
+    m_units = units;
+    relabelUnits();
+    if (!m_record)
+        return; // the empty page shows no values
+    showValues();
+    showPoint();
+    if (m_crosshairX)
+        showCrosshair(*m_crosshairX);
+}
+
+// The results greyed, the tables not: the user edits on, and runs again.
+void frmAnalysis::showStale()
+{
+    // only the main window's run goes stale: a beam of the window's own is solved at every edit
+    const bool stale = m_stale && m_linked->isChecked();
+    for (QWidget *results : {static_cast<QWidget *>(m_summary), m_checkArea,
+             static_cast<QWidget *>(m_results), m_ui->Plots, static_cast<QWidget *>(m_drawing),
+             static_cast<QWidget *>(m_ui->FrameValues), static_cast<QWidget *>(m_ui->FramePoint)})
+        results->setEnabled(!stale);
+    m_ui->Plots->graphicsEffect()->setEnabled(stale);
+    if (stale)
+        m_status->showMessage(Messages::ResultsStale());
+    else
+        m_status->clearMessage();
+}
 
 void frmAnalysis::showCalculation(
     const std::optional<CalculationRecord> &record, const QString &reason)
@@ -285,12 +470,10 @@ void frmAnalysis::showMain()
     startSettings({});
     const CaseLoads loading = LoadingOfRecord(*m_main);
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
-    loadBeam(m_main->beam, loading);
-    // The editable boxes start from the defaults; only a typed I leaves Z to the user.
+    // The editable boxes start from the defaults, which showValues puts; only a typed I leaves Z
+    // to the user.
     m_ui->TextSectionModulus->setReadOnly(m_record->section && SectionModulus(*m_record->section));
-    m_ui->TextSectionModulus->setText(m_analysis.texts.sectionModulus);
-    m_ui->TextStrength->setText(m_analysis.texts.strength);
-    m_ui->TextLimitRatio->setText(m_analysis.texts.limitRatio);
+    loadBeam(m_main->beam, loading);
     showTitle();
 }
 
@@ -339,12 +522,10 @@ void frmAnalysis::solveDraft()
     m_solving->setFuture(QtConcurrent::run(Analysed, *m_record, m_settings));
 }
 
-// A fault of the beam as its file would name it; one of the loading as the tables do.
+// A fault as the tables and boxes name it; the beam file and the command line keep its path.
 QString frmAnalysis::faultText(const DraftBeam &read) const
 {
-    if (const auto *fault = std::get_if<BeamFault>(&*read.fault))
-        return BeamFaultText(*fault, read.rows);
-    return m_editor->faultText(std::get<LoadingFault>(*read.fault));
+    return m_editor->faultText(*read.fault);
 }
 
 void frmAnalysis::showAnalysis(BeamAnalysis analysis)
@@ -375,13 +556,13 @@ void frmAnalysis::showUnsolved(QString reason)
 void frmAnalysis::showTitle()
 {
     if (!m_record)
-        setWindowTitle(Title);
+        setWindowTitle(tr("梁の解析"));
     else if (m_linked->isChecked())
-        setWindowTitle(TitleMain);
+        setWindowTitle(tr("梁の解析 — メインウィンドウの計算"));
     else if (!m_beamPath.isEmpty())
-        setWindowTitle(TitleFile.arg(QFileInfo(m_beamPath).fileName()));
+        setWindowTitle(tr("梁の解析 — %1").arg(QFileInfo(m_beamPath).fileName()));
     else
-        setWindowTitle(TitleEdited);
+        setWindowTitle(tr("梁の解析 — 編集した梁"));
 }
 
 // Nothing of an earlier beam stays behind, not even in a box the user cannot see.
@@ -391,9 +572,11 @@ void frmAnalysis::showEmpty(QString reason)
     m_editor->load({});
     m_analysis = {};
     m_pointMessage.clear();
+    m_convertedPosition = {};
     m_drawn = {};
     m_drawing->setBeam(std::nullopt, 0);
     m_results->showResults(m_analysis);
+    m_summary->showResults(m_analysis);
     m_curves->clear();
     // The check's boxes start from the defaults, which setSettings puts as not typed: clearing
     // them would count as typing them empty.
@@ -410,33 +593,42 @@ void frmAnalysis::showEmpty(QString reason)
     showTitle();
 }
 
-// "組合せ", each case and "包絡線"; the one chosen stays while the beam has it.
+// "組合せ", each case and "包絡線", the kind as each entry's data; the one chosen stays while the
+// beam has it.
 void frmAnalysis::showCurveChoices()
 {
-    QStringList choices {Messages::CurveCombination()};
+    const auto entry = [](CurveChoice::Kind kind, const QString &label) {
+        return std::pair {label, int(kind)};
+    };
+    QList<std::pair<QString, int>> choices {
+        entry(CurveChoice::Kind::Combination, Messages::CurveCombination())};
     for (const LoadCase &c : m_record->loading ? m_record->loading->cases : DefaultCases())
-        choices << c.name;
-    choices << Messages::CurveEnvelope();
-    QStringList shown;
+        choices << entry(CurveChoice::Kind::Case, c.name);
+    choices << entry(CurveChoice::Kind::Envelope, Messages::CurveEnvelope());
+    QList<std::pair<QString, int>> shown;
     for (int i = 0; i < m_curves->count(); ++i)
-        shown << m_curves->itemText(i);
+        shown << std::pair {m_curves->itemText(i), m_curves->itemData(i).toInt()};
     if (shown == choices)
         return;
-    const QString chosen = m_curves->currentText();
+    const CurveChoice chosen = curveChoice();
     const QSignalBlocker blocker(m_curves);
     m_curves->clear();
-    m_curves->addItems(choices);
-    m_curves->setCurrentIndex(std::max(int(choices.indexOf(chosen)), 0));
+    int current = 0;
+    for (const auto &[label, kind] : choices) {
+        if (kind == int(chosen.kind)
+            && (chosen.kind != CurveChoice::Kind::Case || label == chosen.loadCase))
+            current = m_curves->count();
+        m_curves->addItem(label, kind);
+    }
+    m_curves->setCurrentIndex(current);
 }
 
 CurveChoice frmAnalysis::curveChoice() const
 {
-    const int chosen = m_curves->currentIndex();
-    if (chosen <= 0)
+    if (m_curves->currentIndex() < 0)
         return {};
-    if (chosen == m_curves->count() - 1)
-        return {CurveChoice::Kind::Envelope, {}};
-    return {CurveChoice::Kind::Case, m_curves->currentText()};
+    const auto kind = CurveChoice::Kind(m_curves->currentData().toInt());
+    return {kind, kind == CurveChoice::Kind::Case ? m_curves->currentText() : QString()};
 }
 
 // The charts are made once and refilled: making them anew would take most of a frame.
@@ -468,27 +660,44 @@ void frmAnalysis::drawCurves()
         delete old; // the view gives up a chart it no longer shows
     }
     m_ui->LabelReadout->clear();
+    m_crosshairX.reset();
 }
 
+// The core's values in the units in use; a value the core could not show stays empty.
 void frmAnalysis::showValues()
 {
     const AnalysisTexts &t = m_analysis.texts;
+    const BeamExtremes &e = m_analysis.extremes;
+    ShownTexts shown(m_analysis.digits);
+    const auto in = [&](std::optional<double> value, Quantity quantity) {
+        return value ? shown(*value, m_units.of(quantity)) : QString();
+    };
+    const auto shownBy = [](const QString &core, std::optional<double> value) {
+        return core.isEmpty() ? std::nullopt : value;
+    };
     const std::pair<QLineEdit *, QString> displays[] {
-        {m_ui->TextShear, t.shear},
-        {m_ui->TextMoment, t.moment},
-        {m_ui->TextMomentPosition, t.momentPosition},
+        {m_ui->TextShear, in(shownBy(t.shear, e.shear.value), Quantity::Force)},
+        {m_ui->TextMoment, in(shownBy(t.moment, e.moment.value), Quantity::Moment)},
+        {m_ui->TextMomentPosition,
+            t.momentPosition.isEmpty()
+                ? QString()
+                : PlacesText(e.places.moment, e.moment, shown, m_units.of(Quantity::Length))},
         {m_ui->TextSlope, t.slope},
-        {m_ui->TextStress, t.stress},
+        {m_ui->TextStress, in(m_analysis.stress, Quantity::Stress)},
         {m_ui->TextSafety, t.safety},
-        {m_ui->TextAllowable, t.allowableDeflection},
+        {m_ui->TextAllowable, in(m_analysis.allowableDeflection, Quantity::Length)},
         {m_ui->TextVerdict, t.verdict},
     };
     for (const auto &[box, text] : displays)
         box->setText(text);
     // A box not typed into shows the default in use, which follows the beam (L/250 for a
-    // cantilever only) and the material.
+    // cantilever only) and the material; a section's Z is never typed.
+    if (!m_settings.sectionModulus || m_ui->TextSectionModulus->isReadOnly())
+        m_ui->TextSectionModulus->setText(in(m_analysis.sectionModulus, Quantity::SectionModulus));
     if (!m_settings.strength)
-        m_ui->TextStrength->setText(t.strength);
+        m_ui->TextStrength->setText(in(m_analysis.strength, Quantity::Stress));
+    // the core names a value it could not show itself
+    m_valuesMessage = m_analysis.outOfRange ? QString() : shown.message();
     if (!m_settings.limitRatio)
         m_ui->TextLimitRatio->setText(t.limitRatio);
     // The allowable-stress check, where it applies, gives the one verdict; elsewhere the beam is
@@ -497,12 +706,16 @@ void frmAnalysis::showValues()
     m_ui->FrameStrength->setVisible(!(m_analysis.solution && check.ok() && check.allowableStress));
     m_checkGroup->showCheck(m_analysis);
     m_results->showResults(m_analysis);
+    m_summary->showResults(m_analysis);
     showMessages();
 }
 
 void frmAnalysis::showPoint()
 {
-    const PointQuery query = QueryPoint(m_drawn, m_ui->TextPosition->text());
+    const QString x = m_ui->TextPosition->text();
+    const PointQuery query = !x.trimmed().isEmpty() && x == m_convertedPosition.text
+        ? QueryPoint(m_drawn, m_convertedPosition.x, m_units)
+        : QueryPoint(m_drawn, x, m_units);
     m_ui->TextPointDeflection->setText(query.deflection);
     m_ui->TextPointSlope->setText(query.slope);
     m_ui->TextPointShear->setText(query.shear);
@@ -513,7 +726,7 @@ void frmAnalysis::showPoint()
 
 void frmAnalysis::showMessages()
 {
-    QStringList messages {m_analysis.message,
+    QStringList messages {m_analysis.message, m_valuesMessage,
         m_analysis.largeDeflection ? Messages::LargeDeflection() : QString(),
         m_analysis.patternMessage, m_results->message(), m_pointMessage};
     messages.removeAll(QString());
@@ -526,6 +739,7 @@ void frmAnalysis::showCrosshair(double x)
         return;
     const double span = m_drawn.solution->beam().span;
     x = std::clamp(x, 0.0, span);
+    m_crosshairX = x;
     const double onAxis = x * ChartXScale(span);
     for (size_t i = 0; i < m_views.size(); ++i) {
         const auto *y
@@ -534,13 +748,20 @@ void frmAnalysis::showCrosshair(double x)
             m_crosshairs[i]->replace({{onAxis, y->min()}, {onAxis, y->max()}});
     }
     // A value that cannot be shown is left out, and the readout says why.
-    const PointQuery at = PointTexts(*m_drawn.solution, x, m_drawn.digits);
-    QStringList parts {QStringLiteral("x = %1 mm").arg(RoundedText(x, m_analysis.digits))};
-    const std::pair<const char *, QString> values[] {{"y = %1 mm", at.deflection},
-        {"θ = %1 °", at.slope}, {"V = %1 N", at.shear}, {"M = %1 N·mm", at.moment}};
-    for (const auto &[format, text] : values) {
+    const PointQuery at = PointTexts(*m_drawn.solution, x, m_drawn.digits, m_units);
+    // in the units in use, as the boxes beside show them
+    const QString &length = m_units.of(Quantity::Length).symbol;
+    const std::tuple<QString, QString, QString> values[] {
+        {QStringLiteral("x"),
+            ShownIn(x, m_units.of(Quantity::Length), m_drawn.digits).value_or(QString()), length},
+        {QStringLiteral("y"), at.deflection, length},
+        {QStringLiteral("θ"), at.slope, QStringLiteral("°")},
+        {QStringLiteral("V"), at.shear, m_units.of(Quantity::Force).symbol},
+        {QStringLiteral("M"), at.moment, m_units.of(Quantity::Moment).symbol}};
+    QStringList parts;
+    for (const auto &[name, text, unit] : values) {
         if (!text.isEmpty())
-            parts << QString::fromUtf8(format).arg(text);
+            parts << QStringLiteral("%1 = %2 %3").arg(name, text, unit);
     }
     if (!at.message.isEmpty())
         parts << at.message;
@@ -570,25 +791,25 @@ QString frmAnalysis::valuesText() const
     else
         rows(m_ui->GridStrength);
     rows(m_ui->GridPoint);
-    return text;
+    return text + m_summary->valuesText();
 }
 
 QFileDialog *frmAnalysis::figureDialog()
 {
     if (!m_figureDialog) {
-        static const QStringList filters {
-            QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)")};
         m_figureDialog = new QFileDialog(this);
+        m_figureDialog->setDirectory(startFolder());
         m_figureDialog->setObjectName(QStringLiteral("FigureDialog"));
         m_figureDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_figureDialog->setOption(QFileDialog::DontConfirmOverwrite); // the window asks
-        m_figureDialog->setNameFilters(filters);
+        m_figureDialog->setNameFilters(FigureFilters());
         m_figureDialog->setDefaultSuffix(QStringLiteral("png"));
         // A name without a suffix takes that of the chosen type.
         connect(m_figureDialog, &QFileDialog::filterSelected, m_figureDialog,
             [dialog = m_figureDialog](const QString &filter) {
-                dialog->setDefaultSuffix(
-                    filter == filters[1] ? QStringLiteral("svg") : QStringLiteral("png"));
+                dialog->setDefaultSuffix(dialog->nameFilters().indexOf(filter) == 1
+                        ? QStringLiteral("svg")
+                        : QStringLiteral("png"));
             });
     }
     return m_figureDialog;
@@ -633,15 +854,29 @@ void frmAnalysis::Results_Choose(const QString &combination)
     recheck();
 }
 
+namespace {
+
+// A typed value as the analysis reads it, in the core's unit; a text refused gives none, which
+// the analysis names.
+QString CoreText(const QString &text, Quantity quantity, const Unit &unit)
+{
+    const auto read = ReadIn(text, quantity, unit);
+    const double *value = std::get_if<double>(&read);
+    return value ? NumberText::fromDouble(*value) : QString();
+}
+
+} // namespace
+
 void frmAnalysis::TextSectionModulus_Change(const QString &text)
 {
-    m_settings.sectionModulus = text;
+    m_settings.sectionModulus
+        = CoreText(text, Quantity::SectionModulus, m_units.of(Quantity::SectionModulus));
     recheck();
 }
 
 void frmAnalysis::TextStrength_Change(const QString &text)
 {
-    m_settings.strength = text;
+    m_settings.strength = CoreText(text, Quantity::Stress, m_units.of(Quantity::Stress));
     recheck();
 }
 
@@ -669,6 +904,7 @@ void frmAnalysis::CheckLinked_Toggle(bool linked)
         showMain();
     }
     showTitle();
+    showStale();
 }
 
 // The first edit of the main window's beam makes it the window's own.
@@ -679,11 +915,14 @@ void frmAnalysis::Editor_Edit()
         m_linked->setChecked(false);
     }
     showTitle();
+    showStale();
 }
 
 void frmAnalysis::CommandSaveFigure_Click()
 {
-    const FigureChoice *choice = FindByText(FigureChoices(), m_ui->ComboFigure->currentText());
+    const int chosen = m_ui->ComboFigure->currentData().toInt();
+    const FigureChoice *choice
+        = m_ui->ComboFigure->currentIndex() >= 0 ? &FigureChoices()[std::size_t(chosen)] : nullptr;
     QFileDialog *dialog = figureDialog();
     if (!choice || !m_analysis.solution || dialog->exec() != QDialog::Accepted
         || dialog->selectedFiles().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/analysis.h"
 #include "core/record.h"
+#include "core/units.h"
 #include "io/calculationsheet.h"
 
 #include <QFutureWatcher>
@@ -20,8 +21,13 @@ struct DraftBeam;
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
+class QLabel;
 class QLineSeries;
+class QMenu;
 class QMenuBar;
+class QStatusBar;
+class QTabBar;
+class ResultSummary;
 
 // "梁の解析": a beam along its span, its largest values and checks, and the values at any x.
 // The beam starts as the one of the last successful "実行" and is edited in the window's tables;
@@ -54,7 +60,23 @@ public:
     // or the save failed.
     bool maySetAside();
 
+    // Whether the results still belong to the inputs: stale, they are greyed and the status bar
+    // says to run again, while the beam's tables stay in use.
+    void setResultsStale(bool stale);
+    bool resultsStale() const { return m_stale; }
+
+    // The beam files opened or saved last, newest first, as the settings keep them.
+    static QStringList recentFiles();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void relabel(); // the texts the code sets, in the language in use
+    void relabelUndo();
+    void relabelUnits();
+    void showUnits(); // the units in use changed: every value again, what was typed converted
+    void showStale();
     void showMain(); // the main window's last calculation
     void loadBeam(const Beam &beam, const CaseLoads &loading);
     void solveDraft();
@@ -88,6 +110,13 @@ private:
     void CheckGroup_Edit();
     void Results_Choose(const QString &combination);
     QMenuBar *createFileMenu();
+    void relabelFileMenu();
+    void showRecentFiles();
+    void MenuRecentFile_Click(const QString &path);
+    void openBeam(const QString &path);
+    static void rememberFile(const QString &path);
+    // Where a file dialog first opens: the folder of the newest recent file, else the documents.
+    static QString startFolder();
     QString chooseBeamFile(bool save);
     // confirm: ask before replacing a file (a save as); a save to the file shown does not ask.
     // Whether it was saved.
@@ -97,8 +126,19 @@ private:
     void CommandCopy_Click();
 
     std::unique_ptr<Ui::frmAnalysis> m_ui;
+    ResultSummary *m_summary = nullptr;
+    QStatusBar *m_status = nullptr;
+    bool m_stale = false;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QLabel *m_curvesCaption = nullptr;
     BeamEditor *m_editor = nullptr;
     CheckGroup *m_checkGroup = nullptr;
+    QWidget *m_checkArea = nullptr; // the check's column, the strength check's included
     CombinationResults *m_results = nullptr;
     QComboBox *m_curves = nullptr; // what the curves draw
     TitleBlock m_titleBlock;
@@ -128,6 +168,15 @@ private:
     quint64 m_solveNumber = 0; // of the newest edit
     quint64 m_solvingFor = 0; // of the edit m_solving works on
     QString m_pointMessage;
+    QString m_valuesMessage; // a value beyond what a box shows in the unit in use
+    UnitSet m_units; // what the boxes were typed in
+    std::optional<double> m_crosshairX; // mm, while the readout shows the values there
+    // The x typed, converted into other units: the box's text and the x it stands for, exactly,
+    // as a text in another unit may read back a hair off a support.
+    struct {
+        QString text;
+        double x = 0;
+    } m_convertedPosition;
     std::array<CurveView *, 4> m_views {};
     std::array<QLineSeries *, 4> m_crosshairs {};
     // Made on first use and kept, so that it offers the folder chosen last.

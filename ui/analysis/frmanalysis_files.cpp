@@ -4,6 +4,8 @@
 #include "ui_frmanalysis.h"
 
 #include "core/messages.h"
+#include "core/numbertext.h"
+#include "core/programsettings.h"
 #include "io/beamfile.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/titleblockdialog.h"
@@ -13,14 +15,23 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace {
 
-const QString BeamFilter = QStringLiteral("SORVEKの梁 (*.sorvek)");
+const QString RecentFilesKey = QStringLiteral("recentFiles");
+// As many as a menu shows at a glance, each with its number key.
+constexpr qsizetype MostRecentFiles = 5;
+
+QString BeamFilter()
+{
+    return frmAnalysis::tr("SORVEKの梁 (*.sorvek)");
+}
 
 } // namespace
 
@@ -29,28 +40,101 @@ QMenuBar *frmAnalysis::createFileMenu()
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MenuBar"));
     layout()->setMenuBar(bar);
-    QMenu *file = bar->addMenu(QStringLiteral("ファイル (&F)"));
-    file->setObjectName(QStringLiteral("MenuFile"));
-    const std::tuple<const char *, QString, QList<QKeySequence>, void (frmAnalysis::*)()> items[] {
-        {"MenuOpenBeam", QStringLiteral("梁を開く..."), {QKeySequence::Open},
-            &frmAnalysis::MenuOpenBeam_Click},
-        {"MenuSaveBeam", QStringLiteral("梁を保存"), {QKeySequence::Save},
-            &frmAnalysis::MenuSaveBeam_Click},
-        {"MenuSaveBeamAs", QStringLiteral("梁を名前を付けて保存..."), {},
-            &frmAnalysis::MenuSaveBeamAs_Click},
-        {"MenuTitleBlock", QStringLiteral("計算書の表題..."), {},
-            &frmAnalysis::MenuTitleBlock_Click},
-        {"MenuClose", Messages::CloseCommand(),
-            KeysWith(QKeySequence::Close, {QKeySequence(Qt::CTRL | Qt::Key_W)}),
+    m_fileMenu = bar->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("MenuFile"));
+    const std::tuple<const char *, QList<QKeySequence>, void (frmAnalysis::*)()> items[] {
+        {"MenuOpenBeam", {QKeySequence::Open}, &frmAnalysis::MenuOpenBeam_Click},
+        {"MenuSaveBeam", {QKeySequence::Save}, &frmAnalysis::MenuSaveBeam_Click},
+        {"MenuSaveBeamAs", {}, &frmAnalysis::MenuSaveBeamAs_Click},
+        {"MenuTitleBlock", {}, &frmAnalysis::MenuTitleBlock_Click},
+        {"MenuClose", KeysWith(QKeySequence::Close, {QKeySequence(Qt::CTRL | Qt::Key_W)}),
             &frmAnalysis::MenuClose_Click},
     };
-    for (const auto &[name, text, key, handler] : items) {
-        QAction *action = file->addAction(text);
+    for (const auto &[name, key, handler] : items) {
+        QAction *action = m_fileMenu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(key);
         connect(action, &QAction::triggered, this, handler);
+        if (action->objectName() == QLatin1String("MenuOpenBeam")) {
+            // the files of other windows and sessions too: the list is read as the menu opens
+            m_recentMenu = new QMenu(m_fileMenu);
+            m_recentMenu->setObjectName(QStringLiteral("MenuRecentFiles"));
+            m_recentMenu->setToolTipsVisible(true);
+            m_fileMenu->addMenu(m_recentMenu);
+            connect(m_recentMenu, &QMenu::aboutToShow, this, &frmAnalysis::showRecentFiles);
+        }
     }
     return bar;
+}
+
+void frmAnalysis::relabelFileMenu()
+{
+    m_fileMenu->setTitle(tr("ファイル (&F)"));
+    m_recentMenu->setTitle(tr("最近使ったファイル"));
+    const std::pair<const char *, QString> texts[] {{"MenuOpenBeam", tr("梁を開く...")},
+        {"MenuSaveBeam", tr("梁を保存")}, {"MenuSaveBeamAs", tr("梁を名前を付けて保存...")},
+        {"MenuTitleBlock", tr("計算書の表題...")}, {"MenuClose", Messages::CloseCommand()}};
+    for (const auto &[name, text] : texts)
+        findChild<QAction *>(QString::fromLatin1(name))->setText(text);
+    if (m_beamDialog)
+        m_beamDialog->setNameFilter(BeamFilter());
+}
+
+QStringList frmAnalysis::recentFiles()
+{
+    return ProgramSettings().value(RecentFilesKey).toStringList();
+}
+
+// Newest first, each once, at most MostRecentFiles.
+void frmAnalysis::rememberFile(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    ProgramSettings().setValue(RecentFilesKey, files.mid(0, MostRecentFiles));
+}
+
+QString frmAnalysis::startFolder()
+{
+    const QStringList files = recentFiles();
+    const QString recent = files.isEmpty() ? QString() : QFileInfo(files[0]).absolutePath();
+    return !recent.isEmpty() && QFileInfo(recent).isDir()
+        ? recent
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// "1 beam.sorvek" …, the whole path as its tip; &1 … &5 choose by key.
+void frmAnalysis::showRecentFiles()
+{
+    m_recentMenu->clear();
+    const QStringList files = recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction *action = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setObjectName(QStringLiteral("MenuRecentFile%1").arg(i + 1));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { MenuRecentFile_Click(path); });
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(tr("（なし）"))->setEnabled(false);
+}
+
+// A file gone since is taken off the list, with a message.
+void frmAnalysis::MenuRecentFile_Click(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        QStringList files = recentFiles();
+        files.removeAll(path);
+        ProgramSettings().setValue(RecentFilesKey, files);
+        ShowMessage(this,
+            tr("「%1」が見つかりません。最近使ったファイルの一覧から削除しました。")
+                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (maySetAside())
+        openBeam(path);
 }
 
 // Hidden, as its title bar's close box does: the window keeps its beam and its size.
@@ -72,7 +156,8 @@ QString frmAnalysis::chooseBeamFile(bool save)
     if (!m_beamDialog) {
         m_beamDialog = new QFileDialog(this);
         m_beamDialog->setObjectName(QStringLiteral("BeamDialog"));
-        m_beamDialog->setNameFilter(BeamFilter);
+        m_beamDialog->setNameFilter(BeamFilter());
+        m_beamDialog->setDirectory(startFolder());
         m_beamDialog->setOption(QFileDialog::DontConfirmOverwrite); // MayWrite asks
     }
     m_beamDialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -115,8 +200,12 @@ void frmAnalysis::MenuOpenBeam_Click()
     if (!maySetAside())
         return;
     const QString path = chooseBeamFile(false);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openBeam(path);
+}
+
+void frmAnalysis::openBeam(const QString &path)
+{
     const DecodedBeamFile loaded = LoadBeamFile(path);
     if (!loaded.error.isEmpty()) {
         ShowMessage(this, Messages::LoadFailed().arg(QDir::toNativeSeparators(path), loaded.error));
@@ -129,6 +218,7 @@ void frmAnalysis::MenuOpenBeam_Click()
         m_linked->setChecked(false);
     }
     m_beamPath = path;
+    rememberFile(path);
     m_record = record;
     // the settings as the file keeps them, the defaults where it keeps none; the title block as
     // the file keeps it, else as it was
@@ -136,14 +226,21 @@ void frmAnalysis::MenuOpenBeam_Click()
     if (f.titleBlock)
         m_titleBlock = *f.titleBlock;
     m_ui->Pages->setCurrentWidget(m_ui->PageAnalysis);
-    loadBeam(f.beam, LoadingOfRecord(record));
     // a named section gives its own Z, as after a run
-    const bool sectionZ = record.section && SectionModulus(*record.section);
-    m_ui->TextSectionModulus->setReadOnly(sectionZ);
-    m_ui->TextSectionModulus->setText(
-        sectionZ ? m_analysis.texts.sectionModulus : m_settings.sectionModulus.value_or(QString()));
-    m_ui->TextStrength->setText(m_settings.strength.value_or(QString()));
-    m_ui->TextLimitRatio->setText(m_settings.limitRatio.value_or(QString()));
+    m_ui->TextSectionModulus->setReadOnly(record.section && SectionModulus(*record.section));
+    loadBeam(f.beam, LoadingOfRecord(record));
+    // what the file keeps in the core's units, shown in the units in use; the rest as showValues
+    // put it
+    const auto kept = [this](QLineEdit *box, const std::optional<QString> &setting,
+                          std::optional<Quantity> quantity) {
+        const std::optional<double> value = setting ? NumberText::toNumber(*setting) : std::nullopt;
+        if (value && !box->isReadOnly())
+            box->setText(NumberText::fromDouble(
+                quantity ? FromCore(*value, m_units.of(*quantity)) : *value));
+    };
+    kept(m_ui->TextSectionModulus, m_settings.sectionModulus, Quantity::SectionModulus);
+    kept(m_ui->TextStrength, m_settings.strength, Quantity::Stress);
+    kept(m_ui->TextLimitRatio, m_settings.limitRatio, std::nullopt);
     showTitle();
 }
 
@@ -192,6 +289,7 @@ bool frmAnalysis::saveBeam(const QString &path, bool confirm)
         return false;
     }
     m_beamPath = path;
+    rememberFile(path);
     m_editor->undoStack()->setClean();
     if (m_beamDialog)
         m_beamDialog->selectFile(path); // offered again next time

@@ -4,6 +4,7 @@
 #include "ui/common/inputrules.h"
 #include "ui/common/plaindialog.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -18,7 +19,7 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
 {
     PlainDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("TitleBlockDialog"));
-    dialog.setWindowTitle(QStringLiteral("計算書の表題"));
+    dialog.setWindowTitle(QCoreApplication::translate("TitleBlockDialog", "計算書の表題"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *form = new QFormLayout;
     layout->addLayout(form);
@@ -41,7 +42,7 @@ std::optional<TitleBlock> EditTitleBlock(QWidget *parent, const TitleBlock &curr
     auto *buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
         ->setObjectName(QStringLiteral("CommandOK"));
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole)
+    buttons->addButton(Messages::CancelButton(), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("CommandCancel"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

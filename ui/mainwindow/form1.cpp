@@ -12,32 +12,35 @@
 #include "ui/analysis/frmanalysis.h"
 #include "ui/common/captions.h"
 #include "ui/common/inputrules.h"
+#include "ui/common/settingsmenu.h"
+#include "ui/mainwindow/choicelist.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 
 namespace {
 
-QStringList TextsOf(const auto &catalogue)
+QStringList LabelsOf(const auto &catalogue)
 {
-    QStringList texts;
+    QStringList labels;
     for (const auto &entry : catalogue)
-        texts << entry.text;
-    return texts;
+        labels << LabelOf(entry);
+    return labels;
 }
 
 // The section menu has no item for direct input, which has no shape to choose.
-QStringList SectionMenuTexts()
+QStringList SectionMenuLabels()
 {
-    QStringList texts;
+    QStringList labels;
     for (const SectionChoice &choice : SectionChoices()) {
         if (choice.kind != SectionKind::DirectInput)
-            texts << choice.text;
+            labels << LabelOf(choice);
     }
-    return texts;
+    return labels;
 }
 
 // Twips of the design to pixels at 96 dpi.
@@ -61,6 +64,7 @@ Form1::Form1(std::unique_ptr<AngleConverter> angleConverter, QWidget *parent)
     placeInScrollArea();
     connectControls();
     connectMenus();
+    AddSettingsItems(m_ui->メニュー設定);
     ApplyInputRules(this);
     Form_Load();
 }
@@ -92,11 +96,22 @@ void Form1::setUpCaptions()
     }
     // The λ display is on the window-background colour of the text boxes.
     m_ui->Label33->setBackgroundRole(QPalette::Base);
-    const QList<QLabel *> displays {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41,
-        m_ui->LabelSelfWeightSource, m_ui->LabelCompressionLong, m_ui->LabelCompressionShort,
-        m_ui->LabelAxialLoadLong, m_ui->LabelAxialLoadShort};
+    fitCaptions();
+}
+
+// The labels that show values rather than captions.
+QList<QLabel *> Form1::displays() const
+{
+    return {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41, m_ui->LabelSelfWeightSource,
+        m_ui->LabelCompressionLong, m_ui->LabelCompressionShort, m_ui->LabelAxialLoadLong,
+        m_ui->LabelAxialLoadShort, m_ui->LabelDesignation};
+}
+
+void Form1::fitCaptions()
+{
+    const QList<QLabel *> values = displays();
     for (QLabel *label : m_ui->centralwidget->findChildren<QLabel *>()) {
-        if (!displays.contains(label))
+        if (!values.contains(label))
             FitCaption(label, captionFit(label));
     }
 }
@@ -161,6 +176,13 @@ void Form1::connectControls()
     for (QLineEdit *box : {m_ui->Text2, m_ui->Text3})
         connect(box, &QLineEdit::textChanged, this, &Form1::memberChanged);
     connect(m_ui->Text6, &QLineEdit::textEdited, this, &Form1::Text6_Change);
+    // The other inputs of "実行", however they change.
+    for (QLineEdit *box : {m_ui->Text1, m_ui->Text6})
+        connect(box, &QLineEdit::textChanged, this, &Form1::inputChanged);
+    for (QComboBox *list : {m_ui->Combo1, m_ui->Combo4})
+        connect(list, &QComboBox::editTextChanged, this, &Form1::inputChanged);
+    for (QRadioButton *option : {m_ui->Option1, m_ui->Option2})
+        connect(option, &QRadioButton::clicked, this, &Form1::inputChanged);
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(m_ui->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -183,20 +205,68 @@ void Form1::connectMenus()
     connect(m_ui->メニューバージョン, &QAction::triggered, this, &Form1::メニューバージョン_Click);
     // The items of these three menus are the entries of their lists, in list order, and each
     // does what its caption says.
-    const std::tuple<QMenu *, QStringList, void (Form1::*)(const QAction *)> families[] {
-        {m_ui->メニュー荷重, TextsOf(LoadCases()), &Form1::メニュー荷重_Click},
-        {m_ui->メニュー梁, SectionMenuTexts(), &Form1::メニュー梁_Click},
-        {m_ui->メニュー有効桁数, TextsOf(DigitsChoices()), &Form1::メニュー有効桁数_Click},
+    const std::pair<QMenu *, void (Form1::*)(const QAction *)> families[] {
+        {m_ui->メニュー荷重, &Form1::メニュー荷重_Click},
+        {m_ui->メニュー梁, &Form1::メニュー梁_Click},
+        {m_ui->メニュー有効桁数, &Form1::メニュー有効桁数_Click},
     };
-    for (const auto &[menu, texts, handler] : families) {
-        const QList<QAction *> items = menu->actions();
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            QAction *item = items[i];
-            item->setText(texts.value(i));
+    for (const auto &[menu, handler] : families) {
+        for (QAction *item : menu->actions())
             connect(
                 item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
-        }
     }
+    labelMenus();
+}
+
+void Form1::labelMenus()
+{
+    const std::pair<QMenu *, QStringList> families[] {
+        {m_ui->メニュー荷重, LabelsOf(LoadCases())},
+        {m_ui->メニュー梁, SectionMenuLabels()},
+        {m_ui->メニュー有効桁数, LabelsOf(DigitsChoices())},
+    };
+    for (const auto &[menu, labels] : families) {
+        const QList<QAction *> items = menu->actions();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items[i]->setText(labels.value(i));
+    }
+}
+
+// The language changes at once: every caption, list and message shown again in it; what was
+// typed, chosen or worked out stays.
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void Form1::retranslate()
+{
+    // the form sets the texts of the displays too; those they show are the program's
+    const QList<QLabel *> values = displays();
+    QStringList shown;
+    for (const QLabel *display : values)
+        shown << display->text();
+    m_ui->retranslateUi(this);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        values[i]->setText(shown[i]);
+    labelMenus();
+    RelabelChoiceList(m_ui->Combo1, LoadCases());
+    RelabelChoiceList(m_ui->Combo2, SectionChoices());
+    RelabelChoiceList(m_ui->Combo3, Materials());
+    RelabelChoiceList(m_ui->Combo4, DigitsChoices());
+    RelabelChoiceList(m_ui->Combo5, EndConditions());
+    fitCaptions();
+    showLoadCase();
+    showSelfWeightSource();
+    // the buckling figures' captions and notes are worked out again in the new language
+    showBuckling(m_buckling ? bucklingResult() : BucklingResult {});
+    showStatus();
+    // why there is no calculation, in the new language; a calculation handed over stays as
+    // the analysis window has it, with what was typed there
+    if (!m_record)
+        handOverRecord();
 }
 
 void Form1::Form_Load()
@@ -205,11 +275,11 @@ void Form1::Form_Load()
     // Selecting 有 by program runs its Click behaviour, as a user's click does.
     m_ui->Option1->setChecked(true);
     Option1_Click();
-    fillList(m_ui->Combo1, TextsOf(LoadCases()));
-    fillList(m_ui->Combo2, TextsOf(SectionChoices()));
-    fillList(m_ui->Combo3, TextsOf(Materials()));
-    fillList(m_ui->Combo4, TextsOf(DigitsChoices()));
-    fillList(m_ui->Combo5, TextsOf(EndConditions()));
+    FillChoiceList(m_ui->Combo1, LoadCases());
+    FillChoiceList(m_ui->Combo2, SectionChoices());
+    FillChoiceList(m_ui->Combo3, Materials());
+    FillChoiceList(m_ui->Combo4, DigitsChoices());
+    FillChoiceList(m_ui->Combo5, EndConditions());
     for (QLabel *annotation : {m_ui->Label35, m_ui->Label36, m_ui->Label37})
         setCaption(annotation, {});
     m_ui->Combo1->setFocus();
@@ -226,16 +296,6 @@ void Form1::setCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     FitCaption(label, captionFit(label));
-}
-
-// Filling a list leaves it with no current entry and its text as it was.
-void Form1::fillList(QComboBox *list, const QStringList &entries)
-{
-    const QString text = list->currentText();
-    const QSignalBlocker quiet(list); // adding the first entry would make it current
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-    list->setEditText(text);
 }
 
 // Setting a list's text by program runs none of its Click behaviour.

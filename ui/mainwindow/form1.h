@@ -12,10 +12,10 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPicture>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,8 +39,15 @@ public:
         QWidget *parent = nullptr);
     ~Form1() override;
 
+    bool resultsStale() const { return m_stale; }
+
+signals:
+    // The results shown stop (true) or start again (false) belonging to the inputs on screen.
+    void resultsStaleChanged(bool stale);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setUpFonts();
@@ -49,17 +56,24 @@ private:
     void placeInScrollArea();
     void connectControls();
     void connectMenus();
+    void labelMenus();
+    QList<QLabel *> displays() const;
+    void fitCaptions();
+    void retranslate();
     void Form_Load();
 
     CaptionFit captionFit(const QLabel *label) const;
     void setCaption(QLabel *label, const QString &text);
-    void fillList(QComboBox *list, const QStringList &entries);
     void setListText(QComboBox *list, const QString &text);
     const LoadCaseInfo *showLoadCase();
     void showSection(const SectionResult &section);
+    void showSectionPicture();
+    BucklingResult bucklingResult() const;
     void showBuckling(const BucklingResult &result);
     void showStatus();
     void memberChanged();
+    void inputChanged();
+    void setStale(bool stale);
     void setSelfWeight(const QString &text, bool typed);
     void showSelfWeightSource();
     void showLoadAndSpan();
@@ -69,7 +83,6 @@ private:
     bool hasCalculation();
     CalculationSheet calculationSheet() const;
     QString chooseSheetFile();
-    QPrintPreviewDialog *sheetPreview();
 
     void Combo1_Click();
     void Combo2_Click();
@@ -110,7 +123,9 @@ private:
     // The last section a dialog computed; none after a result file is read, which holds no sizes.
     std::optional<SectionResult> m_section;
     std::optional<CalculationRecord> m_record; // the last successful "実行"
-    QString m_noRecordReason = Messages::NotCalculatedYet(); // why there is none
+    // Why there is none, in the language in use: the message of a failed run is the core's, in
+    // the language of that run.
+    std::function<QString()> m_noRecordReason = &Messages::NotCalculatedYet;
     frmAnalysis *m_analysisWindow = nullptr; // made when its menu item is first chosen
     std::optional<BucklingResult> m_buckling; // the figures the buckling frame shows
     // Counts the changes of the member (span, E, section, material), so that the sheet shows the
@@ -118,6 +133,9 @@ private:
     int m_memberRevision = 0;
     int m_recordRevision = -1; // the member of m_record
     int m_bucklingRevision = -1; // the member of m_buckling
+    // The inputs of the last "実行" have changed since: its results are greyed.
+    bool m_stale = false;
+    QPicture m_jisPicture; // the JIS size of m_section to scale, shown by Image2
     QString m_resultFilePath; // the result file saved since the last "実行", named on the sheet
     QLabel *m_textPanel = nullptr;
     QLabel *m_datePanel = nullptr;
@@ -125,9 +143,7 @@ private:
     QTimer m_clock;
     // CommonDialog1: made on first use and kept for the window's life.
     QFileDialog *m_commonDialog1 = nullptr;
-    // The sheet's file dialog, printer and preview: made on first use and kept, as every new
-    // dialog leaves the pixmaps of its icons in Qt's pixmap cache. The preview goes first.
+    // The sheet's file dialog: made on first use and kept, so that it offers the name chosen
+    // last.
     QFileDialog *m_sheetDialog = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPrintPreviewDialog> m_sheetPreview;
 };

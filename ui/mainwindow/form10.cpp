@@ -8,6 +8,7 @@
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <cmath>
@@ -17,14 +18,28 @@ Form10::Form10(QWidget *parent)
     , m_ui(std::make_unique<Ui::Form10>())
 {
     m_ui->setupUi(this);
-    for (QLabel *label : findChildren<QLabel *>())
-        FitCaption(label);
+    fitCaptions();
     connect(m_ui->Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
     connect(m_ui->Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
     ApplyInputRules(this);
 }
 
 Form10::~Form10() = default;
+
+void Form10::fitCaptions()
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        FitCaption(label);
+}
+
+void Form10::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        fitCaptions();
+    }
+    PlainDialog::changeEvent(event);
+}
 
 void Form10::Command1_Click()
 {

@@ -22,7 +22,11 @@ public:
     QString loadPerLength() const { return m_loadPerLength; }
     QString span() const { return m_span; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void fitCaptions();
     void Command1_Click();
     void Command2_Click();
 

@@ -3,6 +3,7 @@
 #include "ui_form1.h"
 
 #include "assets/diagramcatalogue.h"
+#include "assets/pictures.h"
 #include "core/analysis.h"
 #include "core/angleconverter.h"
 #include "core/buckling.h"
@@ -15,22 +16,35 @@
 #include "core/numbertext.h"
 #include "core/record.h"
 #include "core/sections.h"
+#include "core/shapes/jistables.h"
 #include "ui/analysis/frmanalysis.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/warning.h"
+#include "ui/mainwindow/choicelist.h"
 #include "ui/mainwindow/form10.h"
 #include "ui/sections/sectiondialogs.h"
 
 // The main window's calculation: the lists, buttons and options that choose and compute, the
 // menus that stand for them, and the windows that show the result.
+namespace {
+
+bool SameSection(const SectionResult &a, const SectionResult &b)
+{
+    return a.kind == b.kind && a.I == b.I && a.A == b.A && a.Imin == b.Imin
+        && a.hasArea == b.hasArea && a.dimensions == b.dimensions && a.Z == b.Z
+        && a.designation == b.designation && a.axis == b.axis;
+}
+
+} // namespace
+
 // The captions and the load diagram of the case in Combo1; an unknown text changes nothing.
 const LoadCaseInfo *Form1::showLoadCase()
 {
-    const LoadCaseInfo *loadCase = FindByText(LoadCases(), m_ui->Combo1->currentText());
+    const LoadCaseInfo *loadCase = ChosenIn(m_ui->Combo1, LoadCases());
     if (loadCase) {
-        setCaption(m_ui->Label7, loadCase->heading);
-        setCaption(m_ui->Label8, loadCase->prefix);
-        setCaption(m_ui->Label9, loadCase->unit);
+        setCaption(m_ui->Label7, ChoiceLabel(loadCase->heading));
+        setCaption(m_ui->Label8, ChoiceLabel(loadCase->prefix));
+        setCaption(m_ui->Label9, ChoiceLabel(loadCase->unit));
         m_ui->Image1->setPicture(DiagramCatalogue::LoadDiagramFor(loadCase->text));
     }
     return loadCase;
@@ -54,12 +68,31 @@ void Form1::Combo1_Click()
 
 void Form1::Combo2_Click()
 {
-    m_ui->Image2->setPicture(DiagramCatalogue::SectionPictureFor(m_ui->Combo2->currentText()));
+    showSectionPicture();
+}
+
+// The picture of the section chosen: the JIS size of the last section to scale, with its
+// designation beside, while the list names JIS sections; else the list entry's picture.
+void Form1::showSectionPicture()
+{
+    const SectionChoice *choice = ChosenIn(m_ui->Combo2, SectionChoices());
+    const bool jis = choice && choice->kind == SectionKind::JisSteel && m_section
+        && m_section->kind == SectionKind::JisSteel;
+    const Shapes::Size *size = jis ? Shapes::FindJisSize(m_section->designation) : nullptr;
+    m_ui->LabelDesignation->setText(size ? m_section->designation : QString());
+    if (!size) {
+        m_ui->Image2->setPicture(
+            DiagramCatalogue::SectionPictureFor(choice ? choice->text : QString()));
+        return;
+    }
+    m_jisPicture = JisSectionPicture(*size, m_ui->Image2->contentsRect().size());
+    m_ui->Image2->setPicture(&m_jisPicture);
+    m_ui->Image2->update(); // the box holds the picture itself, drawn anew
 }
 
 void Form1::Combo3_Click()
 {
-    const Material *material = FindByText(Materials(), m_ui->Combo3->currentText());
+    const Material *material = ChosenIn(m_ui->Combo3, Materials());
     if (!material)
         return;
     m_ui->Text3->setText(QString::number(material->modulus));
@@ -69,7 +102,7 @@ void Form1::Combo3_Click()
 // that no self weight is worked out from a material no longer chosen.
 void Form1::Combo3_Change(const QString &text)
 {
-    const Material *material = FindByText(Materials(), text);
+    const Material *material = FindByLabel(Materials(), text);
     Module1::MaterialDensity = material ? float(material->density) : 0.0f;
     memberChanged();
 }
@@ -77,13 +110,14 @@ void Form1::Combo3_Change(const QString &text)
 // Sets DigitCount from the box's text when it is a digits text; any other text leaves it.
 void Form1::Combo4_Change(const QString &text)
 {
-    if (const auto digits = DigitCountForText(text))
+    const DigitsChoice *choice = FindByLabel(DigitsChoices(), text);
+    if (const auto digits = DigitCountForText(choice ? choice->text : text))
         Module1::DigitCount = *digits;
 }
 
 void Form1::Combo5_Click()
 {
-    const EndConditionInfo *condition = FindByText(EndConditions(), m_ui->Combo5->currentText());
+    const EndConditionInfo *condition = ChosenIn(m_ui->Combo5, EndConditions());
     if (!condition)
         return;
     m_ui->Image3->setPicture(DiagramCatalogue::EndConditionPictureFor(condition->text));
@@ -112,7 +146,7 @@ void Form1::Command1_Click()
     Combo4_Change(m_ui->Combo4->currentText()); // the results follow the digits the box shows
     // An empty self weight is worked out: so is one the program worked out for an earlier run.
     const bool workOut = m_selfWeightMode == SelfWeightAdded && !m_selfWeightTyped;
-    const DeflectionInput input {m_ui->Combo1->currentText(), m_ui->Text1->text(),
+    const DeflectionInput input {KeyIn(m_ui->Combo1, LoadCases()), m_ui->Text1->text(),
         m_ui->Text2->text(), m_ui->Text3->text(), workOut ? QString() : m_ui->Text6->text(),
         m_selfWeightMode, Module1::SectionI, Module1::SectionArea, Module1::MaterialDensity,
         Module1::DigitCount};
@@ -121,18 +155,21 @@ void Form1::Command1_Click()
     const DeflectionOutput output = CalculateDeflection(input, *m_angleConverter);
     m_ui->Command1->setEnabled(true);
 
-    setSelfWeight(output.selfWeight, m_selfWeightTyped && !output.selfWeightWorkedOut);
+    {
+        const QSignalBlocker sameRun(m_ui->Text6); // this run's own self weight is no new input
+        setSelfWeight(output.selfWeight, m_selfWeightTyped && !output.selfWeightWorkedOut);
+    }
     if (output.selfWeightWorkedOut) {
         m_ui->Text6->setEnabled(true);
         m_selfWeightMode = output.selfWeightMode;
         showSelfWeightSource();
     }
-    m_record = RecordOf(input, output, m_ui->Combo3->currentText(), m_section);
-    m_noRecordReason = output.message;
+    m_record = RecordOf(input, output, KeyIn(m_ui->Combo3, Materials()), m_section);
+    m_noRecordReason = [message = output.message] { return message; };
     m_recordRevision = m_memberRevision;
     m_resultFilePath.clear(); // no file holds this calculation until it is saved
     handOverRecord();
-    showStatus();
+    setStale(false);
     if (!output.message.isEmpty()) {
         m_ui->Text4->clear();
         m_ui->Text5->clear();
@@ -145,10 +182,11 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    const auto kind = SectionKindFor(m_ui->Combo2->currentText());
+    const auto kind = SectionKindFor(KeyIn(m_ui->Combo2, SectionChoices()));
     if (!kind)
         return;
-    const SectionDialogAnswer answer = OpenSectionDialog(*kind, this, Module1::DigitCount);
+    const SectionDialogAnswer answer
+        = OpenSectionDialog(*kind, this, Module1::DigitCount, m_section);
     if (answer.section)
         showSection(*answer.section);
     else if (answer.cancelled)
@@ -159,6 +197,8 @@ void Form1::Command2_Click()
 // typed I without a typed area or Imin leaves them unknown (0), never those of an earlier shape.
 void Form1::showSection(const SectionResult &section)
 {
+    // a dialog closed with OK on the section it opened with changes no figure
+    const bool changed = !m_section || !SameSection(*m_section, section);
     m_section = section;
     Module1::SectionI = float(section.I);
     Module1::SectionIMin = float(section.Imin);
@@ -166,7 +206,9 @@ void Form1::showSection(const SectionResult &section)
     m_ui->Label4->setText(NumberText::fromSingle(Module1::SectionI));
     m_ui->Text7->setText(
         section.hasArea ? RoundedText(Module1::SectionArea, Module1::DigitCount) : QString());
-    memberChanged();
+    showSectionPicture();
+    if (changed)
+        memberChanged();
 }
 
 void Form1::Command3_Click()
@@ -176,6 +218,7 @@ void Form1::Command3_Click()
 
 void Form1::Command4_Click()
 {
+    m_record.reset(); // first: clearing the inputs of a calculation no longer shown greys nothing
     for (QComboBox *list : {m_ui->Combo1, m_ui->Combo2, m_ui->Combo3})
         setListText(list, {});
     m_ui->Label4->clear();
@@ -184,26 +227,31 @@ void Form1::Command4_Click()
         {m_ui->Text1, m_ui->Text2, m_ui->Text3, m_ui->Text4, m_ui->Text5, m_ui->Text6, m_ui->Text7})
         box->clear();
     setSelfWeight({}, false);
-    m_record.reset();
-    m_noRecordReason = Messages::Cleared();
+    m_noRecordReason = &Messages::Cleared;
     handOverRecord();
-    showStatus();
+    setStale(false);
 }
 
 void Form1::Command5_Click()
 {
     Combo5_Click();
-    // Without a material chosen from the list the frame's fixed limit stands.
-    const Material *material = FindByText(Materials(), m_ui->Combo3->currentText());
-    const std::optional<double> thickness
-        = m_section ? GoverningThickness(MemberSectionOf(*m_section)) : std::nullopt;
-    const BucklingResult result = ComputeBuckling({m_ui->Text2->text(), m_ui->Text3->text(),
-        Module1::SectionIMin, Module1::SectionArea, Module1::EndCoefficient,
-        material ? ColumnMaterialOf(*material, thickness) : std::nullopt, Module1::DigitCount});
+    const BucklingResult result = bucklingResult();
     showBuckling(result);
     m_bucklingRevision = m_memberRevision;
     if (!result.message.isEmpty())
         ShowMessage(this, result.message);
+}
+
+// The buckling figures of the member on screen.
+BucklingResult Form1::bucklingResult() const
+{
+    // Without a material chosen from the list the frame's fixed limit stands.
+    const Material *material = ChosenIn(m_ui->Combo3, Materials());
+    const std::optional<double> thickness
+        = m_section ? GoverningThickness(MemberSectionOf(*m_section)) : std::nullopt;
+    return ComputeBuckling({m_ui->Text2->text(), m_ui->Text3->text(), Module1::SectionIMin,
+        Module1::SectionArea, Module1::EndCoefficient,
+        material ? ColumnMaterialOf(*material, thickness) : std::nullopt, Module1::DigitCount});
 }
 
 // A failure empties the displays: earlier figures would pass for this member's. Figures outside
@@ -236,6 +284,8 @@ void Form1::showStatus()
         notes << Messages::LargeDeflection();
     if (m_buckling)
         notes << m_buckling->validityNote << m_buckling->allowanceNote;
+    if (m_stale)
+        notes << Messages::ResultsStale();
     notes.removeAll(QString());
     m_textPanel->setText(notes.join(QStringLiteral("　")));
 }
@@ -245,6 +295,30 @@ void Form1::memberChanged()
 {
     ++m_memberRevision;
     showBuckling({});
+    inputChanged();
+}
+
+// Results shown stand for the inputs of their run only.
+void Form1::inputChanged()
+{
+    if (m_record)
+        setStale(true);
+}
+
+// Stale results are greyed, with the reason in the status bar.
+void Form1::setStale(bool stale)
+{
+    const bool changed = stale != m_stale;
+    m_stale = stale;
+    for (QLineEdit *result : {m_ui->Text4, m_ui->Text5}) {
+        QPalette colours = result->palette();
+        colours.setColor(QPalette::Text,
+            palette().color(stale ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+        result->setPalette(colours);
+    }
+    showStatus();
+    if (changed)
+        emit resultsStaleChanged(stale);
 }
 
 // The program writes the self weight; typed says whether it is still the user's.
@@ -322,7 +396,7 @@ void Form1::メニュー有効桁数_Click(const QAction *item)
 void Form1::handOverRecord()
 {
     if (m_analysisWindow)
-        m_analysisWindow->showCalculation(m_record, m_noRecordReason);
+        m_analysisWindow->showCalculation(m_record, m_noRecordReason());
 }
 
 void Form1::メニュー解析_Click()
@@ -332,6 +406,8 @@ void Form1::メニュー解析_Click()
     if (!m_analysisWindow) {
         m_analysisWindow = new frmAnalysis(this);
         m_analysisWindow->setWindowIcon(windowIcon());
+        m_analysisWindow->setResultsStale(m_stale);
+        connect(this, &Form1::resultsStaleChanged, m_analysisWindow, &frmAnalysis::setResultsStale);
         handOverRecord();
     }
     m_analysisWindow->show();

@@ -3,6 +3,7 @@
 #include "ui_form1.h"
 
 #include "core/deflection.h"
+#include "core/materials.h"
 #include "core/messages.h"
 #include "core/module1.h"
 #include "core/numbertext.h"
@@ -12,10 +13,14 @@
 #include "ui/analysis/analysissheet.h"
 #include "ui/analysis/frmanalysis.h"
 #include "ui/common/messagebox.h"
+#include "ui/common/preferences.h"
+#include "ui/mainwindow/choicelist.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QPrintPreviewWidget>
+#include <QPixmapCache>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 
 #include <cmath>
@@ -54,7 +59,7 @@ QFileDialog *Form1::commonDialog1()
 // The file dialog offers the name chosen last in either command.
 QString Form1::chooseResultFile(QFileDialog::AcceptMode mode)
 {
-    return ChooseFile(*commonDialog1(), mode, QStringLiteral("CSVファイル(*.csv)"));
+    return ChooseFile(*commonDialog1(), mode, tr("CSVファイル(*.csv)"));
 }
 
 void Form1::メニュー読込み_Click()
@@ -68,13 +73,17 @@ void Form1::メニュー読込み_Click()
         ShowMessage(this, ResultFileLoadFailedMessage(path, loaded.error));
         return;
     }
+    // The results shown are the file's: there is no calculation to analyse or print until
+    // "実行", nor one whose inputs the file's would change.
+    m_record.reset();
     const ResultFileContents &c = loaded.contents;
-    setListText(m_ui->Combo1, c.loadCase);
+    // the file holds the keys of its choices, shown as their labels
+    setListText(m_ui->Combo1, LabelOfKey(LoadCases(), c.loadCase));
     m_ui->Text1->setText(c.load);
     m_ui->Text2->setText(c.span);
-    setListText(m_ui->Combo3, c.material);
+    setListText(m_ui->Combo3, LabelOfKey(Materials(), c.material));
     m_ui->Text3->setText(c.modulus);
-    setListText(m_ui->Combo2, c.section);
+    setListText(m_ui->Combo2, LabelOfKey(SectionChoices(), c.section));
     m_ui->Label4->setText(c.inertia);
     m_ui->Text7->setText(c.area);
     m_ui->Text4->setText(c.deflection);
@@ -89,7 +98,7 @@ void Form1::メニュー読込み_Click()
     };
     m_section = JisSteelSectionOfI(c.section, stored(c.inertia));
     if (m_section)
-        setListText(m_ui->Combo2, ChoiceOf(SectionKind::JisSteel).text);
+        setListText(m_ui->Combo2, LabelOf(ChoiceOf(SectionKind::JisSteel)));
     Combo2_Click();
     Module1::SectionI = stored(c.inertia);
     Module1::SectionArea = m_section ? float(m_section->A) : stored(c.area);
@@ -98,11 +107,9 @@ void Form1::メニュー読込み_Click()
         !IsWorkedOutSelfWeight(
             c.selfWeight, c.span, Module1::SectionArea, Module1::MaterialDensity));
     memberChanged();
-    // The results shown are the file's: there is no calculation to analyse or print until "実行".
-    m_record.reset();
-    m_noRecordReason = Messages::FileLoaded();
+    m_noRecordReason = &Messages::FileLoaded;
     handOverRecord();
-    showStatus();
+    setStale(false);
 }
 
 void Form1::メニュー保存_Click()
@@ -113,15 +120,19 @@ void Form1::メニュー保存_Click()
     const QString path = ResultFilePath(chosen);
     if (!MayWrite(this, path, Messages::SaveFailed()))
         return;
-    // A JIS section is saved as its designation, which names the size the list does not show.
+    // The file stores the keys of the choices, whatever the language. A JIS section is saved as
+    // its designation, which names the size the list does not show.
+    const QString section = KeyIn(m_ui->Combo2, SectionChoices());
     const bool jis = m_section && m_section->kind == SectionKind::JisSteel
-        && SectionKindFor(m_ui->Combo2->currentText()) == SectionKind::JisSteel;
-    const ResultFileContents contents {m_ui->Combo1->currentText(), m_ui->Text1->text(),
-        m_ui->Text2->text(), m_ui->Combo3->currentText(), m_ui->Text3->text(),
-        jis ? m_section->designation : m_ui->Combo2->currentText(), m_ui->Label4->text(),
-        m_ui->Text7->text(), m_ui->Text6->text(), m_ui->Text4->text(), m_ui->Text5->text()};
-    const QString reason
-        = SaveResultFile(path, contents, m_ui->Label9->text(), QDateTime::currentDateTime());
+        && SectionKindFor(section) == SectionKind::JisSteel;
+    const ResultFileContents contents {KeyIn(m_ui->Combo1, LoadCases()), m_ui->Text1->text(),
+        m_ui->Text2->text(), KeyIn(m_ui->Combo3, Materials()), m_ui->Text3->text(),
+        jis ? m_section->designation : section, m_ui->Label4->text(), m_ui->Text7->text(),
+        m_ui->Text6->text(), m_ui->Text4->text(), m_ui->Text5->text()};
+    // the unit of the load case on screen, as its table writes it
+    const LoadCaseInfo *loadCase = ChosenIn(m_ui->Combo1, LoadCases());
+    const QString unit = loadCase ? loadCase->unit : m_ui->Label9->text();
+    const QString reason = SaveResultFile(path, contents, unit, QDateTime::currentDateTime());
     if (!reason.isEmpty()) {
         ShowMessage(this, ResultFileSaveFailedMessage(path, reason));
         return;
@@ -149,47 +160,40 @@ CalculationSheet Form1::calculationSheet() const
     CalculationSheet sheet
         = AnalysedSheet(record, shown ? m_analysisWindow->settings() : AnalysisSettings(),
             sameBeam && m_bucklingRevision == m_recordRevision ? m_buckling : std::nullopt,
-            QDateTime::currentDateTime(), m_resultFilePath);
+            QDateTime::currentDateTime(), m_resultFilePath, Preferences::instance().unitSet());
     if (m_analysisWindow)
         sheet.titleBlock = m_analysisWindow->titleBlock();
     return sheet;
 }
 
-QPrintPreviewDialog *Form1::sheetPreview()
-{
-    if (!m_sheetPreview) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_sheetPreview = std::make_unique<QPrintPreviewDialog>(m_printer.get(), this);
-        m_sheetPreview->setObjectName(QStringLiteral("SheetPreview"));
-    }
-    return m_sheetPreview.get();
-}
-
-// The preview's print button leads on to the system's print dialog.
+// The preview leads on to the system's print dialog through its print button. It and its printer
+// are made for each command and destroyed when it closes, with the pages drawn: megabytes that a
+// window opened now and then should not keep.
 void Form1::メニュー計算書印刷_Click()
 {
     if (!hasCalculation())
         return;
     const CalculationSheet sheet = calculationSheet();
-    const bool shownBefore = m_sheetPreview != nullptr;
-    QPrintPreviewDialog *preview = sheetPreview();
-    m_printer->setDocName(sheet.title);
-    m_printer->setPageLayout(CalculationSheetLayout());
-    // on the paper chosen in the preview or the print dialog; a sheet that cannot hold its
-    // calculation closes the preview and says why, rather than show blank pages
     QString refused;
-    const QMetaObject::Connection painting = connect(preview, &QPrintPreviewDialog::paintRequested,
-        this, [&sheet, &refused, preview](QPrinter *device) {
-            refused = PaintCalculationSheet(
-                *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
-            if (!refused.isEmpty())
-                QTimer::singleShot(0, preview, &QDialog::reject);
-        });
-    // A preview lays its pages out by itself only when it is first shown.
-    if (shownBefore)
-        preview->findChild<QPrintPreviewWidget *>()->updatePreview();
-    preview->exec();
-    disconnect(painting);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(sheet.title);
+        printer.setPageLayout(CalculationSheetLayout());
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setObjectName(QStringLiteral("SheetPreview"));
+        // on the paper chosen in the preview or the print dialog; a sheet that cannot hold its
+        // calculation closes the preview and says why, rather than show blank pages
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&sheet, &refused, &preview](QPrinter *device) {
+                refused = PaintCalculationSheet(
+                    *device, CalculationSheetLayout(device->pageLayout().pageSize()), sheet);
+                if (!refused.isEmpty())
+                    QTimer::singleShot(0, &preview, &QDialog::reject);
+            });
+        preview.exec();
+    }
+    // the pixmaps of the preview's icons, which its next opening would draw anew under new keys
+    QPixmapCache::clear();
     if (!refused.isEmpty())
         ShowMessage(this, refused);
 }
@@ -200,8 +204,7 @@ QString Form1::chooseSheetFile()
         m_sheetDialog = new QFileDialog(this);
         m_sheetDialog->setObjectName(QStringLiteral("SheetDialog"));
     }
-    return ChooseFile(
-        *m_sheetDialog, QFileDialog::AcceptSave, QStringLiteral("PDFファイル(*.pdf)"));
+    return ChooseFile(*m_sheetDialog, QFileDialog::AcceptSave, tr("PDFファイル(*.pdf)"));
 }
 
 void Form1::メニュー計算書PDF_Click()

@@ -3,8 +3,28 @@
 #include "ui/common/captions.h"
 
 namespace {
-const QString DiameterCaption = QStringLiteral("直径 d =");
-const QString RadiusCaption = QStringLiteral("半径 r =");
+
+QString DiameterCaption()
+{
+    return Form4::tr("直径 d =");
+}
+
+QString RadiusCaption()
+{
+    return Form4::tr("半径 r =");
+}
+
+// The box's name in full, where its caption may be short.
+QString DiameterName()
+{
+    return Form4::tr("直径 d");
+}
+
+QString RadiusName()
+{
+    return Form4::tr("半径 r");
+}
+
 } // namespace
 
 Form4::Form4(QWidget *parent)
@@ -12,9 +32,21 @@ Form4::Form4(QWidget *parent)
 {
     connect(ui.Option1, &QRadioButton::clicked, this, [this] { showMeasure(Measure::Diameter); });
     connect(ui.Option2, &QRadioButton::clicked, this, [this] { showMeasure(Measure::Radius); });
-    // The caption's size does not follow its text: it is sized once for both captions.
-    FitCaption(ui.Label1, CaptionFit::GrowOnly, {DiameterCaption, RadiusCaption});
+    fitMeasureCaption();
     Form_Load();
+}
+
+// The caption's size does not follow its text: it is sized once for both captions.
+void Form4::fitMeasureCaption()
+{
+    FitCaption(ui.Label1, CaptionFit::GrowOnly, {DiameterCaption(), RadiusCaption()});
+}
+
+void Form4::retranslate()
+{
+    SectionForm::retranslate();
+    fitMeasureCaption();
+    showMeasure(RadiusMode);
 }
 
 void Form4::Form_Load()
@@ -27,10 +59,10 @@ void Form4::Form_Load()
 // The entry stays as typed and is read in the new sense.
 void Form4::showMeasure(Measure measure)
 {
-    const QString &caption = measure == Measure::Radius ? RadiusCaption : DiameterCaption;
-    ui.Label1->setText(caption);
-    // The box is named after its caption without " =", so a screen reader follows the mode.
-    ui.Text1->setAccessibleName(caption.chopped(2));
+    const bool radius = measure == Measure::Radius;
+    ui.Label1->setText(radius ? RadiusCaption() : DiameterCaption());
+    // The box is named after its measure, so a screen reader follows the mode.
+    ui.Text1->setAccessibleName(radius ? RadiusName() : DiameterName());
     RadiusMode = measure;
 }
 

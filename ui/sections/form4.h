@@ -15,7 +15,9 @@ private:
 
     void Form_Load();
     void showMeasure(Measure measure);
+    void fitMeasureCaption();
     SectionOutcome compute() const override;
+    void retranslate() override;
 
     Measure RadiusMode = Measure::Diameter;
 };

@@ -1,41 +1,85 @@
 #include "ui/sections/jissectionform.h"
 
 #include "assets/pictures.h"
+#include "core/choices.h"
 #include "core/numbertext.h"
 #include "core/shapes/jistables.h"
+#include "core/units.h"
 #include "ui/common/inputrules.h"
+#include "ui/common/preferences.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
+// What a property row measures, which chooses the unit it is shown in.
+enum class Measure { Area, Mass, SecondMoment, SectionModulus, Radius };
+
 struct PropertyRow {
     const char *caption; // also the box's accessible name
-    const char *unit;
+    Measure measure;
     double (*value)(const Shapes::SizeProperties &);
     // Shown only for a section without an axis of symmetry, whose principal axes are not x and y.
     bool principal = false;
 };
 
 const std::array<PropertyRow, 11> PropertyRows {{
-    {"断面積 A", "mm²", [](const Shapes::SizeProperties &p) { return p.section.area; }},
-    {"単位質量", "kg/m", [](const Shapes::SizeProperties &p) { return p.massPerMetre; }},
-    {"断面二次モーメント Ix", "mm⁴", [](const Shapes::SizeProperties &p) { return p.section.Ix; }},
-    {"断面二次モーメント Iy", "mm⁴", [](const Shapes::SizeProperties &p) { return p.section.Iy; }},
-    {"断面係数 Zx", "mm³", [](const Shapes::SizeProperties &p) { return p.section.Zx; }},
-    {"断面係数 Zy", "mm³", [](const Shapes::SizeProperties &p) { return p.section.Zy; }},
-    {"断面二次半径 ix", "mm", [](const Shapes::SizeProperties &p) { return p.section.ix; }},
-    {"断面二次半径 iy", "mm", [](const Shapes::SizeProperties &p) { return p.section.iy; }},
-    {"断面二次モーメント Iu", "mm⁴", [](const Shapes::SizeProperties &p) { return p.section.Iu; },
-        true},
-    {"断面二次モーメント Iv", "mm⁴", [](const Shapes::SizeProperties &p) { return p.section.Iv; },
-        true},
-    {"断面二次半径 iv", "mm", [](const Shapes::SizeProperties &p) { return p.section.iv; }, true},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面積 A"), Measure::Area,
+        [](const Shapes::SizeProperties &p) { return p.section.area; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "単位質量"), Measure::Mass,
+        [](const Shapes::SizeProperties &p) { return p.massPerMetre; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次モーメント Ix"), Measure::SecondMoment,
+        [](const Shapes::SizeProperties &p) { return p.section.Ix; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次モーメント Iy"), Measure::SecondMoment,
+        [](const Shapes::SizeProperties &p) { return p.section.Iy; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面係数 Zx"), Measure::SectionModulus,
+        [](const Shapes::SizeProperties &p) { return p.section.Zx; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面係数 Zy"), Measure::SectionModulus,
+        [](const Shapes::SizeProperties &p) { return p.section.Zy; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次半径 ix"), Measure::Radius,
+        [](const Shapes::SizeProperties &p) { return p.section.ix; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次半径 iy"), Measure::Radius,
+        [](const Shapes::SizeProperties &p) { return p.section.iy; }},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次モーメント Iu"), Measure::SecondMoment,
+        [](const Shapes::SizeProperties &p) { return p.section.Iu; }, true},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次モーメント Iv"), Measure::SecondMoment,
+        [](const Shapes::SizeProperties &p) { return p.section.Iv; }, true},
+    {QT_TRANSLATE_NOOP("JisSectionForm", "断面二次半径 iv"), Measure::Radius,
+        [](const Shapes::SizeProperties &p) { return p.section.iv; }, true},
 }};
+
+// The mass per metre as the JIS tables give it.
+const Unit MassPerMetre {"kg/m", QStringLiteral("kg/m"), 1};
+
+// The unit in use for what a row measures. A radius of gyration is in the length whose fourth
+// power is the unit of I (cm for cm⁴, as the JIS tables print them).
+const Unit &UnitOf(Measure measure)
+{
+    const UnitSet &units = Preferences::instance().unitSet();
+    switch (measure) {
+    case Measure::Area:
+        return units.of(Quantity::Area);
+    case Measure::Mass:
+        return MassPerMetre;
+    case Measure::SecondMoment:
+        return units.of(Quantity::SecondMoment);
+    case Measure::SectionModulus:
+        return units.of(Quantity::SectionModulus);
+    case Measure::Radius:
+        break;
+    }
+    const double side = std::pow(units.of(Quantity::SecondMoment).factor, 0.25);
+    for (const Unit &length : UnitsOf(Quantity::Length)) {
+        if (std::abs(length.factor / side - 1) < 1e-9)
+            return length;
+    }
+    return CoreUnit(Quantity::Length);
+}
 
 bool HasPrincipalAxesOfItsOwn(const Shapes::Family &family)
 {
@@ -44,7 +88,8 @@ bool HasPrincipalAxesOfItsOwn(const Shapes::Family &family)
 
 } // namespace
 
-JisSectionForm::JisSectionForm(QWidget *parent, qint16 digits)
+JisSectionForm::JisSectionForm(
+    QWidget *parent, qint16 digits, const std::optional<SectionResult> &current)
     : SectionForm(parent)
     , m_digits(digits)
 {
@@ -52,7 +97,7 @@ JisSectionForm::JisSectionForm(QWidget *parent, qint16 digits)
     for (const Shapes::Size &size : Shapes::JisCatalogue().sizes) {
         if (std::find(m_families.begin(), m_families.end(), size.family) == m_families.end()) {
             m_families.push_back(size.family);
-            ui.ListFamily->addItem(size.family->name());
+            ui.ListFamily->addItem(ChoiceLabel(size.family->name()));
         }
     }
     ui.Image1->setPicture(&m_picture);
@@ -61,30 +106,69 @@ JisSectionForm::JisSectionForm(QWidget *parent, qint16 digits)
     connect(ui.TextFilter, &QLineEdit::textChanged, this, &JisSectionForm::TextFilter_Change);
     connect(ui.ListSize, &QListWidget::currentRowChanged, this, &JisSectionForm::ListSize_Click);
     ui.ListFamily->setCurrentRow(0);
+    if (current)
+        choose(*current);
+}
+
+// The size and axis of a section chosen before, so that OK without a change gives it again.
+void JisSectionForm::choose(const SectionResult &current)
+{
+    const Shapes::Size *size = current.kind == SectionKind::JisSteel
+        ? Shapes::FindJisSize(current.designation)
+        : nullptr;
+    if (!size)
+        return;
+    const auto family = std::find(m_families.begin(), m_families.end(), size->family);
+    ui.ListFamily->setCurrentRow(int(family - m_families.begin()));
+    const QList<QListWidgetItem *> listed
+        = ui.ListSize->findItems(size->designation(), Qt::MatchExactly);
+    if (!listed.isEmpty())
+        ui.ListSize->setCurrentItem(listed.constFirst());
+    (current.axis == BendingAxis::Weak ? ui.Option2 : ui.Option1)->setChecked(true);
+}
+
+void JisSectionForm::retranslate()
+{
+    SectionForm::retranslate();
+    for (std::size_t i = 0; i < m_families.size(); ++i)
+        ui.ListFamily->item(int(i))->setText(ChoiceLabel(m_families[i]->name()));
+    labelPropertyRows();
 }
 
 void JisSectionForm::addPropertyRows()
 {
     for (std::size_t i = 0; i < PropertyRows.size(); ++i) {
         const PropertyRow &row = PropertyRows[i];
-        auto *caption = new QLabel(QString::fromUtf8(row.caption), ui.FrameProperties);
+        auto *caption = new QLabel(ui.FrameProperties);
         auto *box = new QLineEdit(ui.FrameProperties);
         box->setReadOnly(true);
-        box->setAccessibleName(QString::fromUtf8(row.caption));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setMinimumWidth(120);
         caption->setBuddy(box);
-        auto *unit = new QLabel(QString::fromUtf8(row.unit), ui.FrameProperties);
+        auto *unit = new QLabel(ui.FrameProperties);
         const int line = int(i);
         ui.GridProperties->addWidget(caption, line, 0);
         ui.GridProperties->addWidget(box, line, 1);
         ui.GridProperties->addWidget(unit, line, 2);
+        m_captions.push_back(caption);
         m_values.push_back(box);
+        m_units.push_back(unit);
         if (row.principal)
             m_principalRows.insert(m_principalRows.end(), {caption, box, unit});
     }
     ui.GridProperties->setRowStretch(int(PropertyRows.size()), 1);
+    labelPropertyRows();
     ApplyInputRules(ui.FrameProperties);
+}
+
+void JisSectionForm::labelPropertyRows()
+{
+    for (std::size_t i = 0; i < PropertyRows.size(); ++i) {
+        const QString caption = tr(PropertyRows[i].caption);
+        m_captions[i]->setText(caption);
+        m_values[i]->setAccessibleName(caption);
+        m_units[i]->setText(UnitOf(PropertyRows[i].measure).symbol);
+    }
 }
 
 void JisSectionForm::ListFamily_Click()
@@ -124,8 +208,9 @@ void JisSectionForm::ListSize_Click()
     const std::optional<Shapes::SizeProperties> properties
         = size ? Shapes::PropertiesOfSize(*size) : std::nullopt;
     for (std::size_t i = 0; i < m_values.size(); ++i) {
-        const std::optional<QString> text
-            = properties ? FiniteText(PropertyRows[i].value(*properties), m_digits) : std::nullopt;
+        const std::optional<QString> text = properties
+            ? ShownIn(PropertyRows[i].value(*properties), UnitOf(PropertyRows[i].measure), m_digits)
+            : std::nullopt;
         m_values[i]->setText(text.value_or(QString()));
     }
     const bool principal = size && HasPrincipalAxesOfItsOwn(*size->family);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 
 namespace Shapes {
@@ -20,19 +21,26 @@ class JisSectionForm : public SectionForm<Ui::JisSectionForm> {
     Q_OBJECT
 
 public:
-    JisSectionForm(QWidget *parent, qint16 digits);
+    // Opens on the size and axis of current when it is a JIS section, else on the first size.
+    JisSectionForm(
+        QWidget *parent, qint16 digits, const std::optional<SectionResult> &current = std::nullopt);
 
 private:
     void ListFamily_Click();
     void TextFilter_Change();
     void ListSize_Click();
     void addPropertyRows();
+    void labelPropertyRows();
+    void choose(const SectionResult &current);
+    void retranslate() override;
     const Shapes::Size *chosenSize() const;
     SectionOutcome compute() const override;
 
     qint16 m_digits;
     std::vector<const Shapes::Family *> m_families; // in the order of ListFamily
+    std::vector<QLabel *> m_captions; // one caption for each property row
     std::vector<QLineEdit *> m_values; // one box for each property row
+    std::vector<QLabel *> m_units; // the unit of each property row
     std::vector<QWidget *> m_principalRows; // the captions, boxes and units of Iu, Iv and iv
     QPicture m_picture; // the chosen size, shown by Image1
 };

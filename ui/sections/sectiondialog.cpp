@@ -4,6 +4,7 @@
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,12 +15,24 @@ SectionDialogBase::SectionDialogBase(QWidget *parent)
 
 void SectionDialogBase::setUpForm(QPushButton *ok, QPushButton *cancel)
 {
-    // Captions keep their designed place but grow when the installed font is wider.
-    for (QLabel *label : findChildren<QLabel *>())
-        FitCaption(label, CaptionFit::GrowOnly);
+    fitCaptions();
     connect(ok, &QPushButton::clicked, this, &SectionDialogBase::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &SectionDialogBase::Command2_Click);
     ApplyInputRules(this);
+}
+
+// Captions keep their designed place but grow when the installed font or the language is wider.
+void SectionDialogBase::fitCaptions()
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        FitCaption(label, CaptionFit::GrowOnly);
+}
+
+void SectionDialogBase::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    PlainDialog::changeEvent(event);
 }
 
 void SectionDialogBase::Command1_Click()

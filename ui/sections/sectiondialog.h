@@ -23,6 +23,10 @@ protected:
     void setUpForm(QPushButton *ok, QPushButton *cancel);
     // The dialog's tests and formulas for the entries as they stand.
     virtual SectionOutcome compute() const = 0;
+    // The form's texts, and those the dialog sets, in the language now in use.
+    virtual void retranslate() = 0;
+    void fitCaptions();
+    void changeEvent(QEvent *event) override;
 
 private:
     void Command1_Click();
@@ -41,6 +45,12 @@ protected:
     {
         ui.setupUi(this);
         setUpForm(ui.Command1, ui.Command2);
+    }
+
+    void retranslate() override
+    {
+        ui.retranslateUi(this);
+        fitCaptions();
     }
 
     Form ui;

@@ -12,7 +12,7 @@
 namespace {
 
 std::unique_ptr<SectionDialogBase> CreateSectionDialog(
-    SectionKind kind, QWidget *parent, qint16 digits)
+    SectionKind kind, QWidget *parent, qint16 digits, const std::optional<SectionResult> &current)
 {
     switch (kind) {
     case SectionKind::SolidRectangle:
@@ -26,16 +26,17 @@ std::unique_ptr<SectionDialogBase> CreateSectionDialog(
     case SectionKind::DirectInput:
         return std::make_unique<Form6>(parent);
     case SectionKind::JisSteel:
-        return std::make_unique<JisSectionForm>(parent, digits);
+        return std::make_unique<JisSectionForm>(parent, digits, current);
     }
     return nullptr;
 }
 
 } // namespace
 
-SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent, qint16 digits)
+SectionDialogAnswer OpenSectionDialog(
+    SectionKind kind, QWidget *parent, qint16 digits, const std::optional<SectionResult> &current)
 {
-    const auto dialog = CreateSectionDialog(kind, parent, digits);
+    const auto dialog = CreateSectionDialog(kind, parent, digits, current);
     if (!dialog)
         return {};
     dialog->exec();

@@ -15,5 +15,7 @@ struct SectionDialogAnswer {
 };
 
 // Opens the section dialog for kind modally, created afresh, and returns once it has closed. A
-// dialog that shows values rounds them to digits decimals.
-SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent, qint16 digits);
+// dialog that shows values rounds them to digits decimals; the JIS dialog opens on the size and
+// axis of current when it is one.
+SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent, qint16 digits,
+    const std::optional<SectionResult> &current = std::nullopt);
