@@ -217,8 +217,30 @@ double AxialForceOf(const CaseLoads &loading, const Combination &combination);
 // its reason: a load in a case not listed, two cases of one name, a factor of a case not listed,
 // an area load's width, pressure or rise. index is the load's or the combination's.
 struct LoadingFault {
-    enum class Part { Case, LoadCase, Width, Pressure, Rise, Snow, Factor, Combination } part;
+    // AxialCase: an axial load in a case not listed, index the axial load's.
+    enum class Part {
+        Case,
+        LoadCase,
+        Width,
+        Pressure,
+        Rise,
+        Snow,
+        Factor,
+        Combination,
+        AxialCase
+    } part;
     int index = -1;
     QString message;
 };
 std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span);
+
+// Where the loads and the axial loads stand in the one list that holds both, a table's rows or a
+// file's "loads": the place of each load, and of each axial load, in their order.
+struct LoadPlaces {
+    std::vector<int> loads;
+    std::vector<int> axialLoads;
+};
+// A fault with the index of a load as its place in that list; an axial load's case as a load's.
+// A fault of anything else stays as it is.
+LoadingFault Placed(LoadingFault fault, const LoadPlaces &places);
+BeamFault Placed(BeamFault fault, const LoadPlaces &places);

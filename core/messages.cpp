@@ -1543,6 +1543,11 @@ QString BucklingLengthMissing()
     return QCoreApplication::translate("Messages", "座屈長さ lk を正の数で入力して下さい。");
 }
 
+QString NotMemberRole()
+{
+    return QCoreApplication::translate("Messages", "\"column\" でも \"other\" でもありません");
+}
+
 QString FileNotFound()
 {
     return QCoreApplication::translate("Messages", "ファイルがありません。");

@@ -388,6 +388,8 @@ QString CheckTensionEdge();
 QString CheckSlenderness();
 QString AxialNeedsDesignStrength();
 QString BucklingLengthMissing();
+// A beam file's member role that is neither key.
+QString NotMemberRole();
 // What the check leaves to the designer.
 QString TorsionNotChecked();
 QString WebCripplingNotChecked();

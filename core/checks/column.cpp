@@ -80,7 +80,7 @@ const std::array<MemberRoleChoice, 2> &MemberRoleChoices()
     static const std::array<MemberRoleChoice, 2> choices {{
         {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "柱")), QStringLiteral("column"),
             MemberRole::Column},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "柱以外")), QStringLiteral("other"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "その他")), QStringLiteral("other"),
             MemberRole::Other},
     }};
     return choices;

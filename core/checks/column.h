@@ -58,7 +58,7 @@ ColumnAllowance AllowableCompression(double F, double slenderness, double area, 
 enum class MemberRole { Column, Other };
 
 struct MemberRoleChoice {
-    QString text; // "柱", "柱以外": the list entry
+    QString text; // "柱", "その他": the list entry
     QString key; // "column", "other": what a file stores
     MemberRole role;
 };
