@@ -75,22 +75,48 @@ bool AsksForCheck(const CalculationRecord &record)
     return record.section && !record.materialText.isEmpty();
 }
 
+// Whether the check of one combination is the allowable-stress check that the answer prints.
+bool Printed(const BeamCheck &b)
+{
+    return b.check.ok() && b.check.allowableStress && b.input.F;
+}
+
+// The largest ratio of the rows of those keys, or null where there is none.
+QJsonValue LargestRatio(const MemberCheck &c, std::initializer_list<CheckKey> keys)
+{
+    std::optional<double> largest;
+    for (const CheckRow &row : c.rows) {
+        if (std::ranges::find(keys, row.key) != keys.end())
+            largest = std::max(largest.value_or(row.ratio), row.ratio);
+    }
+    return largest ? QJsonValue(*largest) : QJsonValue(QJsonValue::Null);
+}
+
+// A value as compact JSON text, as QJsonDocument writes it inside an object.
+QByteArray ValueText(const QJsonValue &value)
+{
+    const QByteArray list = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2);
+}
+
+// A compact JSON object whose fields stand in the order given, which QJsonObject would sort.
+QByteArray OrderedObject(const std::vector<std::pair<QByteArray, QByteArray>> &fields)
+{
+    QByteArrayList parts;
+    for (const auto &[name, text] : fields)
+        parts << '"' + name + "\":" + text;
+    return '{' + parts.join(',') + '}';
+}
+
 // The allowable-stress check of one combination, in full precision, or {"error": why}. The old
 // names carry the governing values: the worse sign's bending, the worst span's or overhang's
 // deflection.
 QJsonObject CheckObject(const BeamCheck &b)
 {
     const MemberCheck &c = b.check;
-    if (!c.ok() || !c.allowableStress || !b.input.F)
+    if (!Printed(b))
         return {{"error", c.ok() ? Messages::StrengthCheck() : c.message}};
-    const auto ratio = [&c](CheckKey key) -> QJsonValue {
-        std::optional<double> largest;
-        for (const CheckRow &row : c.rows) {
-            if (row.key == key)
-                largest = std::max(largest.value_or(row.ratio), row.ratio);
-        }
-        return largest ? QJsonValue(*largest) : QJsonValue(QJsonValue::Null);
-    };
+    const auto ratio = [&c](CheckKey key) { return LargestRatio(c, {key}); };
     QJsonArray spans;
     for (const StretchResult &r : c.stretches) {
         const Stretch &s = r.demand.stretch;
@@ -123,14 +149,69 @@ QJsonObject CheckObject(const BeamCheck &b)
     return check;
 }
 
+// The fields of the check that came after the first ones, in their own order after them: the
+// plates' width-thickness ratios of a JIS size, the effective section where a plate exceeds its
+// limit, and under an axial force its stresses, ratios and, in compression, the slenderness.
+std::vector<std::pair<QByteArray, QByteArray>> LaterCheckFields(const BeamCheck &b)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> fields;
+    if (!Printed(b))
+        return fields;
+    const MemberCheck &c = b.check;
+    if (const std::optional<PlateCheck> &plates = b.plates) {
+        QByteArrayList list;
+        for (const PlateRatio &p : plates->plates)
+            list << OrderedObject(
+                {{"plate", ValueText(p.plate.name)}, {"ratio", ValueText(p.ratio)},
+                    {"limit", ValueText(p.limit)}, {"ok", ValueText(p.fits())}});
+        fields.emplace_back("width_thickness", '[' + list.join(',') + ']');
+        if (const std::optional<Shapes::Properties> &e = plates->effective) {
+            const bool strong = b.input.section.axis == BendingAxis::Strong;
+            fields.emplace_back("effective",
+                OrderedObject(
+                    {{"A_mm2", ValueText(e->area)}, {"I_mm4", ValueText(strong ? e->Ix : e->Iy)},
+                        {"Z_mm3", ValueText(strong ? e->Zx : e->Zy)}}));
+        }
+    }
+    if (const std::optional<AxialResult> &a = c.axial) {
+        const bool compressed = a->allowance.has_value();
+        if (compressed)
+            fields.emplace_back("slenderness",
+                OrderedObject({{"lambda", ValueText(a->slenderness)},
+                    {"limit", ValueText(a->slendernessLimit)},
+                    {"ok", ValueText(a->slenderness <= a->slendernessLimit)}}));
+        fields.emplace_back("axial",
+            OrderedObject({{"N_N", ValueText(a->force)}, {"sigma_Nmm2", ValueText(a->stress)},
+                {compressed ? "fc_Nmm2" : "ft_Nmm2",
+                    ValueText(compressed ? a->allowance->fc : c.ft)},
+                {"ratio_combined",
+                    ValueText(
+                        LargestRatio(c, {CheckKey::CompressionBending, CheckKey::TensionBending}))},
+                {"ratio_other",
+                    ValueText(
+                        LargestRatio(c, {CheckKey::CompressionEdge, CheckKey::TensionEdge}))}}));
+    }
+    return fields;
+}
+
+// The check of one combination as compact JSON: the first fields, then the later ones after them.
+QByteArray CheckText(const BeamCheck &b)
+{
+    // QJsonDocument writes each double in the shortest form that reads back to the same bits
+    QByteArray text = QJsonDocument(CheckObject(b)).toJson(QJsonDocument::Compact);
+    const std::vector<std::pair<QByteArray, QByteArray>> later = LaterCheckFields(b);
+    if (!later.empty())
+        text.insert(text.size() - 1, ',' + OrderedObject(later).mid(1, -1).chopped(1));
+    return text;
+}
+
 // The check of the combination the answer shows; one that gets none says why on stderr too.
 QByteArray CheckJson(const BeamCheck &b)
 {
     const QJsonObject check = CheckObject(b);
     if (check.contains("error"))
         Write(stderr, Messages::NoCheck().arg(check.value("error").toString()).toUtf8() + '\n');
-    // QJsonDocument writes each double in the shortest form that reads back to the same bits
-    return QJsonDocument(check).toJson(QJsonDocument::Compact);
+    return CheckText(b);
 }
 
 QJsonArray ReactionsArray(const std::vector<Reaction> &reactions)
@@ -155,7 +236,7 @@ QJsonObject ExtremesObject(const BeamExtremes &e)
 // Every combination, each in the shapes of the top-level fields, and the governing one.
 QByteArray CombinationsJson(const CalculationRecord &record, const BeamAnalysis &analysis)
 {
-    QJsonArray list;
+    QByteArrayList list;
     for (const CombinationResult &r : analysis.combinations) {
         QJsonObject factors;
         for (const auto &[name, factor] : r.combination.factors)
@@ -163,13 +244,14 @@ QByteArray CombinationsJson(const CalculationRecord &record, const BeamAnalysis 
         QJsonObject combination {{"name", r.combination.name},
             {"term", LoadTermChoices()[std::size_t(r.combination.term)].key}, {"factors", factors},
             {"reactions", ReactionsArray(r.reactions)}, {"extremes", ExtremesObject(r.extremes)}};
+        QByteArray text = QJsonDocument(combination).toJson(QJsonDocument::Compact);
+        // "check" sorts first among the combination's fields, where QJsonObject puts it
         if (AsksForCheck(record))
-            combination.insert("check", CheckObject(r.member));
-        list.append(combination);
+            text.insert(1, "\"check\":" + CheckText(r.member) + ',');
+        list << text;
     }
     const CombinationResult &governing = analysis.combinations[std::size_t(analysis.governing)];
-    return ",\n  \"combinations\": " + QJsonDocument(list).toJson(QJsonDocument::Compact)
-        + ",\n  \"governing\": "
+    return ",\n  \"combinations\": [" + list.join(',') + ']' + ",\n  \"governing\": "
         + QJsonDocument(
             QJsonObject {{"name", governing.combination.name}, {"ratio", governing.ratio}})
               .toJson(QJsonDocument::Compact);

@@ -470,15 +470,18 @@ void CheckBeam(BeamAnalysis &a, const CalculationRecord &record, const AnalysisS
             = patterned ? patterned->full() : CombinationSolution(a, combination);
         r.reactions = full->reactions();
         r.extremes = FindExtremes(*full);
+        const double axialForce = AxialForceOf(a.loading, combination);
         if (!patterned) {
             r.member = MemberCheckOf(*full, r.extremes.shear.value, z.value, section,
-                record.material, termed, r.judgesDeflection);
+                record.material, termed, r.judgesDeflection, axialForce);
             Widen(a.envelope, Sample(*full, CurvePoints));
         } else {
             r.patternStretches = int(patterned->parts.size());
             Extreme shear;
-            const BeamDemands demands
+            BeamDemands demands
                 = PatternDemands(*patterned, *full, termed, r.judgesDeflection, shear);
+            // an axial force stands whole in every pattern: its loads are not on one stretch
+            demands.axialForce = axialForce;
             r.member = MemberCheckOf(full->beam(), demands, z.value, section, record.material,
                 termed, r.judgesDeflection);
             if (check.momentGradient && r.member.check.ok())

@@ -114,13 +114,14 @@ QString LabelOf(const HoldChoice &hold)
     return QCoreApplication::translate("Holds", hold.text.toUtf8().constData());
 }
 
-const std::array<LoadKindChoice, 4> &LoadKindChoices()
+const std::array<LoadKindChoice, 5> &LoadKindChoices()
 {
-    static const std::array<LoadKindChoice, 4> choices {{
+    static const std::array<LoadKindChoice, 5> choices {{
         {LoadKind::Point, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "集中荷重"))},
         {LoadKind::Moment, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "モーメント荷重"))},
         {LoadKind::Distributed, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "分布荷重"))},
         {LoadKind::Area, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "面荷重"))},
+        {LoadKind::Axial, QStringLiteral(QT_TRANSLATE_NOOP("Choices", "軸力"))},
     }};
     return choices;
 }
@@ -143,6 +144,7 @@ Quantity LoadValueQuantity(LoadKind kind)
 {
     switch (kind) {
     case LoadKind::Point:
+    case LoadKind::Axial:
         return Quantity::Force;
     case LoadKind::Moment:
         return Quantity::Moment;
@@ -196,6 +198,11 @@ BeamDraft DraftOf(const Beam &frame, const CaseLoads &loading)
             s.rotation.hold, stiffness(s.rotation)});
     for (const DesignLoad &load : loading.loads)
         draft.loads.push_back(RowOf(load));
+    for (const AxialLoad &load : loading.axialLoads) {
+        LoadRow row {{}, LoadKind::Axial, {}, {}, Text(load.force), {}};
+        row.loadCase = load.loadCase;
+        draft.loads.push_back(std::move(row));
+    }
     if (loading.combinations)
         draft.combinations = CombinationRowsOf(*loading.combinations);
     return draft;
@@ -226,8 +233,16 @@ DraftBeam ReadDraft(const BeamDraft &draft)
                     Quantity::RotationalStiffness)});
     }
     CaseLoads loading {draft.cases, {}, draft.region, std::nullopt, draft.pattern};
+    LoadPlaces places;
     for (int i = 0; i < int(draft.loads.size()); ++i) {
         const LoadRow &row = draft.loads[std::size_t(i)];
+        if (row.kind == LoadKind::Axial) {
+            loading.axialLoads.push_back(
+                {read(row.value, BeamField::LoadValue, Quantity::Force, i), row.loadCase});
+            places.axialLoads.push_back(i);
+            continue;
+        }
+        places.loads.push_back(i);
         DesignLoad load {PointLoad {}, row.loadCase, row.name == SelfWeightName};
         switch (row.kind) {
         case LoadKind::Point: {
@@ -265,6 +280,8 @@ DraftBeam ReadDraft(const BeamDraft &draft)
             load.value = area;
             break;
         }
+        case LoadKind::Axial:
+            break;
         }
         loading.loads.push_back(std::move(load));
     }
@@ -282,16 +299,16 @@ DraftBeam ReadDraft(const BeamDraft &draft)
         loading.combinations = std::move(combinations);
     }
 
-    // One line load for each row, as a beam file's loads are checked.
+    // One line load for each row, as a beam file's loads are checked; a fault named by its row.
     const Beam rows = OneLinePerLoad(frame, loading.loads);
     std::optional<DraftFault> fault = read.fault();
     if (!fault) {
         if (std::optional<BeamFault> invalid = InvalidPart(rows))
-            fault = *invalid;
+            fault = Placed(*invalid, places);
         else if (std::optional<LoadingFault> loadingFault = LoadingFaultOf(loading, frame.span))
-            fault = *loadingFault;
+            fault = Placed(*loadingFault, places);
         else if (std::optional<BeamFault> beamFault = FaultOf(rows))
-            fault = *beamFault;
+            fault = Placed(*beamFault, places);
     }
     Beam beam = LoadedBeam(frame, loading);
     return {std::move(beam), std::move(loading), std::move(rows), std::move(fault)};

@@ -27,13 +27,14 @@ QString HoldText(Hold hold);
 // A hold's label: its own context, as "固定" is also the key of the dead load's case.
 QString LabelOf(const HoldChoice &hold);
 
-enum class LoadKind { Point, Moment, Distributed, Area };
+// Axial: an axial force N along the member (AxialLoad), at no x, which the bending ignores.
+enum class LoadKind { Point, Moment, Distributed, Area, Axial };
 
 struct LoadKindChoice {
     LoadKind kind;
-    QString text; // "集中荷重", "モーメント荷重", "分布荷重", "面荷重"
+    QString text; // "集中荷重", "モーメント荷重", "分布荷重", "面荷重", "軸力"
 };
-const std::array<LoadKindChoice, 4> &LoadKindChoices();
+const std::array<LoadKindChoice, 5> &LoadKindChoices();
 QString LoadKindText(LoadKind kind);
 
 struct DistributionChoice {
@@ -48,7 +49,7 @@ inline const QString SelfWeightName = QStringLiteral(QT_TRANSLATE_NOOP("Choices"
 // A draft keeps its numbers in the core's units (N, mm, N/mm, N·mm, N/m²…) and a text that is no
 // number as it was typed, so that a change of units converts every cell and a bad one stays
 // marked.
-// What the quantity of a load row's value is: P, M, w or an area load's pressure.
+// What the quantity of a load row's value is: P, M, w, an area load's pressure or N.
 Quantity LoadValueQuantity(LoadKind kind);
 // A text typed in unit (or with a unit of its own, "20kN") as the draft keeps it: the core's
 // number in the general conversion, or the text itself where it reads as none.
@@ -68,13 +69,14 @@ struct SupportRow {
 };
 
 // One load: a point or moment load at x with its value, a distributed load from x to `to` with
-// intensities value and end, or an area load from x to `to`: the pressure value over a width.
+// intensities value and end, an area load from x to `to`: the pressure value over a width, or an
+// axial force value (compression positive) with no x.
 struct LoadRow {
     QString name; // SelfWeightName for the main window's self weight, otherwise empty
     LoadKind kind = LoadKind::Point;
     QString x;
     QString to;
-    QString value; // P in N, M in N·mm, w₁ in N/mm, or an area load's pressure in N/m²
+    QString value; // P in N, M in N·mm, w₁ in N/mm, an area load's pressure in N/m², or N in N
     QString end; // w₂ in N/mm
     QString loadCase = DeadCaseName;
     // Read only for an area load.
@@ -114,7 +116,7 @@ struct BeamDraft {
 };
 
 // The texts of a beam's frame (span, E, I and supports) and of its loads by case, each number in
-// the general conversion; a self weight is named SelfWeightName.
+// the general conversion, the axial loads after the others; a self weight is named SelfWeightName.
 BeamDraft DraftOf(const Beam &frame, const CaseLoads &loading);
 // The texts of a beam of bare forces, every one in G.
 BeamDraft DraftOf(const Beam &beam);
@@ -131,8 +133,8 @@ using DraftFault = std::variant<BeamFault, LoadingFault>;
 struct DraftBeam {
     Beam beam; // LoadedBeam of the frame and the loading: what is solved
     CaseLoads loading;
-    // The frame with one line load for each row, an area load by its full intensity over its
-    // length, so that a fault's index names the row.
+    // The frame with one line load for each row but the axial ones, an area load by its full
+    // intensity over its length. A fault's index names the row all the same.
     Beam rows;
     std::optional<DraftFault> fault;
 };

@@ -87,6 +87,17 @@ BucklingResult ComputeBuckling(const BucklingInput &in)
     f.limitSlenderness = limit;
     f.load = load;
     f.stress = stress;
+    // 令第65条 is of steel (令第64条: 炭素鋼 and ステンレス鋼, the materials with an F); a
+    // modulus typed with no material is held to it too, the safe side.
+    if (!in.material || in.material->rule == ColumnLimitRule::DesignStrength) {
+        f.slendernessLimit = SlendernessLimit(in.role);
+        result.slendernessRefused = lambda > *f.slendernessLimit;
+        result.slendernessVerdict = result.slendernessRefused
+            ? Messages::VerdictFails().arg(SlendernessLimitReason(in.role))
+            : Messages::VerdictPasses();
+        if (result.slendernessRefused)
+            result.slendernessNote = SlendernessLimitReason(in.role);
+    }
     if (!in.material || in.material->rule != ColumnLimitRule::DesignStrength) {
         result.allowanceNote = Messages::ColumnWithoutDesignStrength();
         return result;

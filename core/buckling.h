@@ -33,6 +33,8 @@ struct BucklingInput {
     // chosen, or a steel thicker than its F's ranges.
     std::optional<ColumnMaterial> material;
     qint16 digits = 0; // decimals of the shown results
+    // A column or another compression member, for the slenderness limit of 建築基準法施行令第65条.
+    MemberRole role = MemberRole::Other;
 };
 
 // The numbers a successful "算出" worked with, unrounded, so that the calculation sheet can show
@@ -50,6 +52,9 @@ struct BucklingFigures {
     double stress = 0; // σk, N/mm²
     // fc and Na of a material with an F, long-term and short-term
     std::optional<ColumnAllowance> longTerm, shortTerm;
+    // 200 or 250 (建築基準法施行令第65条) for steel, or with no material chosen; nothing for the
+    // other materials, to which the article does not reach.
+    std::optional<double> slendernessLimit;
 };
 
 struct BucklingResult {
@@ -65,6 +70,11 @@ struct BucklingResult {
     QString allowanceNote;
     bool eulerApplies = false; // λ > λp: the column is slender enough for Euler's formula
     QString validityNote; // the status-bar text when Euler's formula does not apply
+    // Beyond the slenderness limit: the member is refused ("NG") with slendernessNote its
+    // reason, and fc and Na, still worked out, are not to be used.
+    bool slendernessRefused = false;
+    QString slendernessVerdict; // "OK" or "NG"; empty where no limit applies
+    QString slendernessNote;
     BucklingFigures figures; // on success
 };
 

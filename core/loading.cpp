@@ -345,6 +345,14 @@ std::vector<Combination> CombinationsOf(const CaseLoads &loading, LoadTerm term)
     return loading.combinations ? *loading.combinations : DefaultCombinations(loading, term);
 }
 
+double AxialForceOf(const CaseLoads &loading, const Combination &combination)
+{
+    double force = 0;
+    for (const AxialLoad &load : loading.axialLoads)
+        force += combination.factorOf(load.loadCase) * load.force;
+    return force;
+}
+
 std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span)
 {
     using Part = LoadingFault::Part;
@@ -377,6 +385,11 @@ std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span
             && !(std::isfinite(area->rise) && area->rise >= 0 && 2 * area->rise <= length))
             return LoadingFault {Part::Rise, i, Messages::BadRise()};
     }
+    for (int i = 0; i < int(loading.axialLoads.size()); ++i) {
+        const QString &name = loading.axialLoads[std::size_t(i)].loadCase;
+        if (!CaseNamed(loading.cases, name))
+            return LoadingFault {Part::AxialCase, i, Messages::UnknownCase().arg(name)};
+    }
     if (loading.combinations) {
         for (int i = 0; i < int(loading.combinations->size()); ++i) {
             const Combination &c = (*loading.combinations)[std::size_t(i)];
@@ -391,4 +404,59 @@ std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+int PlaceOf(const std::vector<int> &places, int index)
+{
+    return index >= 0 && index < int(places.size()) ? places[std::size_t(index)] : index;
+}
+
+} // namespace
+
+LoadingFault Placed(LoadingFault fault, const LoadPlaces &places)
+{
+    using Part = LoadingFault::Part;
+    switch (fault.part) {
+    case Part::AxialCase:
+        fault.part = Part::LoadCase;
+        fault.index = PlaceOf(places.axialLoads, fault.index);
+        break;
+    case Part::LoadCase:
+    case Part::Width:
+    case Part::Pressure:
+    case Part::Rise:
+    case Part::Snow:
+        fault.index = PlaceOf(places.loads, fault.index);
+        break;
+    case Part::Case:
+    case Part::Factor:
+    case Part::Combination:
+        break;
+    }
+    return fault;
+}
+
+BeamFault Placed(BeamFault fault, const LoadPlaces &places)
+{
+    switch (fault.field) {
+    case BeamField::LoadPosition:
+    case BeamField::LoadValue:
+    case BeamField::LoadFrom:
+    case BeamField::LoadTo:
+    case BeamField::LoadStart:
+    case BeamField::LoadEnd:
+        fault.index = PlaceOf(places.loads, fault.index);
+        break;
+    case BeamField::Span:
+    case BeamField::E:
+    case BeamField::I:
+    case BeamField::Supports:
+    case BeamField::SupportX:
+    case BeamField::SupportVertical:
+    case BeamField::SupportRotation:
+        break;
+    }
+    return fault;
 }

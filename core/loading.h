@@ -169,6 +169,15 @@ struct DesignLoad {
 // The line loads a load puts on the beam.
 std::vector<Load> LineLoadsOf(const DesignLoad &load);
 
+// An axial force on the beam in a load case: N, compression positive, the same along the span.
+// Apart from the bending loads, which a beam's solution carries and an axial force does not.
+struct AxialLoad {
+    double force = 0;
+    QString loadCase = DeadCaseName;
+
+    friend bool operator==(const AxialLoad &, const AxialLoad &) = default;
+};
+
 struct CaseLoads {
     std::vector<LoadCase> cases = DefaultCases();
     std::vector<DesignLoad> loads;
@@ -177,6 +186,7 @@ struct CaseLoads {
     std::optional<std::vector<Combination>> combinations;
     // 交互荷重: the live loads of each span on or off, the worst of every pattern.
     bool pattern = false;
+    std::vector<AxialLoad> axialLoads {};
 
     friend bool operator==(const CaseLoads &, const CaseLoads &) = default;
 };
@@ -199,12 +209,38 @@ std::vector<Combination> DefaultCombinations(
 // The typed combinations, or the defaults.
 std::vector<Combination> CombinationsOf(const CaseLoads &loading, LoadTerm term = LoadTerm::Long);
 
+// The axial force of a combination: each axial load times its case's factor, summed; a case the
+// combination leaves out, or one not listed, counts 0, as a factor does.
+double AxialForceOf(const CaseLoads &loading, const Combination &combination);
+
 // The first part of the loading that is not what it must be, as a field of the beam file and
 // its reason: a load in a case not listed, two cases of one name, a factor of a case not listed,
 // an area load's width, pressure or rise. index is the load's or the combination's.
 struct LoadingFault {
-    enum class Part { Case, LoadCase, Width, Pressure, Rise, Snow, Factor, Combination } part;
+    // AxialCase: an axial load in a case not listed, index the axial load's.
+    enum class Part {
+        Case,
+        LoadCase,
+        Width,
+        Pressure,
+        Rise,
+        Snow,
+        Factor,
+        Combination,
+        AxialCase
+    } part;
     int index = -1;
     QString message;
 };
 std::optional<LoadingFault> LoadingFaultOf(const CaseLoads &loading, double span);
+
+// Where the loads and the axial loads stand in the one list that holds both, a table's rows or a
+// file's "loads": the place of each load, and of each axial load, in their order.
+struct LoadPlaces {
+    std::vector<int> loads;
+    std::vector<int> axialLoads;
+};
+// A fault with the index of a load as its place in that list; an axial load's case as a load's.
+// A fault of anything else stays as it is.
+LoadingFault Placed(LoadingFault fault, const LoadPlaces &places);
+BeamFault Placed(BeamFault fault, const LoadPlaces &places);

@@ -1437,6 +1437,117 @@ QString GroupingComma()
     return QCoreApplication::translate("Messages", "桁区切りの「,」を付けずに入力して下さい");
 }
 
+QString PlateFits()
+{
+    return QCoreApplication::translate("Messages", "%1: %2 ≤ %3 = %4");
+}
+
+QString PlateExceeds()
+{
+    return QCoreApplication::translate(
+        "Messages", "%1: %2 > %3 = %4、有効幅 %5 mm（%6 mm を除く）");
+}
+
+QString EffectiveSectionWorking()
+{
+    return QCoreApplication::translate(
+        "Messages", "有効断面: A = %1 mm²、Ix = %2 mm⁴、Iy = %3 mm⁴、Zx = %4 mm³、Zy = %5 mm³");
+}
+
+QString PipeBeyondLimit()
+{
+    return QCoreApplication::translate("Messages",
+        "鋼管の径厚比 D/t "
+        "が制限値を超えています。鋼構造許容応力度設計規準は有効断面を定めていないため、検定できませ"
+        "ん。");
+}
+
+QString EffectiveSectionNote()
+{
+    return QCoreApplication::translate("Messages",
+        "幅厚比が制限値を超える板があるため、超過部分を除いた有効断面の A と Z "
+        "で検定しました（鋼構造許容応力度設計規準 8）。");
+}
+
+QString LightGaugeNotApplied()
+{
+    return QCoreApplication::translate("Messages",
+        "リップ溝形鋼（JIS G "
+        "3350）には軽鋼構造の幅厚比と有効幅の規定を適用せず、鋼構造許容応力度設計規準の板要素として"
+        "検討しました。");
+}
+
+QString ColumnSlendernessLimit()
+{
+    return QCoreApplication::translate("Messages", "令第65条により柱の有効細長比は%1以下");
+}
+
+QString MemberSlendernessLimit()
+{
+    return QCoreApplication::translate(
+        "Messages", "令第65条により柱以外の圧縮材の有効細長比は%1以下");
+}
+
+QString CheckCompressionBending()
+{
+    return QCoreApplication::translate("Messages", "圧縮と曲げ");
+}
+
+QString CheckCompressionEdge()
+{
+    return QCoreApplication::translate("Messages", "圧縮と曲げ（引張側）");
+}
+
+QString CheckTensionBending()
+{
+    return QCoreApplication::translate("Messages", "引張と曲げ");
+}
+
+QString CheckTensionEdge()
+{
+    return QCoreApplication::translate("Messages", "引張と曲げ（圧縮側）");
+}
+
+QString CheckSlenderness()
+{
+    return QCoreApplication::translate("Messages", "細長比");
+}
+
+QString TorsionNotChecked()
+{
+    return QCoreApplication::translate("Messages",
+        "荷重面がせん断中心を通らないため部材にねじりが生じますが、ねじりは検討していません。");
+}
+
+QString WebCripplingNotChecked()
+{
+    return QCoreApplication::translate("Messages",
+        "集中荷重と支点反力を受けるウェブの局部圧縮（クリップリング）は検討していません（鋼構造許容"
+        "応力度設計規準 9.5）。");
+}
+
+QString PlasticBracingNotChecked()
+{
+    return QCoreApplication::translate("Messages", "保有耐力横補剛は検討していません。");
+}
+
+QString AxialNeedsDesignStrength()
+{
+    return QCoreApplication::translate("Messages",
+        "軸力のある部材は基準強度 F のある炭素鋼に限り検定します。材質を選ぶか、F "
+        "を入力して下さい。");
+}
+
+QString BucklingLengthMissing()
+{
+    return QCoreApplication::translate("Messages", "座屈長さ lk を正の数で入力して下さい。");
+}
+
+QString NotMemberRole()
+{
+    return QCoreApplication::translate("Messages", "\"column\" でも \"other\" でもありません");
+}
+
 QString FileNotFound()
 {
     return QCoreApplication::translate("Messages", "ファイルがありません。");

@@ -366,6 +366,34 @@ QString UnitOfOtherQuantity();
 QString UnknownUnit();
 QString GroupingComma();
 
+// The width-thickness ratios of 鋼構造許容応力度設計規準 8 and the effective section. %1 the
+// plate, %2 its ratio worked out, %3 the limit's formula, %4 the limit; for one beyond it %5 the
+// width kept and %6 the width left out, mm.
+QString PlateFits();
+QString PlateExceeds();
+// %1 A, %2 Ix, %3 Iy, %4 Zx, %5 Zy of the effective section.
+QString EffectiveSectionWorking();
+QString PipeBeyondLimit();
+QString EffectiveSectionNote();
+QString LightGaugeNotApplied();
+// 建築基準法施行令第65条: %1 the largest effective slenderness.
+QString ColumnSlendernessLimit();
+QString MemberSlendernessLimit();
+// The rows of an axial force with the bending (鋼構造許容応力度設計規準 6.1, 6.2) and of the
+// slenderness.
+QString CheckCompressionBending();
+QString CheckCompressionEdge();
+QString CheckTensionBending();
+QString CheckTensionEdge();
+QString CheckSlenderness();
+QString AxialNeedsDesignStrength();
+QString BucklingLengthMissing();
+// A beam file's member role that is neither key.
+QString NotMemberRole();
+// What the check leaves to the designer.
+QString TorsionNotChecked();
+QString WebCripplingNotChecked();
+QString PlasticBracingNotChecked();
 // Why a file could not be read, from the system's error number.
 QString FileNotFound();
 QString ReadPermissionDenied();

@@ -184,6 +184,26 @@ ratio</translation>
         <source>告示1459の検定比</source>
         <translation>Notice 1459 ratio</translation>
     </message>
+    <message>
+        <source>部材長さ</source>
+        <translation>Member length</translation>
+    </message>
+    <message>
+        <source>座屈長さ lkx</source>
+        <translation>Buckling length lkx</translation>
+    </message>
+    <message>
+        <source>座屈長さ lky</source>
+        <translation>Buckling length lky</translation>
+    </message>
+    <message>
+        <source>部材の種別</source>
+        <translation>Member type</translation>
+    </message>
+    <message>
+        <source>軸力</source>
+        <translation>Axial force</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -570,6 +590,34 @@ ratio</translation>
     <message>
         <source>4つの図</source>
         <translation>All four</translation>
+    </message>
+    <message>
+        <source>軸力</source>
+        <translation>Axial force</translation>
+    </message>
+    <message>
+        <source>柱</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>フランジ</source>
+        <translation>Flange</translation>
+    </message>
+    <message>
+        <source>ウェブ</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>辺</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>リップ</source>
+        <translation>Lip</translation>
+    </message>
+    <message>
+        <source>管壁</source>
+        <translation>Pipe wall</translation>
     </message>
 </context>
 <context>
@@ -2417,6 +2465,82 @@ Do you want to replace it?</translation>
     <message>
         <source>位置 x</source>
         <translation>Position x</translation>
+    </message>
+    <message>
+        <source>%1: %2 ≤ %3 = %4</source>
+        <translation>%1: %2 ≤ %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 &gt; %3 = %4、有効幅 %5 mm（%6 mm を除く）</source>
+        <translation>%1: %2 &gt; %3 = %4, effective width %5 mm (%6 mm left out)</translation>
+    </message>
+    <message>
+        <source>有効断面: A = %1 mm²、Ix = %2 mm⁴、Iy = %3 mm⁴、Zx = %4 mm³、Zy = %5 mm³</source>
+        <translation>Effective section: A = %1 mm², Ix = %2 mm⁴, Iy = %3 mm⁴, Zx = %4 mm³, Zy = %5 mm³</translation>
+    </message>
+    <message>
+        <source>鋼管の径厚比 D/t が制限値を超えています。鋼構造許容応力度設計規準は有効断面を定めていないため、検定できません。</source>
+        <translation>The pipe&apos;s diameter-thickness ratio D/t exceeds its limit. The AIJ Design Standard for Steel Structures defines no effective section for it, so the member cannot be checked.</translation>
+    </message>
+    <message>
+        <source>幅厚比が制限値を超える板があるため、超過部分を除いた有効断面の A と Z で検定しました（鋼構造許容応力度設計規準 8）。</source>
+        <translation>A plate exceeds its width-thickness limit: the member is checked with the A and Z of the effective section, the excess widths left out (AIJ Design Standard for Steel Structures 8).</translation>
+    </message>
+    <message>
+        <source>リップ溝形鋼（JIS G 3350）には軽鋼構造の幅厚比と有効幅の規定を適用せず、鋼構造許容応力度設計規準の板要素として検討しました。</source>
+        <translation>The lip channel (JIS G 3350) is checked as plates of the AIJ Design Standard for Steel Structures; the light-gauge rules for width-thickness ratios and effective widths were not applied.</translation>
+    </message>
+    <message>
+        <source>令第65条により柱の有効細長比は%1以下</source>
+        <translation>Enforcement Order Art. 65: a column&apos;s effective slenderness ratio is at most %1</translation>
+    </message>
+    <message>
+        <source>令第65条により柱以外の圧縮材の有効細長比は%1以下</source>
+        <translation>Enforcement Order Art. 65: the effective slenderness ratio of a compression member other than a column is at most %1</translation>
+    </message>
+    <message>
+        <source>圧縮と曲げ</source>
+        <translation>Compression and bending</translation>
+    </message>
+    <message>
+        <source>圧縮と曲げ（引張側）</source>
+        <translation>Compression and bending (tension side)</translation>
+    </message>
+    <message>
+        <source>引張と曲げ</source>
+        <translation>Tension and bending</translation>
+    </message>
+    <message>
+        <source>引張と曲げ（圧縮側）</source>
+        <translation>Tension and bending (compression side)</translation>
+    </message>
+    <message>
+        <source>細長比</source>
+        <translation>Slenderness</translation>
+    </message>
+    <message>
+        <source>荷重面がせん断中心を通らないため部材にねじりが生じますが、ねじりは検討していません。</source>
+        <translation>The load plane does not pass through the shear centre, so the member twists; torsion is not checked.</translation>
+    </message>
+    <message>
+        <source>集中荷重と支点反力を受けるウェブの局部圧縮（クリップリング）は検討していません（鋼構造許容応力度設計規準 9.5）。</source>
+        <translation>Web crippling under point loads and reactions is not checked (AIJ Design Standard for Steel Structures 9.5).</translation>
+    </message>
+    <message>
+        <source>保有耐力横補剛は検討していません。</source>
+        <translation>Lateral bracing for ultimate strength (保有耐力横補剛) is not checked.</translation>
+    </message>
+    <message>
+        <source>軸力のある部材は基準強度 F のある炭素鋼に限り検定します。材質を選ぶか、F を入力して下さい。</source>
+        <translation>A member with an axial force is checked only in carbon steel with a design strength F. Choose a material or type F.</translation>
+    </message>
+    <message>
+        <source>座屈長さ lk を正の数で入力して下さい。</source>
+        <translation>Type the buckling length lk as a positive number.</translation>
+    </message>
+    <message>
+        <source>&quot;column&quot; でも &quot;other&quot; でもありません</source>
+        <translation>neither &quot;column&quot; nor &quot;other&quot;</translation>
     </message>
 </context>
 <context>

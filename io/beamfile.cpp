@@ -86,6 +86,9 @@ const QString Density = QStringLiteral("density");
 const QString Slope = QStringLiteral("slope_deg");
 const QString Distribution = QStringLiteral("distribution");
 const QString Rise = QStringLiteral("rise");
+const QString Role = QStringLiteral("role");
+const QString Lkx = QStringLiteral("lk_x");
+const QString Lky = QStringLiteral("lk_y");
 } // namespace Key
 
 const QString Fixed = QStringLiteral("fixed");
@@ -94,6 +97,7 @@ const QString Point = QStringLiteral("point");
 const QString Moment = QStringLiteral("moment");
 const QString Distributed = QStringLiteral("distributed");
 const QString Area = QStringLiteral("area");
+const QString Axial = QStringLiteral("axial");
 const QString Uniform = QStringLiteral("uniform");
 const QString Trapezoid = QStringLiteral("trapezoid");
 
@@ -198,9 +202,9 @@ QString Within(const QString &object, const QString &key)
 }
 
 // The check's optional numbers and its switches by their keys, for the reader and the writer.
-const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 9> &CheckNumberKeys()
+const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 11> &CheckNumberKeys()
 {
-    static const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 9> keys {{
+    static const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 11> keys {{
         {Key::F, &CheckSettings::F},
         {Key::Lb, &CheckSettings::lb},
         {Key::LbTop, &CheckSettings::lbTop},
@@ -210,6 +214,8 @@ const std::array<std::pair<QString, std::optional<double> CheckSettings::*>, 9> 
         {Key::FlangeArea, &CheckSettings::flangeArea},
         {Key::TeeRadius, &CheckSettings::teeRadius},
         {Key::Thickness, &CheckSettings::thickness},
+        {Key::Lkx, &CheckSettings::lkx},
+        {Key::Lky, &CheckSettings::lky},
     }};
     return keys;
 }
@@ -222,6 +228,17 @@ const std::array<std::pair<QString, bool CheckSettings::*>, 3> &CheckSwitchKeys(
         {Key::MomentGradient, &CheckSettings::momentGradient},
     }};
     return keys;
+}
+
+// One of a table's entries by its key, or a refusal naming the field.
+template<class Table, class Key>
+const typename Table::value_type &Choice(
+    const Table &table, Key key, const QString &text, const QString &field, const QString &reason)
+{
+    const auto found = std::ranges::find(table, text, key);
+    if (found == table.end())
+        Refuse(field, reason);
+    return *found;
 }
 
 std::optional<CheckSettings> CheckOf(const QJsonObject &root)
@@ -237,6 +254,10 @@ std::optional<CheckSettings> CheckOf(const QJsonObject &root)
             Refuse(field(Key::Term), Messages::NotLoadTerm());
         s.term = choice->term;
     }
+    if (const std::optional<QString> role = OptionalText(*check, Key::Role, field(Key::Role)))
+        s.role = Choice(MemberRoleChoices(), &MemberRoleChoice::key, *role, field(Key::Role),
+            Messages::NotMemberRole())
+                     .role;
     for (const auto &[key, member] : CheckNumberKeys())
         s.*member = OptionalPositive(*check, key, field(key));
     s.C = OptionalPositive(*check, Key::C, field(Key::C)).value_or(s.C);
@@ -303,17 +324,6 @@ BeamSupport SupportOf(const QJsonObject &item, int i)
     return {RequiredNumber(item, Key::X, field(Key::X)),
         RestraintOf(item, Key::Vertical, field(Key::Vertical)),
         RestraintOf(item, Key::Rotation, field(Key::Rotation))};
-}
-
-// One of a table's entries by its key, or a refusal naming the field.
-template<class Table, class Key>
-const typename Table::value_type &Choice(
-    const Table &table, Key key, const QString &text, const QString &field, const QString &reason)
-{
-    const auto found = std::ranges::find(table, text, key);
-    if (found == table.end())
-        Refuse(field, reason);
-    return *found;
 }
 
 AreaLoad AreaLoadOf(const QJsonObject &item, int i)
@@ -385,6 +395,12 @@ DesignLoad LoadOf(const QJsonObject &item, int i)
     return load;
 }
 
+AxialLoad AxialLoadOf(const QJsonObject &item, int i)
+{
+    return {RequiredNumber(item, Key::Force, FieldPath(Key::Loads, i, Key::Force)),
+        OptionalText(item, Key::Case, FieldPath(Key::Loads, i, Key::Case)).value_or(DeadCaseName)};
+}
+
 std::optional<QJsonArray> OptionalArray(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
@@ -438,11 +454,13 @@ std::vector<Combination> CombinationsOfList(const QJsonArray &list)
 }
 
 // The loading's own fields; nothing for a file of bare forces, so that it is written as it was.
-std::optional<CaseLoads> LoadingOfFile(const QJsonObject &root, std::vector<DesignLoad> loads)
+std::optional<CaseLoads> LoadingOfFile(
+    const QJsonObject &root, std::vector<DesignLoad> loads, std::vector<AxialLoad> axialLoads)
 {
-    const bool cased = std::ranges::any_of(loads, [](const DesignLoad &load) {
-        return load.loadCase != DeadCaseName || std::holds_alternative<AreaLoad>(load.value);
-    });
+    const bool cased
+        = !axialLoads.empty() || std::ranges::any_of(loads, [](const DesignLoad &load) {
+              return load.loadCase != DeadCaseName || std::holds_alternative<AreaLoad>(load.value);
+          });
     const std::optional<QJsonArray> cases = OptionalArray(root, Key::Cases);
     const std::optional<QJsonArray> combinations = OptionalArray(root, Key::Combinations);
     const std::optional<QString> region = OptionalText(root, Key::Region);
@@ -451,6 +469,7 @@ std::optional<CaseLoads> LoadingOfFile(const QJsonObject &root, std::vector<Desi
         return std::nullopt;
     CaseLoads loading;
     loading.loads = std::move(loads);
+    loading.axialLoads = std::move(axialLoads);
     if (cases)
         loading.cases = CasesOf(*cases);
     if (region)
@@ -480,6 +499,7 @@ QString LoadingFieldName(const LoadingFault &fault, const CaseLoads &loading)
     case Part::Case:
         return FieldPath(Key::Cases, i, Key::Name);
     case Part::LoadCase:
+    case Part::AxialCase:
         return FieldPath(Key::Loads, i, Key::Case);
     case Part::Width:
         return FieldPath(Key::Loads, i, Key::Width);
@@ -595,7 +615,13 @@ QJsonObject DesignLoadObject(const DesignLoad &load)
     return object;
 }
 
-BeamFile Read(const QJsonObject &root)
+// A file as read, with the place of each of its loads in "loads", for a fault to name.
+struct ReadFile {
+    BeamFile file;
+    LoadPlaces places;
+};
+
+ReadFile Read(const QJsonObject &root)
 {
     if (root.value(Key::Format).toString() != Format)
         Refuse(Key::Format, Messages::NotBeamFile());
@@ -615,9 +641,19 @@ BeamFile Read(const QJsonObject &root)
         beam.supports.push_back(SupportOf(ItemOf(supports, i, Key::Supports), i));
     const QJsonArray loads = RequiredArray(root, Key::Loads);
     std::vector<DesignLoad> items;
-    for (int i = 0; i < loads.size(); ++i)
-        items.push_back(LoadOf(ItemOf(loads, i, Key::Loads), i));
-    file.loading = LoadingOfFile(root, items);
+    std::vector<AxialLoad> axialLoads;
+    LoadPlaces places;
+    for (int i = 0; i < loads.size(); ++i) {
+        const QJsonObject item = ItemOf(loads, i, Key::Loads);
+        if (item.value(Key::Type).toString() == Axial) {
+            axialLoads.push_back(AxialLoadOf(item, i));
+            places.axialLoads.push_back(i);
+        } else {
+            items.push_back(LoadOf(item, i));
+            places.loads.push_back(i);
+        }
+    }
+    file.loading = LoadingOfFile(root, items, std::move(axialLoads));
     beam.loads = OneLinePerLoad(beam, items).loads;
 
     file.title = OptionalText(root, Key::Title);
@@ -656,13 +692,14 @@ BeamFile Read(const QJsonObject &root)
     file.limitRatio = OptionalPositive(root, Key::LimitRatio);
     file.check = CheckOf(root);
     file.titleBlock = TitleBlockOf(root);
-    return file;
+    return {std::move(file), std::move(places)};
 }
 
-QString FieldName(const BeamFault &fault, const Beam &beam)
+// place: where the fault's load stands in the file's "loads", its index among beam's loads.
+QString FieldName(const BeamFault &fault, const Beam &beam, int place)
 {
     const int i = fault.index;
-    const auto load = [&](const QString &key) { return FieldPath(Key::Loads, i, key); };
+    const auto load = [&](const QString &key) { return FieldPath(Key::Loads, place, key); };
     switch (fault.field) {
     case BeamField::Span:
         return Key::Length;
@@ -708,6 +745,9 @@ QByteArray EncodeBeamFile(const BeamFile &file)
     if (file.loading) {
         for (const DesignLoad &load : file.loading->loads)
             loads.append(DesignLoadObject(load));
+        for (const AxialLoad &load : file.loading->axialLoads)
+            loads.append(QJsonObject {
+                {Key::Type, Axial}, {Key::Force, load.force}, {Key::Case, load.loadCase}});
     } else {
         for (const Load &load : beam.loads)
             loads.append(LoadObject(load));
@@ -741,6 +781,8 @@ QByteArray EncodeBeamFile(const BeamFile &file)
                 check.insert(key, *value);
         }
         check.insert(Key::C, s->C);
+        if (s->role != CheckSettings().role)
+            check.insert(Key::Role, MemberRoleChoices()[std::size_t(s->role)].key);
         for (const auto &[key, member] : CheckSwitchKeys()) {
             if ((*s).*member)
                 check.insert(key, true);
@@ -786,14 +828,17 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
     if (!document.isObject())
         return {{}, Messages::NotJsonObject()};
     try {
-        BeamFile file = Read(document.object());
+        auto [file, places] = Read(document.object());
         const CaseLoads items = file.loading.value_or(LoadingOf(file.beam.loads));
         const Beam itemBeam = OneLinePerLoad(file.beam, items.loads);
         if (const std::optional<BeamFault> fault = InvalidPart(itemBeam))
-            return {{}, BeamFaultText(*fault, itemBeam)};
+            return {{},
+                Messages::FieldFault().arg(
+                    FieldName(*fault, itemBeam, Placed(*fault, places).index), fault->message)};
         if (const std::optional<LoadingFault> fault = LoadingFaultOf(items, file.beam.span))
-            return {
-                {}, Messages::FieldFault().arg(LoadingFieldName(*fault, items), fault->message)};
+            return {{},
+                Messages::FieldFault().arg(
+                    LoadingFieldName(Placed(*fault, places), items), fault->message)};
         if (file.loading)
             file.beam = LoadedBeam(file.beam, *file.loading);
         return {std::move(file), {}};
@@ -804,7 +849,7 @@ DecodedBeamFile DecodeBeamFile(const QByteArray &bytes)
 
 QString BeamFaultText(const BeamFault &fault, const Beam &beam)
 {
-    return Messages::FieldFault().arg(FieldName(fault, beam), fault.message);
+    return Messages::FieldFault().arg(FieldName(fault, beam, fault.index), fault.message);
 }
 
 QString BeamFilePath(const QString &chosen)

@@ -18,15 +18,17 @@
 //    "supports": [{"x": x, "vertical": V, "rotation": R}, ...],
 //    "loads": [{"type": "point", "x": x, "force": P},
 //              {"type": "moment", "x": x, "moment": M},
-//              {"type": "distributed", "from": x1, "to": x2, "start": w1, "end": w2}, ...]}
+//              {"type": "distributed", "from": x1, "to": x2, "start": w1, "end": w2},
+//              {"type": "axial", "force": N}, ...]}
 //
 // V and R are "fixed", "free" or a spring's stiffness as a number. Optional: "title",
 // "section" (a JIS size's designation, or {"designation", "axis"}), "Z" (mm³), "material" (its
 // name; one the list does not have names no material, as beside a typed modulus), "strength"
 // (N/mm²) and "limitRatio" (the n of the deflection limit L/n); "check":
 // {"term": "long" | "short", "F", "lb", "lb_top", "lb_bottom", "C", "limit", "depth",
-// "flangeArea", "teeRadius", "thickness", "restrained", "flangeBraced", "momentGradient"}, each
-// optional, the allowable-stress check's settings (the last three true or false); "titleBlock":
+// "flangeArea", "teeRadius", "thickness", "lk_x", "lk_y", "role": "column" | "other",
+// "restrained", "flangeBraced", "momentGradient"}, each optional, the allowable-stress check's
+// settings (the last three true or false); "titleBlock":
 // {"subject", "memberMark", "use", "designer", "checker", "approver", "date"}, texts, the sheet's
 // title block. Loads by case (all optional): a load's "case" (a case's name, "G" when absent);
 // "cases": [{"name", "kind": "dead" | "live" | "snow" | "wind" | "seismic" | "other", "title"}];
@@ -35,8 +37,10 @@
 // area load, {"type": "area", "from", "to", "width", "pressure"} with "use" (a room of 令第85条,
 // e.g. "事務室") and "member" ("floor" | "girder" | "seismic") or "snow": {"depth_cm", "density",
 // "slope_deg"} in place of the pressure, and "distribution": "uniform" | "trapezoid" with "rise"
-// (mm). Other fields are ignored. A file naming a JIS size takes I from it: "I" may be
-// left out, and one given must be the section's within 0.1 %.
+// (mm). An axial load (N, compression positive, in G unless it has a "case") stands apart from the
+// bending loads, anywhere among them; it is written after them. Other fields are ignored. A file
+// naming a JIS size takes I from it: "I" may be left out, and one given must be the section's
+// within 0.1 %.
 
 struct BeamFile {
     Beam beam;

@@ -382,6 +382,13 @@ SheetRow RatioRow(const CheckRow &row, const Notation &units, ShownTexts &shown)
         formula = QStringLiteral("δ / l = %1 ≤ %2")
                       .arg(ReciprocalText(row.value, shown), ReciprocalText(row.limit, shown));
         break;
+    case CheckKey::CompressionBending:
+    case CheckKey::CompressionEdge:
+    case CheckKey::TensionBending:
+    case CheckKey::TensionEdge:
+    case CheckKey::Slenderness:
+        formula = QStringLiteral("%1 ≤ %2");
+        break;
     }
     if (row.key != CheckKey::Deflection && row.key != CheckKey::Article1459)
         formula = formula.arg(units.computed(row.value, Quantity::Stress, shown),

@@ -1,5 +1,6 @@
 #include "core/checks/beamcheck.h"
 
+#include "core/checks/widththickness.h"
 #include "core/messages.h"
 #include "core/shapes/contour.h"
 #include "core/shapes/jisfamilies.h"
@@ -46,13 +47,19 @@ Shapes::Contour Mirrored(const Shapes::Contour &contour)
     return mirrored;
 }
 
+// A section's contour bent about x as the axis asks.
+Shapes::Contour Bent(const Shapes::Contour &contour, BendingAxis axis)
+{
+    return axis == BendingAxis::Strong ? contour : Mirrored(contour);
+}
+
 // The contour of a size, bent about x as the axis asks.
 std::optional<Shapes::Contour> BentContour(const Shapes::Size &size, BendingAxis axis)
 {
     const std::optional<Shapes::Contour> contour = size.family->contour(size.dimensions);
-    if (!contour || axis == BendingAxis::Strong)
+    if (!contour)
         return contour;
-    return Mirrored(*contour);
+    return Bent(*contour, axis);
 }
 
 // Bending about a geometric axis of a section whose geometric axes are not principal: the
@@ -103,6 +110,7 @@ void JisMemberSection(const SectionResult &r, const CheckSettings &settings, Mem
     const Shapes::Family *family = size->family;
     const bool strong = r.axis == BendingAxis::Strong;
     s.axis = r.axis;
+    s.size = size;
     if (family == &Shapes::HSection() || family == &Shapes::Channel()) {
         s.shape = family == &Shapes::HSection() ? CheckShape::HShape : CheckShape::Channel;
         s.depth = dimension("H");
@@ -174,6 +182,38 @@ Extreme LargestMomentOn(
     return largest;
 }
 
+// The effective section in place of the whole one: its A, its Z about the axis of bending and, for
+// an angle free to move sideways, its modulus about the principal axes. The deflection stays the
+// whole section's, as do the plates that fb reads.
+void TakeEffective(MemberSection &s, const PlateCheck &plates)
+{
+    const Shapes::Properties &p = *plates.effective;
+    s.area = p.area;
+    s.sectionModulus = s.axis == BendingAxis::Strong ? p.Zx : p.Zy;
+    if (s.unsymmetric) {
+        const std::optional<double> modulus
+            = Shapes::UnsymmetricBendingModulus(Bent(*plates.effectiveContour, s.axis));
+        s.unsymmetric->modulus = modulus.value_or(0);
+    }
+}
+
+// What the check leaves to the designer for the shape: the torsion of a section whose shear
+// centre lies off the plane of the load (a channel bent about its strong axis, an angle), the
+// local compression of a web under point loads and reactions, and an H's 保有耐力横補剛.
+QStringList UncheckedNotes(const MemberSection &s)
+{
+    const bool strong = s.axis == BendingAxis::Strong;
+    QStringList notes;
+    if ((s.shape == CheckShape::Channel && strong) || s.shape == CheckShape::Angle)
+        notes.append(Messages::TorsionNotChecked());
+    if (s.shape == CheckShape::HShape || s.shape == CheckShape::Channel
+        || s.shape == CheckShape::Box)
+        notes.append(Messages::WebCripplingNotChecked());
+    if (s.shape == CheckShape::HShape && strong)
+        notes.append(Messages::PlasticBracingNotChecked());
+    return notes;
+}
+
 } // namespace
 
 MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &settings)
@@ -184,6 +224,10 @@ MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &setti
     MemberSection s;
     s.area = r.hasArea ? r.A : 0;
     s.sectionModulus = SectionModulus(r).value_or(0);
+    if (s.area > 0) {
+        s.radiusX = std::sqrt(r.I / s.area);
+        s.radiusY = std::sqrt(r.Imin / s.area);
+    }
     switch (r.kind) {
     case SectionKind::SolidRectangle:
         s.shape = CheckShape::SolidRectangle;
@@ -273,17 +317,19 @@ BeamCheck MemberCheckOf(const BeamAnalysis &analysis, const MemberSection &secti
         section, material, settings);
 }
 
-BeamDemands DemandsOf(const BeamSolution &solution, double shear, const CheckSettings &settings)
+BeamDemands DemandsOf(
+    const BeamSolution &solution, double shear, const CheckSettings &settings, double axialForce)
 {
-    return {MomentDemands(solution, settings), shear, StretchDeflections(solution)};
+    return {MomentDemands(solution, settings), shear, StretchDeflections(solution), axialForce};
 }
 
 BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
     std::optional<double> sectionModulus, const MemberSection &section,
-    const std::optional<Material> &material, const CheckSettings &settings, bool judgesDeflection)
+    const std::optional<Material> &material, const CheckSettings &settings, bool judgesDeflection,
+    double axialForce)
 {
-    return MemberCheckOf(solution.beam(), DemandsOf(solution, shear, settings), sectionModulus,
-        section, material, settings, judgesDeflection);
+    return MemberCheckOf(solution.beam(), DemandsOf(solution, shear, settings, axialForce),
+        sectionModulus, section, material, settings, judgesDeflection);
 }
 
 BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
@@ -321,6 +367,17 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
             b.notes.append(Messages::StainlessNotApplied());
         in.article1459Depth = material->article1459Depth;
     }
+    if (rules == CheckRules::CarbonSteel && in.F && std::isfinite(*in.F) && *in.F > 0
+        && section.size) {
+        b.plates = CheckPlates(
+            *section.size, *in.F, SteelDesignModulus, demands.axialForce > 0, section.axis);
+        if (!b.plates->message.isEmpty()) {
+            b.check.message = b.plates->message;
+            return b;
+        }
+        if (b.plates->effective)
+            TakeEffective(in.section, *b.plates);
+    }
     in.term = settings.term;
     in.flangeBraced = settings.flangeBraced;
     // a typed spacing that cannot be used is refused, never taken as the supports
@@ -335,6 +392,10 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
     }
     in.moments = demands.moments;
     in.shear = demands.shear;
+    in.axialForce = demands.axialForce;
+    in.bucklingLengthX = settings.lkx.value_or(beam.span);
+    in.bucklingLengthY = settings.lky.value_or(beam.span);
+    in.role = settings.role;
     in.judgesDeflection = judgesDeflection;
     for (const StretchDeflection &d : demands.deflections)
         in.deflections.push_back({d.stretch, d.deflection.value, d.deflection.x,
@@ -348,5 +409,12 @@ BeamCheck MemberCheckOf(const Beam &beam, const BeamDemands &demands,
         = std::ranges::any_of(in.moments, [](const MomentDemand &m) { return m.length.toFreeEnd; });
     if (freeEnd && BucklesLaterally(in.section, in.flangeBraced))
         b.notes.append(Messages::OverhangBracing());
+    if (b.plates && b.plates->effective)
+        b.notes.append(Messages::EffectiveSectionNote());
+    if (b.plates && b.plates->lightGauge)
+        b.notes.append(Messages::LightGaugeNotApplied());
+    if (b.check.axial && b.check.axial->slenderness > b.check.axial->slendernessLimit)
+        b.notes.append(SlendernessLimitReason(in.role));
+    b.notChecked = UncheckedNotes(section);
     return b;
 }

@@ -37,10 +37,12 @@ struct BeamDemands {
     std::vector<MomentDemand> moments;
     double shear = 0;
     std::vector<StretchDeflection> deflections;
+    double axialForce = 0; // N, compression positive
 };
 
-// The demands of one solution, with its largest |V|.
-BeamDemands DemandsOf(const BeamSolution &solution, double shear, const CheckSettings &settings);
+// The demands of one solution, with its largest |V| and the axial force it carries.
+BeamDemands DemandsOf(const BeamSolution &solution, double shear, const CheckSettings &settings,
+    double axialForce = 0);
 
 // The check of the demands on a beam of that frame (span and supports) and, for a typed section,
 // the Z typed for it. The deflection is judged only where judgesDeflection: a short-term
@@ -54,4 +56,4 @@ BeamCheck MemberCheckOf(const Beam &frame, const BeamDemands &demands,
 BeamCheck MemberCheckOf(const BeamSolution &solution, double shear,
     std::optional<double> sectionModulus, const MemberSection &section,
     const std::optional<Material> &material, const CheckSettings &settings,
-    bool judgesDeflection = true);
+    bool judgesDeflection = true, double axialForce = 0);

@@ -74,3 +74,26 @@ ColumnAllowance AllowableCompression(double F, double slenderness, double area, 
     c.load = c.fc * area;
     return c;
 }
+
+const std::array<MemberRoleChoice, 2> &MemberRoleChoices()
+{
+    static const std::array<MemberRoleChoice, 2> choices {{
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "柱")), QStringLiteral("column"),
+            MemberRole::Column},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Choices", "その他")), QStringLiteral("other"),
+            MemberRole::Other},
+    }};
+    return choices;
+}
+
+double SlendernessLimit(MemberRole role)
+{
+    return role == MemberRole::Column ? 200 : 250;
+}
+
+QString SlendernessLimitReason(MemberRole role)
+{
+    const QString reason = role == MemberRole::Column ? Messages::ColumnSlendernessLimit()
+                                                      : Messages::MemberSlendernessLimit();
+    return reason.arg(SlendernessLimit(role));
+}

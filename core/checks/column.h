@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The slenderness beyond which a column buckles elastically, so that Euler's formula holds:
@@ -52,3 +53,23 @@ struct ColumnAllowance {
 };
 
 ColumnAllowance AllowableCompression(double F, double slenderness, double area, LoadTerm term);
+
+// What a compression member is to 建築基準法施行令第65条: a column, or any other member.
+enum class MemberRole { Column, Other };
+
+struct MemberRoleChoice {
+    QString text; // "柱", "その他": the list entry
+    QString key; // "column", "other": what a file stores
+    MemberRole role;
+};
+
+// Both, the column first; looked up by key with FindByText, by what a person picked with
+// FindByLabel.
+const std::array<MemberRoleChoice, 2> &MemberRoleChoices();
+
+// The largest effective slenderness of a steel compression member (建築基準法施行令第65条, as
+// kenchiku-shiken.com/?p=19122 quotes it: 柱にあつては200以下、柱以外のものにあつては250以下).
+double SlendernessLimit(MemberRole role);
+
+// The reason a slenderness beyond that limit is refused, the limit in it.
+QString SlendernessLimitReason(MemberRole role);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -54,13 +55,103 @@ CheckRow row(CheckKey key, const QString &name, double value, double limit)
     return {key, name, value, limit, value / limit};
 }
 
+// A row of a sum of ratios, its limit 1, with its working.
+CheckRow row(CheckKey key, const QString &name, double value, const QString &formula,
+    const QList<double> &figures)
+{
+    return {key, name, value, 1, value, formula, figures};
+}
+
 // A row's name with the part it is of, when there is more than one.
 QString named(const QString &check, const QString &part, bool several)
 {
     return several ? Messages::CheckOfPart().arg(check, part) : check;
 }
 
+// The rows of an axial force with the bending of every length of each sign that occurs, each row
+// at its worst length; an unloaded beam's as a bending of 0. 鋼構造許容応力度設計規準 6.1 (圧縮力
+// と曲げモーメント) and 6.2 (引張力と曲げモーメント); σb of the compression flange against fb, of
+// the tension flange against ft.
+void AppendAxialRows(MemberCheck &c, const MemberCheckInput &in,
+    const std::array<std::vector<BendingResult>, 2> &lengths)
+{
+    const MemberSection &s = in.section;
+    const double F = *in.F;
+    AxialResult a;
+    a.force = in.axialForce;
+    a.stress = std::abs(in.axialForce) / s.area;
+    const bool compressed = in.axialForce > 0;
+    double fc = 0;
+    if (compressed) {
+        a.slenderness = SlendernessOf(s, in.bucklingLengthX, in.bucklingLengthY);
+        a.slendernessLimit = SlendernessLimit(in.role);
+        a.allowance = AllowableCompression(F, a.slenderness, s.area, in.term);
+        fc = a.allowance->fc;
+    }
+    c.axial = a;
+    const double sigma = a.stress;
+    const bool bothSigns = !lengths[0].empty() && !lengths[1].empty();
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        std::vector<BendingResult> ofSign = lengths[i];
+        if (lengths[0].empty() && lengths[1].empty() && i == 0) {
+            BendingResult none;
+            none.allowance = AllowableBending(s, F, 1, 1, in.term, true);
+            ofSign.push_back(none);
+        }
+        if (ofSign.empty())
+            continue;
+        const QString sign = i == 0 ? Messages::PositiveMoment() : Messages::NegativeMoment();
+        // each formula at the length where it is largest
+        std::optional<CheckRow> first, second;
+        for (const BendingResult &b : ofSign) {
+            const double sb = b.stress, fb = b.allowance.fb;
+            const CheckRow one = compressed
+                ? row(CheckKey::CompressionBending, {}, sigma / fc + sb / fb,
+                    QStringLiteral("σc/fc + σb/fb = %1/%2 + %3/%4"), {sigma, fc, sb, fb})
+                : row(CheckKey::TensionBending, {}, (sigma + sb) / c.ft,
+                    QStringLiteral("(σt + σb)/ft = (%1 + %2)/%3"), {sigma, sb, c.ft});
+            const CheckRow two = compressed
+                ? row(CheckKey::CompressionEdge, {}, (sb - sigma) / c.ft,
+                    QStringLiteral("(σb − σc)/ft = (%1 − %2)/%3"), {sb, sigma, c.ft})
+                : row(CheckKey::TensionEdge, {}, (sb - sigma) / fb,
+                    QStringLiteral("(σb − σt)/fb = (%1 − %2)/%3"), {sb, sigma, fb});
+            if (!first || one.ratio > first->ratio)
+                first = one;
+            if (!second || two.ratio > second->ratio)
+                second = two;
+        }
+        first->name = named(
+            compressed ? Messages::CheckCompressionBending() : Messages::CheckTensionBending(),
+            sign, bothSigns);
+        second->name
+            = named(compressed ? Messages::CheckCompressionEdge() : Messages::CheckTensionEdge(),
+                sign, bothSigns);
+        c.rows.append(*first);
+        c.rows.append(*second);
+    }
+    if (compressed) {
+        CheckRow slender = row(
+            CheckKey::Slenderness, Messages::CheckSlenderness(), a.slenderness, a.slendernessLimit);
+        if (s.shape == CheckShape::Angle) {
+            slender.formula = QStringLiteral("λ = lk/iv = %1/%2");
+            slender.figures = {std::max(in.bucklingLengthX, in.bucklingLengthY), s.radiusY};
+        } else {
+            slender.formula = QStringLiteral("λ = max(lkx/ix, lky/iy) = max(%1/%2, %3/%4)");
+            slender.figures = {in.bucklingLengthX, s.radiusX, in.bucklingLengthY, s.radiusY};
+        }
+        c.rows.append(slender);
+    }
+}
+
 } // namespace
+
+QString WorkingText(const CheckRow &row, qint16 digits)
+{
+    QString text = row.formula;
+    for (const double figure : row.figures)
+        text = text.arg(RoundedText(figure, digits));
+    return text;
+}
 
 bool MemberCheck::passes() const
 {
@@ -102,8 +193,18 @@ MemberCheck CheckMember(const MemberCheckInput &in)
         if (!std::isfinite(d.deflection))
             return failed(Messages::OutOfRange());
     }
-    if (!std::isfinite(in.shear))
+    if (!std::isfinite(in.shear) || !std::isfinite(in.axialForce))
         return failed(Messages::OutOfRange());
+    const bool axial = in.axialForce != 0;
+    const bool compressed = in.axialForce > 0;
+    if (axial && !in.F)
+        return failed(Messages::AxialNeedsDesignStrength());
+    if (axial && !positive(s.area))
+        return failed(Messages::SectionArea());
+    if (compressed && !(positive(s.radiusX) && positive(s.radiusY)))
+        return failed(Messages::WeakAxisMissing());
+    if (compressed && !(positive(in.bucklingLengthX) && positive(in.bucklingLengthY)))
+        return failed(Messages::BucklingLengthMissing());
 
     MemberCheck c;
     c.allowableStress = in.F.has_value();
@@ -111,7 +212,9 @@ MemberCheck CheckMember(const MemberCheckInput &in)
     if (c.shearArea)
         c.shearStress = std::abs(in.shear) / *c.shearArea;
 
-    // Each sign's governing length: the largest σb/fb of its lengths.
+    // Each sign's governing length: the largest σb/fb of its lengths; every length of each sign
+    // for the rows of an axial force, whose largest may lie on another.
+    std::array<std::vector<BendingResult>, 2> lengths;
     for (const MomentSign sign : {MomentSign::Positive, MomentSign::Negative}) {
         std::optional<BendingResult> worst;
         for (const MomentDemand &m : in.moments) {
@@ -126,6 +229,7 @@ MemberCheck CheckMember(const MemberCheckInput &in)
                       .fb
                 : in.guaranteedStrength;
             b.ratio = b.stress / limit;
+            lengths[sign == MomentSign::Positive ? 0 : 1].push_back(b);
             if (!worst || b.ratio > worst->ratio)
                 worst = b;
         }
@@ -152,6 +256,8 @@ MemberCheck CheckMember(const MemberCheckInput &in)
                 ? row(CheckKey::Bending, Messages::CheckBending(), 0,
                     AllowableBending(s, *in.F, 1, 1, in.term, true).fb)
                 : row(CheckKey::Strength, Messages::CheckStrength(), 0, in.guaranteedStrength));
+    if (axial)
+        AppendAxialRows(c, in, lengths);
     if (c.allowableStress && c.shearStress)
         c.rows.append(row(CheckKey::Shear, Messages::CheckShear(), *c.shearStress, c.fs));
 

@@ -2,8 +2,10 @@
 
 #include "core/checks/allowable.h"
 #include "core/checks/bending.h"
+#include "core/checks/column.h"
 #include "core/checks/membersection.h"
 #include "core/checks/spans.h"
+#include "core/checks/widththickness.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +22,14 @@ enum class CheckKey {
     Deflection, // δ/l against 1/n, one row for each span and overhang
     Article1459, // δ/l against 1/250 (平成12年建設省告示第1459号), one row for each span
     Strength, // σb against the guaranteed strength of a material with no F
+    // With an axial force N (鋼構造許容応力度設計規準 6.1, 6.2), one row for each sign of the
+    // moment: under compression σc/fc + σb/fb ≤ 1 and (σb − σc)/ft ≤ 1, under tension
+    // (σt + σb)/ft ≤ 1 and (σb − σt)/fb ≤ 1.
+    CompressionBending,
+    CompressionEdge,
+    TensionBending,
+    TensionEdge,
+    Slenderness, // λ against 200 or 250 under compression (建築基準法施行令第65条)
 };
 
 struct CheckRow {
@@ -28,8 +38,15 @@ struct CheckRow {
     double value = 0; // σb or τ in N/mm², or δ/l
     double limit = 0; // in the value's unit
     double ratio = 0; // value / limit
+    // Its working where value over limit is not all of it: %1, %2, … in formula stand for figures
+    // in order (N/mm², mm), for WorkingText to fill with the digits of whoever shows it.
+    QString formula {};
+    QList<double> figures {};
     bool passes() const { return ratio <= 1.0; }
 };
+
+// The formula of a row with its figures rounded to so many decimals; empty for a row without.
+QString WorkingText(const CheckRow &row, qint16 digits);
 
 // A sagging moment puts the top flange in compression, a hogging one the bottom flange.
 enum class MomentSign { Positive, Negative };
@@ -69,6 +86,22 @@ struct MemberCheckInput {
     // The n of D/l ≤ 1/n under which 平成12年建設省告示第1459号 requires its check; nothing where
     // the notice has no row for the material.
     std::optional<double> article1459Depth;
+    // The axial force, N, compression positive, the same along the member; 0 for none.
+    double axialForce = 0;
+    // Under compression, the buckling lengths about the axis of bending and about the other, mm.
+    double bucklingLengthX = 0;
+    double bucklingLengthY = 0;
+    MemberRole role = MemberRole::Other;
+};
+
+// An axial force as checked.
+struct AxialResult {
+    double force = 0; // N, compression positive
+    double stress = 0; // σc or σt = |N|/A, N/mm²
+    // Under compression: λ, its limit, and fc of λ.
+    double slenderness = 0;
+    double slendernessLimit = 0;
+    std::optional<ColumnAllowance> allowance;
 };
 
 // One sign's governing length.
@@ -105,8 +138,9 @@ struct MemberCheck {
     double deflectionRatio = 0; // δ/l
     double limitRatio = 0; // its 1/n as n
     bool article1459Applies = false; // for some span
-    // Every bending row, Shear where there is an Aw, every Deflection row, Article1459 where it
-    // applies.
+    std::optional<AxialResult> axial; // where there is an axial force
+    // Every bending row; with an axial force, each sign's two rows of it and, under compression,
+    // Slenderness; Shear where there is an Aw, every Deflection row, Article1459 where it applies.
     QList<CheckRow> rows;
     bool ok() const { return message.isEmpty(); }
     bool passes() const;
@@ -119,8 +153,13 @@ struct BeamCheck {
     MemberCheckInput input; // as checked, the defaults put in
     bool typedF = false; // F as typed, not the material's
     MemberCheck check;
+    // The width-thickness ratios of a JIS size's plates, checked as 許容応力度 with an F.
+    std::optional<PlateCheck> plates;
     // What the check assumed or left to the designer, for the window and the sheet to state.
     QStringList notes;
+    // What it does not check for the section at all, for the sheet to print: the torsion, the
+    // local compression of a web, 保有耐力横補剛.
+    QStringList notChecked;
     // The combination checked, named where the beam has more than one; empty otherwise.
     QString combination;
 };

@@ -27,3 +27,10 @@ std::optional<double> GoverningThickness(const MemberSection &s)
     }
     return std::nullopt;
 }
+
+double SlendernessOf(const MemberSection &s, double lkx, double lky)
+{
+    if (s.shape == CheckShape::Angle)
+        return std::max(lkx, lky) / s.radiusY;
+    return std::max(lkx / s.radiusX, lky / s.radiusY);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sections.h"
+#include "core/shapes/family.h"
 
 #include <optional>
 
@@ -47,7 +48,18 @@ struct MemberSection {
     // A typed section's compression flange as the designer gives it; 0 where not given.
     double flangeArea = 0; // Af, mm²
     double teeRadius = 0; // i of the T, mm
+    // The radii of gyration under an axial compression, mm: √(I/A) about the axis of bending and
+    // √(Imin/A) about the smaller principal axis, which lies on the safe side of the other axis;
+    // 0 where unknown.
+    double radiusX = 0;
+    double radiusY = 0;
+    // The JIS size, whose plates the width-thickness ratios read; nothing for the other sections.
+    const Shapes::Size *size = nullptr;
 };
+
+// λ of a compression member: the larger of lkx/radiusX and lky/radiusY; an angle's, the larger
+// length over its smallest radius, about its principal axis v.
+double SlendernessOf(const MemberSection &section, double lkx, double lky);
 
 // The depth in the plane of bending, that 平12建告第1459号 compares with the span: H of an H or
 // channel on its strong axis, B on its weak axis; the leg of an angle in that plane.

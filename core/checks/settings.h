@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/checks/allowable.h"
+#include "core/checks/column.h"
 
 #include <optional>
 
@@ -29,6 +30,13 @@ struct CheckSettings {
     std::optional<double> flangeArea {};
     std::optional<double> teeRadius {};
     std::optional<double> thickness {};
+    // A member that carries an axial force is a column or another member, for the slenderness
+    // limit of 建築基準法施行令第65条.
+    MemberRole role = MemberRole::Other;
+    // The buckling lengths under an axial compression, about the axis of bending and about the
+    // other axis, mm; nothing: the member's length.
+    std::optional<double> lkx {};
+    std::optional<double> lky {};
 
     // The spacing of the braces of the top (or bottom) flange.
     std::optional<double> topSpacing() const { return lbTop ? lbTop : lb; }

@@ -191,6 +191,84 @@ std::vector<double> SplitAtYAxis(const Segment &segment)
     return crossings;
 }
 
+// A half-plane kept by a clip: x ≥ value, x ≤ value, y ≥ value or y ≤ value.
+enum class Keep { Right, Left, Above, Below };
+
+struct HalfPlane {
+    Keep keep;
+    double value;
+};
+
+// A quarter turn (or none, or a half) and a shift that take the half-plane kept onto x ≥ 0. Turns
+// keep the sense of every arc, so sweeps stay as they are.
+Point IntoFrame(Point p, HalfPlane h)
+{
+    switch (h.keep) {
+    case Keep::Right:
+        return {p.x - h.value, p.y};
+    case Keep::Left:
+        return {h.value - p.x, -p.y};
+    case Keep::Above:
+        return {p.y - h.value, -p.x};
+    case Keep::Below:
+        break;
+    }
+    return {h.value - p.y, p.x};
+}
+
+Point OutOfFrame(Point p, HalfPlane h)
+{
+    switch (h.keep) {
+    case Keep::Right:
+        return {p.x + h.value, p.y};
+    case Keep::Left:
+        return {h.value - p.x, -p.y};
+    case Keep::Above:
+        return {-p.y, p.x + h.value};
+    case Keep::Below:
+        break;
+    }
+    return {p.y, h.value - p.x};
+}
+
+Segment Mapped(const Segment &s, Point (*map)(Point, HalfPlane), HalfPlane h)
+{
+    return {map(s.from, h), map(s.to, h), map(s.centre, h), s.sweep};
+}
+
+// The part of a loop in the half-plane: its pieces there in order, each one's end joined to the
+// next one's start by a straight run along the line. Nothing where no piece lies there.
+std::optional<Loop> Clipped(const Loop &loop, HalfPlane h)
+{
+    std::vector<Segment> kept;
+    for (const Segment &edge : loop.segments()) {
+        const Segment segment = Mapped(edge, IntoFrame, h);
+        const std::vector<double> parameters = SplitAtYAxis(segment);
+        for (std::size_t i = 0; i + 1 < parameters.size(); ++i) {
+            // a piece on the line itself is kept: on either side it only runs back and forth
+            if (PointAt(segment, (parameters[i] + parameters[i + 1]) / 2).x >= 0)
+                kept.push_back(
+                    Mapped(Piece(segment, parameters[i], parameters[i + 1]), OutOfFrame, h));
+        }
+    }
+    if (kept.empty())
+        return std::nullopt;
+    Loop clipped(kept.front().from);
+    for (const Segment &piece : kept) {
+        clipped.lineTo(piece.from);
+        if (piece.isArc())
+            clipped.arcAround(piece.centre, piece.sweep);
+        else
+            clipped.lineTo(piece.to);
+    }
+    return clipped;
+}
+
+bool Overlap(const Extent &a, const Extent &b)
+{
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+
 // Ixy below this fraction of Ix + Iy is rounding: the axes are then principal, and Iu, Iv are
 // Ix and Iy exactly, as the tables of symmetric sections give them.
 constexpr double NegligibleProduct = 1e-12;
@@ -346,6 +424,36 @@ Extent ExtentOf(const Contour &contour)
         }
     }
     return extent;
+}
+
+Contour Without(const Contour &contour, const std::vector<Extent> &boxes)
+{
+    Contour region = contour;
+    for (const Extent &box : boxes) {
+        // Left of the box, right of it, and below and above it between its sides.
+        const std::vector<std::vector<HalfPlane>> around {{{Keep::Left, box.minX}},
+            {{Keep::Right, box.maxX}},
+            {{Keep::Right, box.minX}, {Keep::Left, box.maxX}, {Keep::Below, box.minY}},
+            {{Keep::Right, box.minX}, {Keep::Left, box.maxX}, {Keep::Above, box.maxY}}};
+        Contour next;
+        for (const Loop &loop : region) {
+            if (!Overlap(ExtentOf({loop}), box)) {
+                next.push_back(loop);
+                continue;
+            }
+            for (const std::vector<HalfPlane> &part : around) {
+                std::optional<Loop> piece = loop;
+                for (const HalfPlane &h : part) {
+                    if (piece)
+                        piece = Clipped(*piece, h);
+                }
+                if (piece)
+                    next.push_back(*piece);
+            }
+        }
+        region = std::move(next);
+    }
+    return region;
 }
 
 std::optional<Properties> PropertiesOf(const Contour &contour)

@@ -71,6 +71,14 @@ struct Extent {
 // The bounding box of the region, arcs' extreme points included.
 Extent ExtentOf(const Contour &contour);
 
+// The region with every box left out, as loops whose properties PropertiesOf integrates as it does
+// any region's. Each loop is clipped to the four parts of the plane around a box (the Sutherland–
+// Hodgman way, arcs split where they cross), so that a clipped loop may run back and forth along
+// a cut line: such runs add nothing to an integral, and their corners lie between points of the
+// region's boundary, which keeps ExtentOf and the farthest fibre true. A loop clear of a box is
+// kept as it is.
+Contour Without(const Contour &contour, const std::vector<Extent> &boxes);
+
 // Properties of the region; second moments about axes through the centroid parallel to x and y.
 struct Properties {
     double area = 0.0;

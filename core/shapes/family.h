@@ -17,6 +17,36 @@ struct DimensionMark {
     Point to;
 };
 
+// How a plate of a section is held along its edges, which sets its limit of width over thickness
+// (鋼構造許容応力度設計規準 8 板要素の幅厚比).
+enum class PlateSupport {
+    OneEdge, // held along one edge, the other free: an H's or a channel's flange outstand, a lip
+    AngleLeg, // a leg of an angle, free at its toe
+    TwoEdges, // held along both edges: a web, a wall of a box, a lip channel's flange
+    PipeWall, // the wall of a round tube: D over t
+};
+
+// Where a plate lies: the line through the middle of its thickness from root, its held edge (either
+// edge of a plate held at both), to end, along x or along y.
+struct PlatePlace {
+    Point root;
+    Point end;
+};
+
+// A plate as the width-thickness ratio reads it: its width b (d, D) and thickness t as the 規準
+// measures them, and every place the section has it.
+struct Plate {
+    // "フランジ", "ウェブ", "辺", "リップ": a key (QT_TRANSLATE_NOOP "Choices"), shown through
+    // ChoiceLabel
+    QString name;
+    PlateSupport support = PlateSupport::OneEdge;
+    // The ratio in the dimensions' symbols, "(B/2)/t2", "(H − 2t2)/t1": never translated.
+    QString measure;
+    double width = 0; // b, mm
+    double thickness = 0; // t, mm
+    std::vector<PlatePlace> places;
+};
+
 // One family of sections: what its sizes are made of and the shape they describe. Adding a
 // family is one more of these. Z needs nothing of its own: it comes from the contour's
 // farthest fibre, which the integrator finds for any shape.
@@ -38,6 +68,10 @@ public:
     // centre of a symmetric section). Nothing for dimensions that make no such shape.
     virtual std::optional<Contour> contour(const std::vector<double> &dimensions) const = 0;
     virtual std::vector<DimensionMark> marks(const std::vector<double> &dimensions) const = 0;
+    // Its plates, each once with every place the section has it.
+    virtual std::vector<Plate> plates(const std::vector<double> &dimensions) const = 0;
+    // A light gauge section (JIS G 3350), for which 軽鋼構造 has rules of its own.
+    virtual bool lightGauge() const { return false; }
     // Whether mirroring y (or x) maps the section onto itself, which puts the centroid on that
     // axis exactly.
     virtual bool symmetricInY() const = 0;

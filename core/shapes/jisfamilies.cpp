@@ -11,6 +11,18 @@ namespace {
 
 const QString G3192 = QStringLiteral("JIS G 3192");
 
+const QString Flange = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "フランジ"));
+const QString Web = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "ウェブ"));
+const QString Side = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "辺"));
+const QString Lip = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "リップ"));
+const QString Wall = QStringLiteral(QT_TRANSLATE_NOOP("Choices", "管壁"));
+
+// The places of a plate that lies along x at the heights ±y, from x = root to x = end.
+std::vector<PlatePlace> AtHeights(double y, double root, double end)
+{
+    return {{{root, y}, {end, y}}, {{root, -y}, {end, -y}}};
+}
+
 // H×B×t1×t2 with four root fillets of radius r; centred.
 class HSectionFamily : public Family {
 public:
@@ -38,6 +50,20 @@ public:
         const double h = d[0] / 2, b = d[1] / 2, w = d[2] / 2, t2 = d[3];
         return {{"H", {-b, -h}, {-b, h}}, {"B", {-b, h}, {b, h}}, {"t1", {-w, 0}, {w, 0}},
             {"t2", {b, h - t2}, {b, h}}};
+    }
+
+    // b = B/2 and d = H − 2t2, as makers' tables take them ("幅厚比のとり方 フランジ B/2t2 ウェブ
+    // (H−2t2)/t1", ヤマトスチール「ヤマトスチールの形鋼」, vdocuments.pub): both flanges' four
+    // outstands from the web's middle, and the web between the flanges' inner faces, fillets in.
+    std::vector<Plate> plates(const std::vector<double> &d) const override
+    {
+        const double h = d[0] / 2, b = d[1] / 2, t1 = d[2], t2 = d[3];
+        std::vector<PlatePlace> outstands = AtHeights(h - t2 / 2, 0, b);
+        const std::vector<PlatePlace> left = AtHeights(h - t2 / 2, 0, -b);
+        outstands.insert(outstands.end(), left.begin(), left.end());
+        return {{Flange, PlateSupport::OneEdge, QStringLiteral("(B/2)/t2"), b, t2, outstands},
+            {Web, PlateSupport::TwoEdges, QStringLiteral("(H − 2t2)/t1"), d[0] - 2 * t2, t1,
+                {{{0, -h + t2}, {0, h - t2}}}}};
     }
 };
 
@@ -76,6 +102,18 @@ public:
         return {{"H", {0, -h}, {0, h}}, {"B", {0, h}, {b, h}}, {"t1", {0, 0}, {t1, 0}},
             {"t2", {middle, h - t2}, {middle, h}}};
     }
+
+    // Taken as the H's, the flange from the back of the web: b = B over t2 (the thickness the
+    // standard gives, halfway along the flange), d = H − 2t2 over t1. No table of the 規準's own
+    // measure for a channel was found; B is wider than the outstand B − t1, the safe side.
+    std::vector<Plate> plates(const std::vector<double> &d) const override
+    {
+        const double h = d[0] / 2, b = d[1], t1 = d[2], t2 = d[3];
+        return {{Flange, PlateSupport::OneEdge, QStringLiteral("B/t2"), b, t2,
+                    AtHeights(h - t2 / 2, 0, b)},
+            {Web, PlateSupport::TwoEdges, QStringLiteral("(H − 2t2)/t1"), d[0] - 2 * t2, t1,
+                {{{t1 / 2, -h + t2}, {t1 / 2, h - t2}}}}};
+    }
 };
 
 // A×B×t, the heel at the origin, leg A up the y axis and leg B along x; root fillet r1 and toe
@@ -112,6 +150,17 @@ public:
     {
         const double a = d[0], b = d[1], t = d[2];
         return {{"A", {0, 0}, {0, a}}, {"B", {0, 0}, {b, 0}}, {"t", {b, 0}, {b, t}}};
+    }
+
+    // Each leg whole, from the heel: b = A and B over t. No table of the 規準's own measure for an
+    // angle was found; the whole leg is wider than its part clear of the other leg, the safe side.
+    std::vector<Plate> plates(const std::vector<double> &d) const override
+    {
+        const double a = d[0], b = d[1], t = d[2];
+        return {
+            {Side, PlateSupport::AngleLeg, QStringLiteral("A/t"), a, t, {{{t / 2, 0}, {t / 2, a}}}},
+            {Side, PlateSupport::AngleLeg, QStringLiteral("B/t"), b, t,
+                {{{0, t / 2}, {b, t / 2}}}}};
     }
 
 private:
@@ -153,6 +202,18 @@ public:
         const double h = d[0] / 2, b = d[1] / 2, t = d[2];
         return {{"A", {-b, -h}, {-b, h}}, {"B", {-b, h}, {b, h}}, {"t", {b - t, 0}, {b, 0}}};
     }
+
+    // Each wall by the tube's outer size, b = A or B over t, as tube tables list the ratio
+    // (北島設計「角形鋼管 断面性能表」, kitajima-sekkei.co.jp/KAKU.htm: 200×200×6 gives 33.3).
+    // Wider than the flat part between the corners, the safe side.
+    std::vector<Plate> plates(const std::vector<double> &d) const override
+    {
+        const double h = d[0] / 2, b = d[1] / 2, t = d[2];
+        return {{Side, PlateSupport::TwoEdges, QStringLiteral("A/t"), d[0], t,
+                    {{{b - t / 2, -h}, {b - t / 2, h}}, {{-b + t / 2, -h}, {-b + t / 2, h}}}},
+            {Side, PlateSupport::TwoEdges, QStringLiteral("B/t"), d[1], t,
+                AtHeights(h - t / 2, -b, b)}};
+    }
 };
 
 // D×t, the exact annulus, centred.
@@ -178,6 +239,11 @@ public:
     {
         const double r = d[0] / 2, t = d[1];
         return {{"D", {-r, 0}, {r, 0}}, {"t", {0, r - t}, {0, r}}};
+    }
+
+    std::vector<Plate> plates(const std::vector<double> &d) const override
+    {
+        return {{Wall, PlateSupport::PipeWall, QStringLiteral("D/t"), d[0], d[1], {}}};
     }
 };
 
@@ -214,6 +280,22 @@ public:
         const double h = d[0] / 2, a = d[1], c = d[2], t = d[3];
         return {{"H", {0, -h}, {0, h}}, {"A", {0, h}, {a, h}}, {"C", {a, h - c}, {a, h}},
             {"t", {0, 0}, {t, 0}}};
+    }
+
+    bool lightGauge() const override { return true; }
+
+    // The web, the flanges held by the web and the lips, and the lips, each by its outer size: H, A
+    // and C over t. No source of 軽鋼構造's own measures was found; the outer sizes are the widest,
+    // the safe side.
+    std::vector<Plate> plates(const std::vector<double> &d) const override
+    {
+        const double h = d[0] / 2, a = d[1], c = d[2], t = d[3];
+        return {{Web, PlateSupport::TwoEdges, QStringLiteral("H/t"), d[0], t,
+                    {{{t / 2, -h}, {t / 2, h}}}},
+            {Flange, PlateSupport::TwoEdges, QStringLiteral("A/t"), a, t,
+                AtHeights(h - t / 2, 0, a)},
+            {Lip, PlateSupport::OneEdge, QStringLiteral("C/t"), c, t,
+                {{{a - t / 2, h}, {a - t / 2, h - c}}, {{a - t / 2, -h}, {a - t / 2, -h + c}}}}};
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,6 +42,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <QXYSeries>
 #include <QtTest>
@@ -287,6 +289,62 @@ private slots:
             ratios << shown(row.ratio);
         QCOMPARE(texts(TwoSpanRatios), ratios);
         QCOMPARE(verdict(), VerdictText(c.rows, analysis.digits));
+    }
+
+    // An axial load typed into the table of the H on two spans is checked with the bending, and
+    // the member's role sets its slenderness limit; undone, the beam is checked as before. The
+    // member is 6000 mm long, its buckling lengths that by default: λ = 6000/iy = 6000/22.3914 =
+    // 267.960 (iy from the contour with its fillets, √(1337139/2666.938)), beyond Λ = 119.840, so
+    // fc = 0.277·235/(267.960/119.840)² = 13.020 N/mm²; σc = 50000/2666.938 = 18.748. Against
+    // 250 for a member other than a column λ/250 = 1.072, against 200 for a column 1.340.
+    void axialLoadTypedAndUndone()
+    {
+        show(Shown::TwoSpanH);
+        // the window itself active again, its file dialog gone, for the table's editors
+        analysisWindow()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), analysisWindow());
+        auto *role = Control<QComboBox>(analysisWindow(), "ComboRole");
+        QVERIFY(!role->isVisible()); // nothing to set for a beam without an axial force
+        auto *loads = Control<QTableView>(analysisWindow(), "TableLoads");
+        const int steps = analysisWindow()->findChild<QUndoStack *>()->index();
+        Drive::click(Control<QPushButton>(analysisWindow(), "CommandAddLoad"));
+        const int row = loads->model()->rowCount() - 1;
+        Drive::editCell(loads, row, 0, QStringLiteral("軸力"));
+        QCOMPARE(loads->model()->index(row, 1).data().toString(), QString()); // at no x
+        Drive::editCell(loads, row, 3, QStringLiteral("50kN"), QStringLiteral("50000"));
+        QVERIFY(role->isVisible());
+        QCOMPARE(role->currentText(), QStringLiteral("その他"));
+        QCOMPARE(analysisBox("座屈長さ lkx")->placeholderText(), QStringLiteral("部材長さ"));
+        QCOMPARE(texts({"軸力 N", "軸力 σc", "軸力 fc", "細長比 λ", "細長比 検定比"}),
+            (QStringList {"50000", "18.748", "13.02", "267.96", "1.072"}));
+        const auto keys = [this] {
+            QList<CheckKey> keys;
+            const frmAnalysis *window = analysisWindow();
+            for (const CheckRow &row :
+                AnalyseBeam(*window->record(), window->settings()).member.check.rows)
+                keys << row.key;
+            return keys;
+        };
+        QVERIFY(keys().contains(CheckKey::CompressionBending));
+        QVERIFY(keys().contains(CheckKey::CompressionEdge));
+
+        Drive::pick(role, QStringLiteral("柱"));
+        QCOMPARE(analysisWindow()->settings().check.role, MemberRole::Column);
+        QCOMPARE(texts({"細長比 検定比"}), QStringList {"1.34"});
+        Drive::type(analysisBox("座屈長さ lky"), QStringLiteral("2000"));
+        // λ = max(6000/82.283, 2000/22.3914) = 89.320, 89.320/200 = 0.447
+        QCOMPARE(texts({"細長比 λ", "細長比 検定比"}), (QStringList {"89.32", "0.447"}));
+
+        // 編集 > 元に戻す, once for each step: the row added, its kind and its value
+        auto *undo = analysisWindow()->findChild<QAction *>(QStringLiteral("UndoEdit"));
+        const QUndoStack *stack = analysisWindow()->findChild<QUndoStack *>();
+        for (int i = stack->index(); i > steps; --i)
+            undo->trigger();
+        QCOMPARE(stack->index(), steps);
+        QCOMPARE(loads->model()->rowCount(), row);
+        QVERIFY(!keys().contains(CheckKey::CompressionBending));
+        QVERIFY(!role->isVisible());
+        QCOMPARE(texts(TwoSpanRatios), TwoSpanValues);
     }
 
     void summaryOfTwoSpans_data()

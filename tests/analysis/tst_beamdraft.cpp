@@ -11,7 +11,8 @@ namespace {
 
 // 6000 mm on three pins; in G a 亀甲 floor load over the whole length, 2000 N/m² over a width of
 // 1500 mm rising over 1000 mm (three line loads of 3 N/mm at most), and a point load; in P
-// 事務室 for a floor, in S the snow of 30 cm on a 20° roof; typed combinations and 交互荷重.
+// 事務室 for a floor, in S the snow of 30 cm on a 20° roof; typed combinations and 交互荷重; an
+// axial compression in G and a tension in P.
 Beam Frame()
 {
     return {6000, 205000, 1.8e7, {Pin(0), Pin(3000), Pin(6000)}, {}};
@@ -29,6 +30,7 @@ CaseLoads Loading()
         0, 6000, 2000, 0, std::nullopt, SnowInput {30, 20, 20}, AreaDistribution::Uniform, 0};
     loading.loads = {{floor, DeadCaseName}, {PointLoad {1000, 4500}, DeadCaseName},
         {office, QStringLiteral("P")}, {snow, QStringLiteral("S")}};
+    loading.axialLoads = {{50000, DeadCaseName}, {-12500, QStringLiteral("P")}};
     loading.region = SnowRegion::HeavySnow;
     loading.combinations = std::vector<Combination> {
         {QStringLiteral("長期"), LoadTerm::Long, {{DeadCaseName, 1}, {QStringLiteral("P"), 1}}},
@@ -58,12 +60,18 @@ private slots:
         const BeamDraft draft = DraftOf(Frame(), Loading());
         QCOMPARE(draft.loads[2].kind, LoadKind::Area);
         QCOMPARE(draft.loads[3].loadCase, QStringLiteral("S"));
+        // the axial loads after the others, at no x
+        QCOMPARE(draft.loads.size(), 6u);
+        QCOMPARE(draft.loads[4].kind, LoadKind::Axial);
+        QCOMPARE(draft.loads[5].loadCase, QStringLiteral("P"));
+        QCOMPARE(draft.loads[5].value, QStringLiteral("-12500"));
+        QVERIFY(draft.loads[4].x.isEmpty());
         const DraftBeam read = ReadDraft(draft);
         QVERIFY(!read.fault);
         QCOMPARE(read.loading, Loading());
         QCOMPARE(read.beam, LoadedBeam(Frame(), Loading()));
         QCOMPARE(read.beam.loads.size(), 6u); // the 亀甲 in three parts
-        QCOMPARE(read.rows.loads.size(), 4u); // one for each row
+        QCOMPARE(read.rows.loads.size(), 4u); // one for each row but the axial ones
     }
 
     // The main window's self weight is a dead load marked as such, and comes back by its name.
@@ -118,6 +126,17 @@ private slots:
         QTest::newRow("letters where a width goes")
             << Change([](BeamDraft &d) { d.loads[2].width = QStringLiteral("mm"); })
             << DraftFault(LoadingFault {Part::Width, 2, Messages::NotNumber()});
+        // an axial row is no line load: the rows behind it keep their own numbers
+        QTest::newRow("a load behind an axial row off the beam") << Change([](BeamDraft &d) {
+            d.loads.insert(d.loads.begin(), d.loads[4]);
+            d.loads[2].x = QStringLiteral("7000");
+        }) << DraftFault(BeamFault {BeamField::LoadPosition, 2, Messages::OutsideBeam()});
+        QTest::newRow("axial force not a number")
+            << Change([](BeamDraft &d) { d.loads[5].value = QStringLiteral("x"); })
+            << DraftFault(BeamFault {BeamField::LoadValue, 5, Messages::NotNumber()});
+        QTest::newRow("axial load of a case not listed")
+            << Change([](BeamDraft &d) { d.loads[4].loadCase = QStringLiteral("W"); })
+            << DraftFault(LoadingFault {Part::LoadCase, 4, Messages::UnknownCase().arg("W")});
         QTest::newRow("two cases of a name")
             << Change([](BeamDraft &d) { d.cases[2].name = QStringLiteral("P"); })
             << DraftFault(LoadingFault {Part::Case, 2, Messages::CaseNameTaken().arg("P")});

@@ -168,20 +168,23 @@ private slots:
         QTest::addColumn<QStringList>("texts");
 
         // the core's units; w = 4.74 kg/m · 9.8 / 1000 = 0.046452 N/mm to 3 decimals
-        QTest::newRow("N-mm") << UnitSystem::NewtonMillimetre << "値 P [N] / M [N·mm] / w₁ [N/mm]"
+        QTest::newRow("N-mm") << UnitSystem::NewtonMillimetre
+                              << "値 P [N] / M [N·mm] / w₁ [N/mm] / N [N]"
                               << "位置 x [mm]"
                               << QStringList {"10000", "0.046", "1000", "1000", "20000"};
         // 0.046452 N/mm = 0.046452 kN/m; I = 20000 mm⁴ = 2 cm⁴
-        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre << "値 P [kN] / M [kN·m] / w₁ [kN/m]"
+        QTest::newRow("kN-m") << UnitSystem::KilonewtonMetre
+                              << "値 P [kN] / M [kN·m] / w₁ [kN/m] / N [kN]"
                               << "位置 x [mm]" << QStringList {"10", "0.046", "1000", "1000", "2"};
         // 10000 / 9.80665 = 1019.7162 kgf; 46.452 N/m / 9.80665 = 4.7368 kgf/m; 1000 mm = 100 cm
         QTest::newRow("kgf-cm") << UnitSystem::KilogramForceCentimetre
-                                << "値 P [kgf] / M [kgf·cm] / w₁ [kgf/m]"
+                                << "値 P [kgf] / M [kgf·cm] / w₁ [kgf/m] / N [kgf]"
                                 << "位置 x [cm]"
                                 << QStringList {"1019.716", "4.737", "100", "100", "2"};
         // 10000 / 4448.2216 = 2.24809 kip; 46.452 N/m · 0.3048 / 4448.2216 = 0.00318 kip/ft;
         // 1000 / 25.4 = 39.3701 in; 20000 / 25.4⁴ = 20000 / 416231.43 = 0.04805 in⁴
-        QTest::newRow("kip-in") << UnitSystem::KipInch << "値 P [kip] / M [kip·ft] / w₁ [kip/ft]"
+        QTest::newRow("kip-in") << UnitSystem::KipInch
+                                << "値 P [kip] / M [kip·ft] / w₁ [kip/ft] / N [kip]"
                                 << "位置 x [in]"
                                 << QStringList {"2.248", "0.003", "39.37", "39.37", "0.048"};
     }
@@ -289,7 +292,7 @@ private slots:
         QVERIFY(UseLanguage(Language::Japanese));
         QCoreApplication::processEvents();
         QCOMPARE(texts,
-            QStringList({"x [mm]", "Value P [N] / M [N·mm] / w₁ [N/mm]", "Self weight",
+            QStringList({"x [mm]", "Value P [N] / M [N·mm] / w₁ [N/mm] / N [N]", "Self weight",
                 "Point load", "Fixed", "Add support (Ins)"}));
         QVERIFY2(fault.startsWith(QStringLiteral("Loads, row 1, x / x₁: ")), qPrintable(fault));
         QCOMPARE(cell(false, 0, 0), QStringLiteral("集中荷重"));

@@ -41,6 +41,10 @@ private slots:
     void solveChecks();
     void solveSpansAndSigns();
     void solveCombinations();
+    void solveAxialForce_data();
+    void solveAxialForce();
+    void solveEffectiveSection();
+    void solveAxialForceOfCombinations();
     void solveRefused_data();
     void solveRefused();
     void sheet();
@@ -540,6 +544,176 @@ void TestCommandLine::solveCombinations()
     QCOMPARE(one["combinations"][0]["name"].toString(), QStringLiteral("長期"));
     QCOMPARE(one["combinations"][0]["reactions"].toArray(), one["reactions"].toArray());
     QCOMPARE(one["governing"]["name"].toString(), QStringLiteral("長期"));
+}
+
+namespace {
+
+// H-200×100×5.5×8 in SS400 over pins 6000 mm apart under w = 2 N/mm, its compression flange
+// braced along its length, with an axial force and the check's settings given.
+QByteArray AxialBeam(double force, const QByteArray &check)
+{
+    return R"({"format": "sorvek-beam", "version": 1, "length": 6000, "E": 205000,
+        "section": "H-200×100×5.5×8", "material": "一般構造用鋼SS400",
+        "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+                     {"x": 6000, "vertical": "fixed", "rotation": "free"}],
+        "loads": [{"type": "distributed", "from": 0, "to": 6000, "start": 2, "end": 2},
+                  {"type": "axial", "force": )"
+        + QByteArray::number(force, 'g', 17) + R"(}], "check": )" + check + "}";
+}
+
+bool Near(double value, double expected, double relative = 1e-6)
+{
+    return std::abs(value - expected) <= relative * std::abs(expected);
+}
+
+} // namespace
+
+// The axial force of the braced H, checked by 平13国交告第1024号 and 鋼構造許容応力度設計規準
+// 6.1, 6.2. The section from its contour with the four fillets of r 8 (JIS G 3192): A = 2·100·8
+// + 184·5.5 + 4·(1 − π/4)·8² = 2666.938 mm², Ix = 1.8056554e7, Iy = 1337139 mm⁴, ix = 82.283,
+// iy = 22.3914 mm, Zx = Ix/100 = 180565.5 mm³. M = w·L²/8 = 9e6 N·mm, σb = 49.8434; braced, fb =
+// ft = 235/1.5 = 156.667. Λ = 1500/√(235/1.5) = 119.840.
+//   compression 50 kN, lky 2000: λ = max(6000/82.283, 2000/22.3914) = max(72.92, 89.320) =
+//     89.320 ≤ Λ; (λ/Λ)² = 0.555508, ν = 3/2 + (2/3)·0.555508 = 1.870339, fc = 235·(1 −
+//     0.4·0.555508)/1.870339 = 97.7268; σc = 50000/2666.938 = 18.74809; σc/fc + σb/fb = 0.191842
+//     + 0.318149 = 0.509991, (σb − σc)/ft = 0.198481; λ ≤ 250, the limit of 令第65条 for a member
+//     other than a column;
+//   a column of lk 6000 both ways: λ = 6000/22.3914 = 267.960 > Λ, fc = 0.277·235/(267.960/
+//     119.840)² = 0.277·235/4.999574 = 13.02011, σc/fc + σb/fb = 1.439934 + 0.318149 = 1.758083;
+//     λ beyond 200, the limit for a column;
+//   tension 50 kN: σt = 18.74809 against ft, (σt + σb)/ft = 0.437818, (σb − σt)/fb = 0.198481, no
+//     slenderness.
+// The plates under compression: the flange (B/2)/t2 = 6.25 against 0.53·√(205000/235) = 15.6538,
+// the web (H − 2t2)/t1 = 184/5.5 = 33.4545 against 1.6·√(205000/235) = 47.2567.
+void TestCommandLine::solveAxialForce_data()
+{
+    QTest::addColumn<double>("force");
+    QTest::addColumn<QByteArray>("check");
+    QTest::addColumn<QString>("allowableKey");
+    QTest::addColumn<double>("allowable");
+    QTest::addColumn<double>("combined");
+    QTest::addColumn<double>("other");
+    QTest::addColumn<double>("slenderness"); // 0: none printed
+    QTest::addColumn<double>("slendernessLimit");
+
+    QTest::newRow("compression, lky 2000")
+        << 50000.0 << QByteArray(R"({"flangeBraced": true, "lk_y": 2000})") << "fc_Nmm2" << 97.7268
+        << 0.509991 << 0.198481 << 89.3199 << 250.0;
+    QTest::newRow("a column beyond Λ")
+        << 50000.0 << QByteArray(R"({"flangeBraced": true, "role": "column"})") << "fc_Nmm2"
+        << 13.02011 << 1.758083 << 0.198481 << 267.9597 << 200.0;
+    QTest::newRow("tension") << -50000.0 << QByteArray(R"({"flangeBraced": true})") << "ft_Nmm2"
+                             << 235 / 1.5 << 0.437818 << 0.198481 << 0.0 << 0.0;
+}
+
+void TestCommandLine::solveAxialForce()
+{
+    QFETCH(double, force);
+    QFETCH(QByteArray, check);
+    QFETCH(QString, allowableKey);
+    QFETCH(double, allowable);
+    QFETCH(double, combined);
+    QFETCH(double, other);
+    QFETCH(double, slenderness);
+    QFETCH(double, slendernessLimit);
+
+    QTemporaryDir folder;
+    const Run run = Sorvek({"--solve", Written(folder, AxialBeam(force, check))});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject c = QJsonDocument::fromJson(run.out).object()["check"].toObject();
+    const QJsonObject axial = c["axial"].toObject();
+    QCOMPARE(axial["N_N"].toDouble(), force);
+    QVERIFY(Near(axial["sigma_Nmm2"].toDouble(), 18.74809));
+    QVERIFY2(Near(axial[allowableKey].toDouble(), allowable), qPrintable(allowableKey));
+    QCOMPARE(axial.contains(QStringLiteral("fc_Nmm2")), force > 0);
+    QCOMPARE(axial.contains(QStringLiteral("ft_Nmm2")), force < 0);
+    QVERIFY(Near(axial["ratio_combined"].toDouble(), combined));
+    QVERIFY(Near(axial["ratio_other"].toDouble(), other, 1e-5));
+    QCOMPARE(c.contains(QStringLiteral("slenderness")), slenderness > 0);
+    if (slenderness > 0) {
+        const QJsonObject lambda = c["slenderness"].toObject();
+        QVERIFY(Near(lambda["lambda"].toDouble(), slenderness));
+        QCOMPARE(lambda["limit"].toDouble(), slendernessLimit);
+        QCOMPARE(lambda["ok"].toBool(), slenderness <= slendernessLimit);
+    }
+    QCOMPARE(c["verdict_ok"].toBool(), combined <= 1 && slenderness <= slendernessLimit);
+    // a JIS size's plates, each within its limit: no effective section
+    QJsonObject plates;
+    for (const QJsonValue &plate : c["width_thickness"].toArray())
+        plates.insert(plate["plate"].toString(), plate);
+    QCOMPARE(plates.size(), 2);
+    const auto plate = [&plates](const char *name, const char *key) {
+        return plates.value(QString::fromUtf8(name)).toObject().value(QLatin1String(key));
+    };
+    QCOMPARE(plate("フランジ", "ratio").toDouble(), 6.25);
+    QVERIFY(Near(plate("フランジ", "limit").toDouble(), 15.6538, 1e-5));
+    QVERIFY(Near(plate("ウェブ", "ratio").toDouble(), 184 / 5.5));
+    if (force > 0)
+        QVERIFY(Near(plate("ウェブ", "limit").toDouble(), 47.2567, 1e-5));
+    QVERIFY(plate("ウェブ", "ok").toBool());
+    QVERIFY(!c.contains(QStringLiteral("effective")));
+
+    // the earlier fields as they were, the new ones after them all
+    const QByteArray text = run.out.mid(run.out.indexOf("\"check\""));
+    const qsizetype first = text.indexOf("\"width_thickness\"");
+    QVERIFY(first > 0);
+    for (const char *key : {"F_Nmm2", "ft_Nmm2", "fb_Nmm2", "spans", "bending", "verdict_ok"})
+        QVERIFY2(text.indexOf('"' + QByteArray(key) + '"') < first, key);
+    QVERIFY(text.indexOf("\"axial\"") > first);
+}
+
+// A web beyond its limit under compression: H-600×200×11×17 (r 13), A = 2·200·17 + 566·11 +
+// 4·(1 − π/4)·13² = 13171.07 mm²; the web 566/11 = 51.4545 against 1.6·√(205000/235) = 47.2567,
+// so 566 − 47.2567·11 = 46.1768 mm of it is left out at its middle, on the axis of bending: A =
+// 13171.07 − 46.1768·11 = 12663.13 mm², I = Ix − 11·46.1768³/12 = Ix − 90257.4, Z = I/300.
+void TestCommandLine::solveEffectiveSection()
+{
+    QTemporaryDir folder;
+    QByteArray text = AxialBeam(50000, R"({"flangeBraced": true})");
+    text.replace("H-200×100×5.5×8", "H-600×200×11×17");
+    const Run run = Sorvek({"--solve", Written(folder, text)});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject c = QJsonDocument::fromJson(run.out).object()["check"].toObject();
+    const QJsonArray plates = c["width_thickness"].toArray();
+    const auto web = std::ranges::find_if(
+        plates, [](const QJsonValue &p) { return p["plate"].toString() == "ウェブ"; });
+    QVERIFY(web != plates.end());
+    QVERIFY(Near(web->toObject().value("ratio").toDouble(), 566 / 11.0));
+    QVERIFY(!web->toObject().value("ok").toBool());
+    const double Ix = SectionOf("H-600×200×11×17")["Ix_mm4"].toDouble();
+    const QJsonObject effective = c["effective"].toObject();
+    QVERIFY(Near(effective["A_mm2"].toDouble(), 12663.13));
+    QVERIFY(Near(effective["I_mm4"].toDouble(), Ix - 90257.4, 1e-9));
+    QVERIFY(Near(effective["Z_mm3"].toDouble(), (Ix - 90257.4) / 300, 1e-9));
+    // σc on the effective area
+    QVERIFY(Near(c["axial"]["sigma_Nmm2"].toDouble(), 50000 / 12663.13));
+}
+
+// Axial loads of two cases, each in a combination by its factor: G 30 kN and P 20 kN, 長期
+// G + P = 50 kN and the designer's 1.2·G + 1.6·P = 36 + 32 = 68 kN; a combination without P
+// takes G alone.
+void TestCommandLine::solveAxialForceOfCombinations()
+{
+    QTemporaryDir folder;
+    QByteArray text = AxialBeam(30000, R"({"flangeBraced": true, "lk_y": 2000},
+        "cases": [{"name": "G", "kind": "dead"}, {"name": "P", "kind": "live"}],
+        "combinations": [{"name": "長期", "term": "long", "factors": {"G": 1, "P": 1}},
+            {"name": "係数", "term": "short", "factors": {"G": 1.2, "P": 1.6}},
+            {"name": "固定のみ", "term": "long", "factors": {"G": 1}}])");
+    text.replace(R"("force": 30000})", R"("force": 30000},
+        {"type": "axial", "force": 20000, "case": "P"})");
+    const Run run = Sorvek({"--solve", Written(folder, text)});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray combinations
+        = QJsonDocument::fromJson(run.out).object()["combinations"].toArray();
+    QCOMPARE(combinations.size(), 3);
+    const double forces[] {50000, 68000, 30000};
+    for (qsizetype i = 0; i < combinations.size(); ++i)
+        QVERIFY2(Near(combinations[i]["check"]["axial"]["N_N"].toDouble(), forces[i], 1e-12),
+            qPrintable(combinations[i]["name"].toString()));
+    // 長期 is the compression of the first worked case
+    QVERIFY(Near(combinations[0]["check"]["axial"]["fc_Nmm2"].toDouble(), 97.7268));
 }
 
 void TestCommandLine::solveRefused_data()

@@ -1,6 +1,7 @@
 #include "core/checks/beamcheck.h"
 #include "core/choices.h"
 #include "core/messages.h"
+#include "core/numbertext.h"
 #include "tests/common/membersections.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@ Q_DECLARE_METATYPE(Beam)
 Q_DECLARE_METATYPE(SectionResult)
 Q_DECLARE_METATYPE(CheckShape)
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(BendingAxis)
 
 // The member check of a solved beam: the largest values, the defaults and C from the moments.
 class TestBeamCheck : public QObject {
@@ -32,6 +34,10 @@ private slots:
     void materialRules();
     void sectionsOfTheDialogs_data();
     void sectionsOfTheDialogs();
+    void effectiveSection();
+    void axialForce();
+    void notChecked_data();
+    void notChecked();
 };
 
 namespace {
@@ -514,6 +520,136 @@ void TestBeamCheck::sectionsOfTheDialogs()
     QTEST(s.depth, "depth");
     QTEST(s.webThickness, "wall");
     QCOMPARE(GoverningThickness(s), thickness);
+}
+
+// □-300×300×4.5 of STKR400 (F 235) over 6000 mm with 10 kN at its middle: its top and bottom
+// walls exceed 1.6√(E/F) (tst_widththickness works the effective section: A 4480.746 mm², Z
+// 394035.0 mm³ against the whole 508449). M = PL/4 = 15e6 N·mm, σb = 15e6/394035.0 = 38.0677
+// N/mm² (29.501 on the whole section); the deflection stays the whole section's, PL³/(48EI).
+// H-200×100×5.5×8's plates fit, and it is checked as ever.
+void TestBeamCheck::effectiveSection()
+{
+    const SectionResult box = JisSteelSection("□-300×300×4.5", BendingAxis::Strong).section;
+    const Beam beam {
+        6000, 205000, box.I, SupportsOf(Support::SimplySupported, 6000), {PointLoad {10000, 3000}}};
+    const Material &stkr = *FindByText(Materials(), QStringLiteral("一般構造用角形鋼管STKR400"));
+    const BeamCheck b = MemberCheckOf(Analysed(beam), MemberSectionOf(box), stkr, {});
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QVERIFY(b.plates && b.plates->effective);
+    QVERIFY(near(b.input.section.sectionModulus, 394035.0, 0.1));
+    QVERIFY(near(b.input.section.area, 4480.746, 1e-3));
+    QVERIFY(near(b.check.bendingStress, 38.0677, 1e-4));
+    QVERIFY(b.notes.contains(Messages::EffectiveSectionNote()));
+    const double whole = 10000 * std::pow(6000.0, 3) / (48 * 205000 * box.I);
+    QVERIFY(near(b.check.stretches[0].inPlane, whole, 1e-9));
+
+    const BeamAnalysis analysis = Analysed(Simple({DistributedLoad {0, Span, 10, 10}}));
+    const SectionResult h = JisSteelSection("H-200×100×5.5×8", BendingAxis::Strong).section;
+    const BeamCheck plain = MemberCheckOf(analysis, MemberSectionOf(h), SS400(), {});
+    QVERIFY(plain.plates && plain.plates->fits() && !plain.plates->effective);
+    QCOMPARE(plain.input.section.sectionModulus, *h.Z);
+    QVERIFY(!plain.notes.contains(Messages::EffectiveSectionNote()));
+
+    // a round tube beyond its D/t has no effective section: ○-216.3×4.5 (D/t 48.07) of a typed F
+    // 500, whose limit 0.114·205000/500 = 46.74 it exceeds
+    const SectionResult pipe = JisSteelSection("○-216.3×4.5", BendingAxis::Strong).section;
+    CheckSettings strong;
+    strong.F = 500;
+    QCOMPARE(MemberCheckOf(analysis, MemberSectionOf(pipe), SS400(), strong).check.message,
+        Messages::PipeBeyondLimit());
+}
+
+// H-300×150×6.5×9 of SS400, its compression flange held, simply supported over 6000 mm under 5
+// N/mm and an axial compression of 50 kN (tst_checks works it with the table's A 4678, Zx 481000,
+// iy 32.93: σc/fc + σb/fb = 0.678136, (σb − σc)/ft = 0.230357, λ 182.2); here A, Z and i come
+// from the size's contour, which agree with the table to its figures. lk is the span unless
+// typed: lky 3000 makes λ = max(6000/124.0, 3000/32.93) = 91.1.
+void TestBeamCheck::axialForce()
+{
+    const SectionResult h = JisSteelSection("H-300×150×6.5×9", BendingAxis::Strong).section;
+    const Beam beam {6000, 205000, h.I, SupportsOf(Support::SimplySupported, 6000),
+        {DistributedLoad {0, 6000, 5, 5}}};
+    const BeamAnalysis analysis = Analysed(beam);
+    CheckSettings braced;
+    braced.flangeBraced = true;
+    const BeamCheck b = MemberCheckOf(*analysis.solution, analysis.extremes.shear.value, h.Z,
+        MemberSectionOf(h), SS400(), braced, true, 50000);
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QCOMPARE(b.input.axialForce, 50000.0);
+    QCOMPARE(b.input.bucklingLengthX, 6000.0);
+    QCOMPARE(b.input.bucklingLengthY, 6000.0);
+    QVERIFY(near(b.check.axial->slenderness, 182.2, 0.1));
+    const auto ratioOf = [&b](CheckKey key) {
+        const auto row = std::ranges::find(b.check.rows, key, &CheckRow::key);
+        return row == b.check.rows.end() ? qQNaN() : row->ratio;
+    };
+    QVERIFY(near(ratioOf(CheckKey::CompressionBending), 0.678136, 0.002));
+    QVERIFY(near(ratioOf(CheckKey::CompressionEdge), 0.230357, 0.001));
+    QVERIFY(near(ratioOf(CheckKey::Slenderness), 182.2 / 250, 0.001));
+    QCOMPARE(VerdictText(b.check.rows, 2), QStringLiteral("OK"));
+
+    CheckSettings shorter = braced;
+    shorter.lky = 3000;
+    const BeamCheck s = MemberCheckOf(*analysis.solution, analysis.extremes.shear.value, h.Z,
+        MemberSectionOf(h), SS400(), shorter, true, 50000);
+    QVERIFY(near(s.check.axial->slenderness, 91.1, 0.05));
+
+    // as a column with lk 8000 (λ = 8000/32.93 = 242.9 > 200, 令第65条) it fails on the
+    // slenderness alone (fc = 0.277·235/(242.9/119.84)² = 15.85, σc/fc + σb/fb = 0.674 + 0.299
+    // = 0.973), with the reason among the notes
+    CheckSettings column = braced;
+    column.role = MemberRole::Column;
+    column.lkx = column.lky = 8000;
+    const BeamCheck c = MemberCheckOf(*analysis.solution, analysis.extremes.shear.value, h.Z,
+        MemberSectionOf(h), SS400(), column, true, 50000);
+    QCOMPARE(VerdictText(c.check.rows, 2),
+        Messages::VerdictFails().arg(Messages::FailingCheck().arg(
+            Messages::CheckSlenderness(), RoundedText(c.check.axial->slenderness / 200, 2))));
+    QVERIFY(c.notes.contains(SlendernessLimitReason(MemberRole::Column)));
+}
+
+// What the check does not cover, by shape: the torsion of a channel bent about its strong axis
+// and of an angle, whose shear centres lie off the plane of the load; the local compression of
+// webs under point loads and reactions; an H's 保有耐力横補剛. A lip channel is also checked
+// without the light-gauge rules, and says so.
+void TestBeamCheck::notChecked_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<BendingAxis>("axis");
+    QTest::addColumn<QStringList>("notChecked");
+    QTest::addColumn<bool>("lightGauge");
+
+    QTest::newRow("H") << "H-200×100×5.5×8" << BendingAxis::Strong
+                       << QStringList {Messages::WebCripplingNotChecked(),
+                              Messages::PlasticBracingNotChecked()}
+                       << false;
+    QTest::newRow("H, weak axis") << "H-200×100×5.5×8" << BendingAxis::Weak
+                                  << QStringList {Messages::WebCripplingNotChecked()} << false;
+    QTest::newRow("lip channel") << "C-100×50×20×2.3" << BendingAxis::Strong
+                                 << QStringList {Messages::TorsionNotChecked(),
+                                        Messages::WebCripplingNotChecked()}
+                                 << true;
+    QTest::newRow("channel, weak axis")
+        << "[-150×75×6.5×10" << BendingAxis::Weak
+        << QStringList {Messages::WebCripplingNotChecked()} << false;
+    QTest::newRow("angle") << "L-75×75×6" << BendingAxis::Strong
+                           << QStringList {Messages::TorsionNotChecked()} << false;
+    QTest::newRow("pipe") << "○-48.6×2.3" << BendingAxis::Strong << QStringList {} << false;
+}
+
+void TestBeamCheck::notChecked()
+{
+    QFETCH(QString, designation);
+    QFETCH(BendingAxis, axis);
+    QFETCH(bool, lightGauge);
+
+    const SectionResult section = JisSteelSection(designation, axis).section;
+    const Beam beam {2000, 205000, section.I, SupportsOf(Support::SimplySupported, 2000),
+        {PointLoad {100, 1000}}};
+    const BeamCheck b = MemberCheckOf(Analysed(beam), MemberSectionOf(section), SS400(), {});
+    QVERIFY2(b.check.ok(), qPrintable(b.check.message));
+    QTEST(b.notChecked, "notChecked");
+    QCOMPARE(b.notes.contains(Messages::LightGaugeNotApplied()), lightGauge);
 }
 
 QTEST_GUILESS_MAIN(TestBeamCheck)

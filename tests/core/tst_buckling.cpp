@@ -9,6 +9,7 @@
 
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<ColumnMaterial>)
+Q_DECLARE_METATYPE(MemberRole)
 
 // The buckling frame's figures for a section as its dialog gives it and the window stores it.
 class TestBuckling : public QObject {
@@ -25,6 +26,8 @@ private slots:
     void failures();
     void working_data();
     void working();
+    void slendernessLimit_data();
+    void slendernessLimit();
 };
 
 namespace {
@@ -334,6 +337,64 @@ void TestBuckling::working()
     QVERIFY(qFuzzyCompare(f.load, load));
     QVERIFY(qFuzzyCompare(f.stress, load / 600));
     QVERIFY(std::abs(f.limitSlenderness - limit) < 1e-5);
+}
+
+// 建築基準法施行令第65条: a column at most λ 200, another compression member 250. H-100×100×6×8
+// (r 8): A = 6·84 + 2·100·8 + (4 − π)·8² = 2158.94 mm²; Iy = 2·8·100³/12 + 84·6³/12 = 1334845
+// and the four fillets, 13.735 mm² each about 4.79 mm from the web's middle, ≈ 1290 more:
+// 1336100 mm⁴ (JIS 134 cm⁴), iy = 24.88 mm. Pin-ended (n 1) over 6000 mm: λ = 6000/24.88 = 241.2,
+// beyond a column's 200 and within another member's 250; over 4000 mm, 160.8 within both. fc and
+// Na are worked out either way, and stand refused beyond the limit. Aluminium lies outside the
+// article, which is of steel.
+void TestBuckling::slendernessLimit_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<MemberRole>("role");
+    QTest::addColumn<std::optional<ColumnMaterial>>("material");
+    QTest::addColumn<std::optional<double>>("limit");
+    QTest::addColumn<bool>("refused");
+
+    const ColumnMaterial aluminium {ColumnLimitRule::JohnsonTangency, 175, false};
+    QTest::newRow("column beyond 200")
+        << "6000" << MemberRole::Column << std::optional(SS400) << std::optional(200.0) << true;
+    QTest::newRow("other member within 250")
+        << "6000" << MemberRole::Other << std::optional(SS400) << std::optional(250.0) << false;
+    QTest::newRow("column within 200")
+        << "4000" << MemberRole::Column << std::optional(SS400) << std::optional(200.0) << false;
+    QTest::newRow("no material, held as steel")
+        << "6000" << MemberRole::Column << std::optional<ColumnMaterial>() << std::optional(200.0)
+        << true;
+    QTest::newRow("aluminium") << "6000" << MemberRole::Column << std::optional(aluminium)
+                               << std::optional<double>() << false;
+}
+
+void TestBuckling::slendernessLimit()
+{
+    QFETCH(QString, span);
+    QFETCH(MemberRole, role);
+    QFETCH(std::optional<ColumnMaterial>, material);
+    QFETCH(std::optional<double>, limit);
+    QFETCH(bool, refused);
+
+    const SectionResult h = JisSteelSection("H-100×100×6×8", BendingAxis::Strong).section;
+    BucklingInput in {span, QStringLiteral("205000"), h.Imin, h.A, 1.0, material, 1};
+    in.role = role;
+    const BucklingResult r = ComputeBuckling(in);
+    QVERIFY2(r.message.isEmpty(), qPrintable(r.message));
+    QVERIFY(std::abs(r.figures.slenderness - span.toDouble() / 24.88) < 0.05);
+    QCOMPARE(r.figures.slendernessLimit, limit);
+    QCOMPARE(r.slendernessRefused, refused);
+    const QString reason = SlendernessLimitReason(role);
+    if (!limit)
+        QVERIFY(r.slendernessVerdict.isEmpty());
+    else
+        QCOMPARE(r.slendernessVerdict,
+            refused ? Messages::VerdictFails().arg(reason) : Messages::VerdictPasses());
+    QCOMPARE(r.slendernessNote, refused ? reason : QString());
+    QCOMPARE(SlendernessLimitReason(MemberRole::Column),
+        QStringLiteral("令第65条により柱の有効細長比は200以下"));
+    if (material && material->carbonSteel)
+        QVERIFY(!r.compressionLong.isEmpty()); // still worked out, marked by slendernessRefused
 }
 
 QTEST_GUILESS_MAIN(TestBuckling)

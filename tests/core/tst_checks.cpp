@@ -17,6 +17,8 @@ Q_DECLARE_METATYPE(MemberSection)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(CheckRow)
 Q_DECLARE_METATYPE(MemberCheckInput)
+Q_DECLARE_METATYPE(MemberRole)
+Q_DECLARE_METATYPE(CheckKey)
 
 // The allowable-stress check of a steel member and column, against values worked out by hand.
 class TestChecks : public QObject {
@@ -46,6 +48,8 @@ private slots:
     void column();
     void columnLimit_data();
     void columnLimit();
+    void axialForce_data();
+    void axialForce();
 };
 
 namespace {
@@ -490,6 +494,22 @@ void TestChecks::refusals_data()
         << Messages::TypedSectionNeedsFlange();
     QTest::newRow("ratio beyond range") << with([](MemberCheckInput &in) { in.section.sectionModulus = 1e-310; })
         << Messages::OutOfRange();
+    // an axial force: steel with an F, a section with its area and, under compression, its radii
+    // and its buckling lengths
+    QTest::newRow("axial force, no F") << with([](MemberCheckInput &in) {
+        in.F.reset(); in.guaranteedStrength = 195; in.axialForce = 1000; })
+        << Messages::AxialNeedsDesignStrength();
+    QTest::newRow("axial force, no A") << with([](MemberCheckInput &in) {
+        in.section.area = 0; in.axialForce = -1000; })
+        << Messages::SectionArea();
+    QTest::newRow("compression, no radius") << with([](MemberCheckInput &in) {
+        in.axialForce = 1000; in.bucklingLengthX = in.bucklingLengthY = 6000; })
+        << Messages::WeakAxisMissing();
+    QTest::newRow("compression, no buckling length") << with([](MemberCheckInput &in) {
+        in.section.radiusX = 82.4; in.section.radiusY = 22.2; in.axialForce = 1000; })
+        << Messages::BucklingLengthMissing();
+    QTest::newRow("axial force not finite") << with([](MemberCheckInput &in) { in.axialForce = qInf(); })
+        << Messages::OutOfRange();
     // clang-format on
 }
 
@@ -579,6 +599,89 @@ void TestChecks::columnLimit()
     QTEST(ColumnLimitLabel(*inUse, 1), "label");
     QTEST(ColumnLimitFormula(m.columnLimit), "formula");
     QVERIFY(!ColumnLimitOf(MaterialNamed("一般構造用鋼SS400"), 210000, 120.0)); // beyond F's range
+}
+
+// H-300×150×6.5×9 of F 235 (JIS: A 46.78 cm², Zx 481 cm³, ix 12.4 cm, iy 3.293 cm), its
+// compression flange held along its length (fb = ft = 156.667), over 6000 mm with the moment of
+// 5 N/mm, M = 5·6000²/8 = 22.5 kN·m: σb = 22.5e6/481000 = 46.7775 N/mm². An axial force of 50 kN:
+//   compression, lk 6000 both ways: λx = 6000/124 = 48.4, λy = 6000/32.93 = 182.205 governs;
+//     Λ = 119.840, (λ/Λ)² = 2.31160 > 1, fc = 0.277·235/2.31160 = 28.1601; σc = 50000/4678 =
+//     10.6883; σc/fc + σb/fb = 0.379555 + 0.298580 = 0.678136, (σb − σc)/ft = 36.0892/156.667 =
+//     0.230357; λ 182.2 within 250 (0.728819), beyond a column's 200 (0.911023). Short-term:
+//     every allowable stress 1.5 times, 0.452090 and 0.153571;
+//   tension: σt = 10.6883, (σt + σb)/ft = 0.366803, (σb − σt)/fb = 0.230357, no slenderness.
+void TestChecks::axialForce_data()
+{
+    QTest::addColumn<double>("force");
+    QTest::addColumn<LoadTerm>("term");
+    QTest::addColumn<MemberRole>("role");
+    QTest::addColumn<QList<CheckKey>>("keys");
+    QTest::addColumn<QList<double>>("ratios");
+
+    const QList<CheckKey> compressed {
+        CheckKey::CompressionBending, CheckKey::CompressionEdge, CheckKey::Slenderness};
+    QTest::newRow("compression") << 50000.0 << LoadTerm::Long << MemberRole::Other << compressed
+                                 << QList<double> {0.678136, 0.230357, 0.728819};
+    QTest::newRow("compression of a column")
+        << 50000.0 << LoadTerm::Long << MemberRole::Column << compressed
+        << QList<double> {0.678136, 0.230357, 0.911023};
+    QTest::newRow("compression, short-term")
+        << 50000.0 << LoadTerm::Short << MemberRole::Other << compressed
+        << QList<double> {0.452090, 0.153571, 0.728819};
+    QTest::newRow("tension") << -50000.0 << LoadTerm::Long << MemberRole::Other
+                             << QList<CheckKey> {CheckKey::TensionBending, CheckKey::TensionEdge}
+                             << QList<double> {0.366803, 0.230357};
+}
+
+void TestChecks::axialForce()
+{
+    QFETCH(double, force);
+    QFETCH(LoadTerm, term);
+    QFETCH(MemberRole, role);
+    QFETCH(QList<CheckKey>, keys);
+    QFETCH(QList<double>, ratios);
+
+    MemberCheckInput in;
+    in.section = Plates(CheckShape::HShape, BendingAxis::Strong, 300, 150, 6.5, 9, 4678, 481000);
+    in.section.radiusX = 124;
+    in.section.radiusY = 32.93;
+    in.F = 235;
+    in.term = term;
+    in.flangeBraced = true;
+    in.moments = {Sagging(22.5e6, 6000)};
+    in.deflections = {SpanDeflection(10, 6000, 300)};
+    in.axialForce = force;
+    in.bucklingLengthX = in.bucklingLengthY = 6000;
+    in.role = role;
+    const MemberCheck c = CheckMember(in);
+    QVERIFY2(c.ok(), qPrintable(c.message));
+    // the bending row stands as before, the rows of the axial force after it
+    QCOMPARE(c.rows.first().key, CheckKey::Bending);
+    QVERIFY(c.axial);
+    QNEAR(c.axial->stress, 10.6883);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const CheckRow *r = RowOf(c, keys[i]);
+        QVERIFY(r);
+        QNEAR(r->ratio, ratios[i]);
+    }
+    const CheckRow *first = RowOf(c, keys[0]);
+    QCOMPARE(first->limit, 1.0);
+    if (force > 0) {
+        QNEAR(c.axial->slenderness, 182.205);
+        QNEAR(c.axial->allowance->fc, 28.1601 * TermFactor(term));
+        QCOMPARE(first->name, Messages::CheckCompressionBending());
+        QCOMPARE(WorkingText(*first, 2),
+            term == LoadTerm::Long ? QStringLiteral("σc/fc + σb/fb = 10.69/28.16 + 46.78/156.67")
+                                   : QStringLiteral("σc/fc + σb/fb = 10.69/42.24 + 46.78/235"));
+    } else {
+        QVERIFY(!RowOf(c, CheckKey::Slenderness));
+        QCOMPARE(WorkingText(*first, 2), QStringLiteral("(σt + σb)/ft = (10.69 + 46.78)/156.67"));
+    }
+    // without an axial force, none of its rows
+    in.axialForce = 0;
+    const MemberCheck plain = CheckMember(in);
+    QVERIFY(!plain.axial);
+    QCOMPARE(plain.rows.size(), c.rows.size() - keys.size());
 }
 
 QTEST_GUILESS_MAIN(TestChecks)

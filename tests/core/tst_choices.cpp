@@ -108,7 +108,7 @@ void TestChoices::roundTrips_data()
     row("end conditions", TripsOf(&EndConditions), 4, "回転+回転", "Pinned-pinned");
     // 固定 is a held support here and a dead load among the case kinds
     row("support holds", TripsOf(&HoldChoices), 3, "固定", "Fixed");
-    row("load kinds", TripsOf(&LoadKindChoices), 4, "集中荷重", "Point load");
+    row("load kinds", TripsOf(&LoadKindChoices), 5, "集中荷重", "Point load");
     row("distributions", TripsOf(&DistributionChoices), 2, "亀甲", "Trapezoidal");
     row("load terms", TripsOf(&LoadTermChoices), 2, "長期", "Long-term");
     row("case kinds", TripsOf(&CaseKindChoices), 6, "固定", "Dead");

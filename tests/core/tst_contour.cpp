@@ -23,6 +23,8 @@ private slots:
     void unsymmetricModulus();
     void shearCut_data();
     void shearCut();
+    void without_data();
+    void without();
     void noArea();
 };
 
@@ -90,20 +92,37 @@ struct Expected {
     double A, Cx, Cy, Ix, Iy, Ixy, Zx, Zy;
 };
 
-void CompareClose(double actual, double expected, double scale, const char *what)
+void CompareClose(
+    double actual, double expected, double scale, const char *what, double tolerance = 1e-12)
 {
     // Relative to the size of the quantity, so that an exact 0 compares too.
-    if (std::abs(actual - expected) > 1e-12 * scale)
+    if (std::abs(actual - expected) > tolerance * scale)
         QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
                              .arg(QLatin1String(what))
                              .arg(actual, 0, 'g', 17)
                              .arg(expected, 0, 'g', 17)));
 }
 
+// Every property of a region but its radii.
+void CompareProperties(const Properties &p, const Expected &expected, double tolerance = 1e-12)
+{
+    const double size = std::sqrt(expected.A);
+    const double I = expected.Ix + expected.Iy;
+    CompareClose(p.area, expected.A, expected.A, "A", tolerance);
+    CompareClose(p.centroid.x, expected.Cx, size, "Cx", tolerance);
+    CompareClose(p.centroid.y, expected.Cy, size, "Cy", tolerance);
+    CompareClose(p.Ix, expected.Ix, I, "Ix", tolerance);
+    CompareClose(p.Iy, expected.Iy, I, "Iy", tolerance);
+    CompareClose(p.Ixy, expected.Ixy, I, "Ixy", tolerance);
+    CompareClose(p.Zx, expected.Zx, expected.Zx, "Zx", tolerance);
+    CompareClose(p.Zy, expected.Zy, expected.Zy, "Zy", tolerance);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
 Q_DECLARE_METATYPE(Shapes::Axis)
+Q_DECLARE_METATYPE(Shapes::Extent)
 
 void TestContour::closedForms_data()
 {
@@ -148,17 +167,8 @@ void TestContour::closedForms()
     QFETCH(Expected, expected);
     const std::optional<Properties> p = PropertiesOf(Region(region));
     QVERIFY(p);
-    const double size = std::sqrt(expected.A);
-    const double I = expected.Ix + expected.Iy;
-    CompareClose(p->area, expected.A, expected.A, "A");
-    CompareClose(p->centroid.x, expected.Cx, size, "Cx");
-    CompareClose(p->centroid.y, expected.Cy, size, "Cy");
-    CompareClose(p->Ix, expected.Ix, I, "Ix");
-    CompareClose(p->Iy, expected.Iy, I, "Iy");
-    CompareClose(p->Ixy, expected.Ixy, I, "Ixy");
-    CompareClose(p->Zx, expected.Zx, expected.Zx, "Zx");
-    CompareClose(p->Zy, expected.Zy, expected.Zy, "Zy");
-    CompareClose(p->ix, std::sqrt(expected.Ix / expected.A), size, "ix");
+    CompareProperties(*p, expected);
+    CompareClose(p->ix, std::sqrt(expected.Ix / expected.A), std::sqrt(expected.A), "ix");
 }
 
 void TestContour::principalAxes_data()
@@ -377,6 +387,51 @@ void TestContour::shearCut()
     QVERIFY(cut);
     CompareClose(cut->Q, Q, Q, "Q");
     CompareClose(cut->width, width, width, "t");
+}
+
+// Regions with a box left out, against the closed forms of what stays.
+void TestContour::without_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<Extent>("box");
+    QTest::addColumn<Expected>("expected");
+
+    // The rectangle's part right of x = 30 cut off: 20 × 60 from (10, 20): A = 1200, C (20, 50),
+    // Ix = 20·60³/12 = 360000, Iy = 60·20³/12 = 40000, Zx = 12000, Zy = 4000.
+    QTest::newRow("end") << "rectangle" << Extent {30, 50, 0, 100}
+                         << Expected {1200, 20, 50, 360000, 40000, 0, 12000, 4000};
+    // The hollow rectangle's top wall (y 20…30) losing its middle 20 mm: 200 mm² at y = 25 out,
+    // A = 2600, Cy = −200·25/2600 = −1.92308; Ix = 1373333.3 − (20·10³/12 + 200·25²) −
+    // 2600·Cy² = 1237051.28, Iy = 3293333.3 − 10·20³/12 = 3286666.67; the bottom fibre, 30 − Cy
+    // below, gives Zx = Ix/31.92308, and the corners still stand: Zy = Iy/50.
+    QTest::newRow("middle of a wall")
+        << "hollow rectangle" << Extent {-10, 10, 15, 40}
+        << Expected {2600, 0, -25.0 / 13, 1237051.282051282, 3286666.666666667, 0,
+               1237051.282051282 / (30 + 25.0 / 13), 3286666.666666667 / 50};
+    // The disc of R 20 about (5, −7) right of its centre cut off, its arc split at the top and
+    // the bottom: a half disc on x = 5, Cx = 5 − 4R/3π, Ix = πR⁴/8, Iy = (π/8 − 8/9π)R⁴; its
+    // farthest fibres R above and below, and R − 4R/3π west.
+    const double R4 = 160000, c = 80 / (3 * Pi);
+    const double halfI = (Pi / 8 - 8 / (9 * Pi)) * R4;
+    QTest::newRow("through an arc") << "disc" << Extent {5, 40, -40, 30}
+                                    << Expected {Pi * 200, 5 - c, -7, Pi * R4 / 8, halfI, 0,
+                                           Pi * R4 / 8 / 20, halfI / (20 - c)};
+}
+
+void TestContour::without()
+{
+    QFETCH(QString, region);
+    QFETCH(Extent, box);
+    QFETCH(Expected, expected);
+    const std::optional<Properties> p = PropertiesOf(Without(Region(region), {box}));
+    QVERIFY(p);
+    // the clip's crossings are computed, so a few more digits go than in closedForms
+    CompareProperties(*p, expected, 1e-9);
+
+    // a box clear of the region leaves it as it was
+    const Contour whole = Region(region);
+    const Contour same = Without(whole, {{1000, 1010, 1000, 1010}});
+    QCOMPARE(PropertiesOf(same)->area, PropertiesOf(whole)->area);
 }
 
 void TestContour::noArea()

@@ -28,6 +28,7 @@ private slots:
     void spanDeflectionLimit();
     void faults_data();
     void faults();
+    void axialForces();
 };
 
 namespace {
@@ -404,6 +405,49 @@ void TestLoading::faults()
     QVERIFY(fault);
     QCOMPARE(int(fault->part), part);
     QCOMPARE(fault->message, message);
+}
+
+// Axial loads by case add up as the combinations' factors take them, 多雪区域: compressions of G
+// 20 kN, P 10 kN and S 30 kN, and W −15 kN, the wind pulling:
+//   長期 G+P 30 kN; 長期（積雪）G+P+0.7S 51 kN; 短期（積雪）G+P+S 60 kN; 短期（暴風）G+P+W 15 kN;
+//   短期（暴風・積雪）G+P+0.35S+W 25.5 kN.
+// Each combination's member check carries its own: a typed section of A 6000 mm² and Imin 1e7
+// mm⁴ (i = √(1e7/6000) = 40.82 mm, λ = 6000/40.82 = 147.0 over the span) has σc = N/A.
+void TestLoading::axialForces()
+{
+    CaseLoads loading
+        = WithCases({Uniform("G", 10, 0, L), Uniform("S", 4, 0, L), Uniform("W", 3, 0, L)},
+            {CaseKind::Snow, CaseKind::Wind});
+    loading.region = SnowRegion::HeavySnow;
+    loading.axialLoads = {{20000, "G"}, {10000, "P"}, {30000, "S"}, {-15000, "W"}};
+    const std::vector<std::pair<QString, double>> expected {{"長期", 30000},
+        {"長期（積雪）", 51000}, {"短期（積雪）", 60000}, {"短期（暴風）", 15000},
+        {"短期（暴風・積雪）", 25500}};
+    const std::vector<Combination> defaults = DefaultCombinations(loading);
+    QCOMPARE(defaults.size(), expected.size());
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        QCOMPARE(defaults[i].name, expected[i].first);
+        QVERIFY(Near(AxialForceOf(loading, defaults[i]), expected[i].second));
+    }
+
+    Checked c = Record(Frame(false), loading);
+    c.record.section = DirectInputSection(QString::number(I), "6000", "1e7").section;
+    const BeamAnalysis a = AnalyseBeam(c.record, c.settings);
+    for (const auto &[name, force] : expected) {
+        const CombinationResult &r = Named(a, name);
+        QVERIFY2(r.member.check.ok(), qPrintable(r.member.check.message));
+        QVERIFY(Near(r.member.input.axialForce, force));
+        QVERIFY(Near(r.member.check.axial->stress, force / 6000));
+        QVERIFY(RowOf(r, CheckKey::CompressionBending));
+        QVERIFY(Near(r.member.check.axial->slenderness, L / std::sqrt(1e7 / 6000)));
+    }
+    // without axial loads the beam is checked as it always was
+    loading.axialLoads.clear();
+    Checked plain = Record(Frame(false), loading);
+    plain.record.section = c.record.section;
+    const BeamAnalysis b = AnalyseBeam(plain.record, plain.settings);
+    QVERIFY(!Named(b, "長期").member.check.axial);
+    QVERIFY(!RowOf(Named(b, "長期"), CheckKey::CompressionBending));
 }
 
 QTEST_APPLESS_MAIN(TestLoading)

@@ -69,6 +69,16 @@ Edit ItemField(const QString &list, int index, const QString &key, const QJsonVa
     };
 }
 
+// An item put into a list at index.
+Edit InsertItem(const QString &list, int index, const QJsonObject &item)
+{
+    return [=](QJsonObject &root) {
+        QJsonArray items = root.value(list).toArray();
+        items.insert(index, item);
+        root.insert(list, items);
+    };
+}
+
 Edit Field(const QString &key, const QJsonValue &value)
 {
     return [=](QJsonObject &root) {
@@ -129,6 +139,7 @@ private slots:
     void takesIFromTheJisSection();
     void readsWhatTheProgramSaves_data();
     void readsWhatTheProgramSaves();
+    void readsAxialLoadsAmongTheOthers();
     void refusals_data();
     void refusals();
     void refusesWhatIsNotJson();
@@ -222,6 +233,27 @@ void TestBeamFile::roundTrip_data()
     }
     QTest::newRow("no loads") << BeamFile {
         {2000, 1, 1, {Pin(0), Pin(2000)}, {}}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    // axial loads in two cases, a tension among them, with a column's buckling lengths; and a
+    // beam of G loads alone whose one axial force makes it a beam of cases
+    {
+        CaseLoads loading;
+        loading.loads = {{PointLoad {1000, 1500}}, {DistributedLoad {0, 3000, 2, 2}, "P"}};
+        loading.axialLoads = {{50000, "G"}, {-1.0 / 3, "P"}, {0.1, "G"}};
+        const Beam frame {3000, 205000, 1e7, {Pin(0), Pin(3000)}, {}};
+        CheckSettings column;
+        column.role = MemberRole::Column;
+        column.lkx = 3000;
+        column.lky = 1000.0 / 3;
+        QTest::newRow("axial loads, a column's lk") << BeamFile {
+            LoadedBeam(frame, loading), {}, {}, {}, {}, {}, {}, column, {}, {}, loading};
+        CaseLoads dead;
+        dead.loads = {{PointLoad {1000, 1500}}};
+        dead.axialLoads = {{-20000, "G"}};
+        CheckSettings other;
+        other.lky = 1500;
+        QTest::newRow("one axial load in G, lk_y alone")
+            << BeamFile {LoadedBeam(frame, dead), {}, {}, {}, {}, {}, {}, other, {}, {}, dead};
+    }
 }
 
 void TestBeamFile::roundTrip()
@@ -379,6 +411,40 @@ void TestBeamFile::readsWhatTheProgramSaves()
     QCOMPARE(record.materialText, *file.material);
 }
 
+// An axial load stands anywhere among the loads: it is taken apart from the bending loads, in G
+// unless it names its case, and a fault of any load names its place in the file.
+void TestBeamFile::readsAxialLoadsAmongTheOthers()
+{
+    const QByteArray bytes = Edited([](QJsonObject &root) {
+        InsertItem("loads", 0, {{"type", "axial"}, {"force", 50000}})(root);
+        InsertItem("loads", 2, {{"type", "axial"}, {"force", -2000}, {"case", "P"}})(root);
+    });
+    const DecodedBeamFile decoded = DecodeBeamFile(bytes);
+    QCOMPARE(decoded.error, QString());
+    QVERIFY(decoded.file.loading);
+    QVERIFY(
+        (decoded.file.loading->axialLoads == std::vector<AxialLoad> {{50000, "G"}, {-2000, "P"}}));
+    QCOMPARE(decoded.file.loading->loads.size(), 3u);
+    // the bending loads are the example's, untouched by the axial ones
+    QVERIFY(decoded.file.beam.loads == ExampleBeam().loads);
+    QVERIFY(!decoded.file.check);
+    // written after the others, and read back the same
+    const QByteArray written = EncodeBeamFile(decoded.file);
+    const QJsonArray loads = QJsonDocument::fromJson(written).object().value("loads").toArray();
+    QCOMPARE(loads.size(), 5);
+    QCOMPARE(loads.at(3).toObject().value("type").toString(), QStringLiteral("axial"));
+    QCOMPARE(loads.at(4).toObject().value("case").toString(), QStringLiteral("P"));
+    QVERIFY(DecodeBeamFile(written).file == decoded.file);
+
+    // faults behind an axial load name their own place: the couple is loads[2] here
+    const QByteArray behind = Edited([](QJsonObject &root) {
+        InsertItem("loads", 0, {{"type", "axial"}, {"force", 1}})(root);
+        ItemField("loads", 2, "x", -1)(root);
+    });
+    QCOMPARE(DecodeBeamFile(behind).error,
+        Messages::FieldFault().arg("loads[2].x", Messages::OutsideBeam()));
+}
+
 void TestBeamFile::refusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -483,6 +549,22 @@ void TestBeamFile::refusals_data()
         Messages::NotNumber());
     row("check thickness negative", check("thickness", -9), "check.thickness",
         Messages::NotPositive());
+    row("check role unknown", check("role", "beam"), "check.role", Messages::NotMemberRole());
+    row("check role a number", check("role", 1), "check.role", Messages::NotText());
+    row("check role by its label", check("role", "柱"), "check.role", Messages::NotMemberRole());
+    row("check lk_x 0", check("lk_x", 0), "check.lk_x", Messages::NotPositive());
+    row("check lk_y as text", check("lk_y", "3000"), "check.lk_y", Messages::NotNumber());
+    const auto axial = [](QJsonObject item) {
+        item.insert("type", "axial");
+        return Edited(InsertItem("loads", 3, item));
+    };
+    row("axial load without its force", axial({}), "loads[3].force", Messages::Missing());
+    row("axial force as text", axial({{"force", "50000"}}), "loads[3].force",
+        Messages::NotNumber());
+    row("axial load of a case not listed", axial({{"force", 50000}, {"case", "Q"}}),
+        "loads[3].case", Messages::UnknownCase().arg("Q"));
+    row("axial case a number", axial({{"force", 50000}, {"case", 1}}), "loads[3].case",
+        Messages::NotText());
 
     // A name the program does not know, as a designation of no JIS size; the program names no
     // other section.

@@ -136,7 +136,7 @@ protected:
 };
 
 // "荷重": each load's kind, place and value, its case, and an area load's pressure, width,
-// distribution and rise.
+// distribution and rise; an axial force has a value and a case alone.
 class LoadTable : public DraftModel {
 public:
     using DraftModel::DraftModel;
@@ -169,7 +169,7 @@ public:
         for (int column = Kind; column <= Rise; ++column) {
             const std::optional<Quantity> q = quantity(-1, column);
             headers << (column == Value
-                    ? QStringLiteral("%1 P [%2] / M [%3] / w₁ [%4]")
+                    ? QStringLiteral("%1 P [%2] / M [%3] / w₁ [%4] / N [%2]")
                           .arg(columnName(Value), Symbol(Quantity::Force), Symbol(Quantity::Moment),
                               Symbol(Quantity::DistributedLoad))
                     : q ? WithUnit(columnName(column), *q)
@@ -266,6 +266,8 @@ protected:
     {
         const LoadRow &l = draft().loads[std::size_t(row)];
         switch (column) {
+        case From:
+            return l.kind != LoadKind::Axial;
         case To:
             return l.kind == LoadKind::Distributed || l.kind == LoadKind::Area;
         case Value:
@@ -406,9 +408,17 @@ private:
     }
 
     // A load made distributed or an area load runs to the end of the beam, uniform at first; an
-    // area load carries a width of 1 m until one is typed.
+    // area load carries a width of 1 m until one is typed. An axial force stands at no x; a load
+    // made of one stands where a new load would.
     static void setKind(const BeamDraft &draft, LoadRow &l, LoadKind kind)
     {
+        if (kind == LoadKind::Axial) {
+            l.x.clear();
+            l.to.clear();
+            l.end.clear();
+        } else if (l.kind == LoadKind::Axial) {
+            l.x = NewLoadRow(draft).x;
+        }
         const auto spread
             = [](LoadKind k) { return k == LoadKind::Distributed || k == LoadKind::Area; };
         if (spread(kind) && !spread(l.kind))

@@ -39,6 +39,11 @@ QString EachStretch()
 {
     return QCoreApplication::translate("CheckGroup", "スパン・張出しごと");
 }
+// What a buckling length box left empty means.
+QString MemberLength()
+{
+    return QCoreApplication::translate("CheckGroup", "部材長さ");
+}
 // What a material without F is checked against, as the window's own check names it.
 QString Strength()
 {
@@ -231,6 +236,9 @@ CheckGroup::CheckGroup(QWidget *parent)
     auto *stresses = new QGridLayout;
     layout->addLayout(stresses);
     m_stresses = std::make_unique<ValueTable>(this, stresses, QStringList(6));
+    auto *axial = new QGridLayout;
+    layout->addLayout(axial);
+    m_axial = std::make_unique<ValueTable>(this, axial, QStringList(5));
     auto *deflections = new QGridLayout;
     layout->addLayout(deflections);
     m_deflections = std::make_unique<ValueTable>(this, deflections, QStringList(5));
@@ -255,6 +263,19 @@ CheckGroup::CheckGroup(QWidget *parent)
     grid->addWidget(m_computeC, grid->rowCount() - 1, 2);
     // the deflection limit as the n of 1/n, as designers write it
     m_limit = addRow(grid, QT_TR_NOOP("たわみの制限 1/"), std::nullopt, true);
+    // under an axial compression: the slenderness limit of 令第65条 and the buckling lengths
+    m_roleName = new QLabel(this);
+    m_role = new QComboBox(this);
+    m_role->setObjectName(QStringLiteral("ComboRole"));
+    for (const MemberRoleChoice &choice : MemberRoleChoices())
+        m_role->addItem(LabelOf(choice), QVariant::fromValue(int(choice.role)));
+    m_role->setCurrentIndex(m_role->findData(int(CheckSettings().role)));
+    m_roleName->setBuddy(m_role);
+    const int roleRow = grid->rowCount();
+    grid->addWidget(m_roleName, roleRow, 0);
+    grid->addWidget(m_role, roleRow, 1);
+    m_lkx = addRow(grid, QT_TR_NOOP("座屈長さ lkx"), Quantity::Length, true);
+    m_lky = addRow(grid, QT_TR_NOOP("座屈長さ lky"), Quantity::Length, true);
     // a typed section's compression flange, which no shape gives
     m_depth = addRow(grid, QT_TR_NOOP("梁せい h"), Quantity::Length, true);
     m_flangeArea = addRow(grid, QT_TR_NOOP("圧縮フランジの断面積 Af"), Quantity::Area, true);
@@ -315,10 +336,11 @@ CheckGroup::CheckGroup(QWidget *parent)
     });
 
     connect(m_term, &QComboBox::activated, this, &CheckGroup::ComboTerm_Click);
+    connect(m_role, &QComboBox::activated, this, &CheckGroup::ComboRole_Click);
     connect(m_computeC, &QPushButton::clicked, this, &CheckGroup::CommandMomentGradient_Click);
     connect(m_C.box, &QLineEdit::textEdited, this, &CheckGroup::TextC_Change);
-    for (const Row &row :
-        {m_F, m_lb, m_lbTop, m_lbBottom, m_limit, m_depth, m_flangeArea, m_teeRadius, m_thickness})
+    for (const Row &row : {m_F, m_lb, m_lbTop, m_lbBottom, m_limit, m_depth, m_flangeArea,
+             m_teeRadius, m_thickness, m_lkx, m_lky})
         connect(row.box, &QLineEdit::textEdited, this, &CheckGroup::edited);
     for (QCheckBox *box : {m_restrained, m_flangeBraced})
         connect(box, &QCheckBox::clicked, this, &CheckGroup::edited);
@@ -360,6 +382,10 @@ void CheckGroup::relabel()
     m_term->setAccessibleName(m_termName->text());
     for (int i = 0; i < m_term->count(); ++i)
         m_term->setItemText(i, LabelOf(LoadTermChoices()[std::size_t(i)]));
+    m_roleName->setText(tr("部材の種別"));
+    m_role->setAccessibleName(m_roleName->text());
+    for (int i = 0; i < m_role->count(); ++i)
+        m_role->setItemText(i, LabelOf(MemberRoleChoices()[std::size_t(i)]));
     m_computeC->setText(tr("Cを計算"));
     m_restrained->setText(tr("横方向拘束あり"));
     m_flangeBraced->setText(tr("圧縮フランジは連続して拘束"));
@@ -375,6 +401,12 @@ void CheckGroup::relabel()
     for (int column = 0; column < int(stresses.size()); ++column)
         m_stresses->setCaption(column, stresses[column]);
     m_stresses->setCaption(5, Caption(ratio));
+    const QStringList axial {Caption(QStringLiteral("N"), Quantity::Force),
+        Caption(QStringLiteral("σc, σt"), Quantity::Stress),
+        Caption(QStringLiteral("fc, ft"), Quantity::Stress), Caption(QStringLiteral("λ")),
+        Caption(ratio)};
+    for (int column = 0; column < int(axial.size()); ++column)
+        m_axial->setCaption(column, axial[column]);
     const QStringList deflections {Caption(QStringLiteral("δ"), Quantity::Length),
         QStringLiteral("δ/L\n1/"), tr("制限\n1/"), Caption(ratio), tr("告示1459\n検定比")};
     for (int column = 0; column < int(deflections.size()); ++column)
@@ -439,6 +471,9 @@ CheckSettings CheckGroup::settings() const
     s.flangeArea = typed(m_flangeArea);
     s.teeRadius = typed(m_teeRadius);
     s.thickness = typed(m_thickness);
+    s.role = MemberRole(m_role->currentData().toInt());
+    s.lkx = typed(m_lkx);
+    s.lky = typed(m_lky);
     return s;
 }
 
@@ -461,6 +496,9 @@ void CheckGroup::setSettings(const CheckSettings &s)
     put(m_flangeArea, s.flangeArea);
     put(m_teeRadius, s.teeRadius);
     put(m_thickness, s.thickness);
+    m_role->setCurrentIndex(m_role->findData(int(s.role)));
+    put(m_lkx, s.lkx);
+    put(m_lky, s.lky);
     m_restrained->setChecked(s.restrained);
     m_flangeBraced->setChecked(s.flangeBraced);
     m_momentGradient = s.momentGradient;
@@ -494,7 +532,7 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
 
     // The rows in the order the check lists them: each sign's bending, the shear, each stretch's
     // deflection followed by its 告示1459 where that applies.
-    QList<const CheckRow *> bendings, deflections, articles;
+    QList<const CheckRow *> bendings, deflections, articles, axialRows;
     const CheckRow *shear = nullptr;
     for (const CheckRow &r : c.rows) {
         if (!checked)
@@ -512,6 +550,13 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
             break;
         case CheckKey::Article1459:
             articles.append(&r);
+            break;
+        case CheckKey::CompressionBending:
+        case CheckKey::CompressionEdge:
+        case CheckKey::TensionBending:
+        case CheckKey::TensionEdge:
+        case CheckKey::Slenderness:
+            axialRows.append(&r);
             break;
         }
     }
@@ -549,6 +594,26 @@ void CheckGroup::showCheck(const BeamAnalysis &analysis)
                 {QStringLiteral("τ"), ShownAs(shown, shear->value, Quantity::Stress)},
                 {QStringLiteral("τ/fs"), shown(shear->ratio)}});
     m_stresses->keep(line);
+
+    // The axial force, σ and its allowable stress, then each of its rows with the bending.
+    line = 0;
+    if (checked && c.axial) {
+        const AxialResult &a = *c.axial;
+        const bool compressed = a.allowance.has_value();
+        m_axial->show(line++, tr("軸力"),
+            {{QStringLiteral("N"), ShownAs(shown, a.force, Quantity::Force)},
+                {compressed ? QStringLiteral("σc") : QStringLiteral("σt"),
+                    ShownAs(shown, a.stress, Quantity::Stress)},
+                {compressed ? QStringLiteral("fc") : QStringLiteral("ft"),
+                    ShownAs(shown, compressed ? a.allowance->fc : c.ft, Quantity::Stress)}});
+        for (const CheckRow *r : std::as_const(axialRows)) {
+            const bool slender = r->key == CheckKey::Slenderness;
+            m_axial->show(line++, r->name,
+                {{}, {}, {}, {slender ? QStringLiteral("λ") : QString(), shown(r->value)},
+                    {tr("検定比"), shown(r->ratio)}});
+        }
+    }
+    m_axial->keep(line);
 
     // Each stretch's 告示1459 row, where it has one.
     const qsizetype stretches = std::min(deflections.size(), qsizetype(c.stretches.size()));
@@ -641,6 +706,14 @@ void CheckGroup::showSettings(const BeamCheck &member, ShownTexts &shown)
     m_computeC->setEnabled(buckles);
     for (const Row &row : {m_depth, m_flangeArea, m_teeRadius, m_thickness})
         row.setVisible(typedSection);
+    // the role and the buckling lengths matter to a steel member that carries an axial force
+    showDefault(m_lkx, QString(), MemberLength());
+    showDefault(m_lky, QString(), MemberLength());
+    const bool axial = steel && !m_analysis.loading.axialLoads.empty();
+    m_roleName->setVisible(axial);
+    m_role->setVisible(axial);
+    m_lkx.setVisible(axial);
+    m_lky.setVisible(axial);
     m_restrained->setVisible(angle);
     m_restrained->setEnabled(angle);
     // braced along its length, a flange that could buckle does not; a typed section's may
@@ -711,6 +784,11 @@ void CheckGroup::edited()
 }
 
 void CheckGroup::ComboTerm_Click()
+{
+    edited();
+}
+
+void CheckGroup::ComboRole_Click()
 {
     edited();
 }

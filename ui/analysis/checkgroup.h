@@ -18,9 +18,10 @@ class QToolButton;
 class ValueTable;
 
 // "許容応力度による検定": the member check the analysis holds (BeamAnalysis::member), shown with
-// its verdict first, then each sign's bending and each span's deflection, then the designer's
-// settings (長期/短期, F, lb of either flange, C, the deflection limit, and what the section
-// leaves open), and the workings one click away under "詳細". It checks nothing itself: an edit
+// its verdict first, then each sign's bending, an axial force's rows and each span's deflection,
+// then the designer's settings (長期/短期, F, lb of either flange, C, the deflection limit, the
+// member's role and buckling lengths under an axial force, and what the section leaves open), and
+// the workings one click away under "詳細". It checks nothing itself: an edit
 // says so through settingsEdited(), and the window checks the beam again with settings(). Every
 // value and setting is in the units in use; a change of units converts what was typed.
 class CheckGroup : public QGroupBox {
@@ -68,17 +69,22 @@ private:
     void showWorkings(const BeamAnalysis &analysis, ShownTexts &shown, QStringList &notes);
     void edited();
     void ComboTerm_Click();
+    void ComboRole_Click();
     void CommandMomentGradient_Click();
     void TextC_Change();
 
     Row m_verdict;
     QLabel *m_message; // why there is no check
     std::unique_ptr<ValueTable> m_stresses; // each sign's bending, and the shear
+    std::unique_ptr<ValueTable> m_axial; // the axial force, its rows with the bending, λ
     std::unique_ptr<ValueTable> m_deflections; // each span's and overhang's
     QLabel *m_termName;
     QComboBox *m_term;
     Row m_F, m_lb, m_lbTop, m_lbBottom, m_C, m_limit, m_depth, m_flangeArea, m_teeRadius,
         m_thickness;
+    QLabel *m_roleName;
+    QComboBox *m_role; // 柱 or その他, for the slenderness limit
+    Row m_lkx, m_lky; // the buckling lengths; empty: the member's length
     QPushButton *m_computeC;
     QCheckBox *m_restrained;
     QCheckBox *m_flangeBraced;
