@@ -710,8 +710,8 @@ QString NotLoadTerm()
 
 QString NotLoadType()
 {
-    return QCoreApplication::translate(
-        "Messages", "\"point\"、\"moment\"、\"distributed\" のどれでもありません");
+    return QCoreApplication::translate("Messages",
+        "\"point\"、\"moment\"、\"distributed\"、\"area\"、\"axial\" のどれでもありません");
 }
 
 QString NotBoolean()

@@ -1907,10 +1907,6 @@ Do you want to replace it?</translation>
         <translation>neither &quot;long&quot; nor &quot;short&quot;</translation>
     </message>
     <message>
-        <source>&quot;point&quot;、&quot;moment&quot;、&quot;distributed&quot; のどれでもありません</source>
-        <translation>not one of &quot;point&quot;, &quot;moment&quot;, &quot;distributed&quot;</translation>
-    </message>
-    <message>
         <source>true でも false でもありません</source>
         <translation>neither true nor false</translation>
     </message>
@@ -2541,6 +2537,10 @@ Do you want to replace it?</translation>
     <message>
         <source>&quot;column&quot; でも &quot;other&quot; でもありません</source>
         <translation>neither &quot;column&quot; nor &quot;other&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;point&quot;、&quot;moment&quot;、&quot;distributed&quot;、&quot;area&quot;、&quot;axial&quot; のどれでもありません</source>
+        <translation>not one of &quot;point&quot;, &quot;moment&quot;, &quot;distributed&quot;, &quot;area&quot;, &quot;axial&quot;</translation>
     </message>
 </context>
 <context>
