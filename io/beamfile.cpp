@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "core/selfweight.h"
 #include "io/wholefile.h"
 
 #include <QIODevice>
@@ -86,6 +87,7 @@ const QString Density = QStringLiteral("density");
 const QString Slope = QStringLiteral("slope_deg");
 const QString Distribution = QStringLiteral("distribution");
 const QString Rise = QStringLiteral("rise");
+const QString SelfWeight = QStringLiteral("selfWeight");
 } // namespace Key
 
 const QString Fixed = QStringLiteral("fixed");
@@ -595,6 +597,32 @@ QJsonObject DesignLoadObject(const DesignLoad &load)
     return object;
 }
 
+// The self weight a file's section gives its beam, when it names a JIS size.
+std::optional<DesignLoad> SectionSelfWeight(const BeamFile &file)
+{
+    if (!file.section)
+        return std::nullopt;
+    const SectionOutcome size = JisSteelSection(*file.section, BendingAxis::Strong);
+    if (!size.ok())
+        return std::nullopt;
+    return SelfWeightLoad(size.section, file.beam.span);
+}
+
+// "selfWeight": true puts the named size's own weight on the beam, in G after the file's loads.
+void AddSelfWeight(BeamFile &file, const std::vector<DesignLoad> &items)
+{
+    if (!file.section)
+        Refuse(Key::SelfWeight, Messages::SelfWeightNeedsSection());
+    CaseLoads loading = file.loading.value_or(CaseLoads {});
+    if (!file.loading)
+        loading.loads = items;
+    if (std::ranges::find(loading.cases, DeadCaseName, &LoadCase::name) == loading.cases.end())
+        Refuse(Key::SelfWeight, Messages::SelfWeightNeedsDeadCase());
+    loading.loads.push_back(*SectionSelfWeight(file));
+    file.beam.loads = OneLinePerLoad(file.beam, loading.loads).loads;
+    file.loading = std::move(loading);
+}
+
 BeamFile Read(const QJsonObject &root)
 {
     if (root.value(Key::Format).toString() != Format)
@@ -650,6 +678,8 @@ BeamFile Read(const QJsonObject &root)
     } else {
         Refuse(Key::I, Messages::Missing());
     }
+    if (OptionalSwitch(root, Key::SelfWeight, Key::SelfWeight))
+        AddSelfWeight(file, items);
     file.sectionModulus = OptionalPositive(root, Key::Z);
     file.material = OptionalText(root, Key::Material);
     file.strength = OptionalPositive(root, Key::Strength);
@@ -705,9 +735,16 @@ QByteArray EncodeBeamFile(const BeamFile &file)
         supports.append(QJsonObject {{Key::X, s.x}, {Key::Vertical, RestraintValue(s.vertical)},
             {Key::Rotation, RestraintValue(s.rotation)}});
     QJsonArray loads;
+    // the section's own weight is written as the key, so that it follows the section read back
+    const std::optional<DesignLoad> selfWeight = SectionSelfWeight(file);
+    bool selfWeightKey = false;
     if (file.loading) {
-        for (const DesignLoad &load : file.loading->loads)
-            loads.append(DesignLoadObject(load));
+        for (const DesignLoad &load : file.loading->loads) {
+            if (selfWeight && load == *selfWeight && !selfWeightKey)
+                selfWeightKey = true;
+            else
+                loads.append(DesignLoadObject(load));
+        }
     } else {
         for (const Load &load : beam.loads)
             loads.append(LoadObject(load));
@@ -718,6 +755,8 @@ QByteArray EncodeBeamFile(const BeamFile &file)
         if (value)
             root.insert(key, *value);
     };
+    if (selfWeightKey)
+        root.insert(Key::SelfWeight, true);
     put(Key::Title, file.title);
     if (file.section && file.axis)
         root.insert(Key::Section,
