@@ -2,6 +2,7 @@
 
 #include "core/checks/beamcheck.h"
 #include "core/checks/membersection.h"
+#include "core/numbertext.h"
 #include "core/selfweight.h"
 #include "core/shapes/family.h"
 #include "core/shapes/jistables.h"
@@ -94,6 +95,20 @@ CalculationRecord WithSection(CalculationRecord record, const SectionResult &sec
     record.beam.I = section.I;
     record.beam = LoadedBeam(record.beam, *record.loading);
     return record;
+}
+
+BeamDraft WithSection(BeamDraft draft, const SectionResult &section)
+{
+    draft.I = NumberText::fromDouble(section.I);
+    const QString w = NumberText::fromDouble(SelfWeightIntensity(section));
+    std::vector<LoadRow> &loads = draft.loads;
+    const auto at = std::ranges::find(loads, SelfWeightName, &LoadRow::name) - loads.begin();
+    std::erase_if(loads, [](const LoadRow &row) { return row.name == SelfWeightName; });
+    // over the whole span, in G, as SelfWeightLoad
+    loads.insert(loads.begin() + at,
+        {SelfWeightName, LoadKind::Distributed, QStringLiteral("0"), draft.span, w, w,
+            DeadCaseName});
+    return draft;
 }
 
 SectionSelection SelectSection(const CalculationRecord &record, const AnalysisSettings &settings,

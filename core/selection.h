@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis.h"
+#include "core/beamdraft.h"
 #include "core/record.h"
 #include "core/sections.h"
 
@@ -52,6 +53,10 @@ struct SectionSelection {
 
 // The record with the size in its place: its I, and its own weight in place of the beam's.
 CalculationRecord WithSection(CalculationRecord record, const SectionResult &section);
+
+// The analysis window's tables with the size in place: its I, and each self weight row its weight
+// (one added after the loads when there is none), as WithSection puts them in a record.
+BeamDraft WithSection(BeamDraft draft, const SectionResult &section);
 
 // Every size of the families about the axis, each checked as AnalyseBeam(WithSection(record,
 // size), settings) checks it: the record's supports, loads, cases, combinations and material,
