@@ -4,6 +4,7 @@
 #include "core/shapes/family.h"
 
 #include <algorithm>
+#include <cmath>
 
 double SelfWeightIntensity(const SectionResult &section)
 {
@@ -15,6 +16,18 @@ DesignLoad SelfWeightLoad(const SectionResult &section, double span)
 {
     const double w = SelfWeightIntensity(section);
     return {DistributedLoad {0, span, w, w}, DeadCaseName, true};
+}
+
+bool IsSelfWeightOf(const DesignLoad &load, const SectionResult &section, double span)
+{
+    // 15 significant figures hold a value to within 5e-15 of itself
+    constexpr double Figures15 = 1e-14;
+    const DesignLoad own = SelfWeightLoad(section, span);
+    const auto *w = std::get_if<DistributedLoad>(&load.value);
+    const auto &ownW = std::get<DistributedLoad>(own.value);
+    const auto same = [](double a, double b) { return std::abs(a - b) <= Figures15 * std::abs(b); };
+    return load.selfWeight && load.loadCase == own.loadCase && w && w->from == 0
+        && same(w->to, span) && same(w->start, ownW.start) && same(w->end, ownW.end);
 }
 
 CaseLoads WithSelfWeight(CaseLoads loading, const SectionResult &section, double span)

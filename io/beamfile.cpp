@@ -597,15 +597,13 @@ QJsonObject DesignLoadObject(const DesignLoad &load)
     return object;
 }
 
-// The self weight a file's section gives its beam, when it names a JIS size.
-std::optional<DesignLoad> SectionSelfWeight(const BeamFile &file)
+// The JIS size a file names, whose own weight the beam may carry.
+std::optional<SectionResult> SizeOfFile(const BeamFile &file)
 {
     if (!file.section)
         return std::nullopt;
-    const SectionOutcome size = JisSteelSection(*file.section, BendingAxis::Strong);
-    if (!size.ok())
-        return std::nullopt;
-    return SelfWeightLoad(size.section, file.beam.span);
+    SectionOutcome size = JisSteelSection(*file.section, file.axis.value_or(BendingAxis::Strong));
+    return size.ok() ? std::optional(std::move(size.section)) : std::nullopt;
 }
 
 // "selfWeight": true puts the named size's own weight on the beam, in G after the file's loads.
@@ -618,7 +616,7 @@ void AddSelfWeight(BeamFile &file, const std::vector<DesignLoad> &items)
         loading.loads = items;
     if (std::ranges::find(loading.cases, DeadCaseName, &LoadCase::name) == loading.cases.end())
         Refuse(Key::SelfWeight, Messages::SelfWeightNeedsDeadCase());
-    loading.loads.push_back(*SectionSelfWeight(file));
+    loading.loads.push_back(SelfWeightLoad(*SizeOfFile(file), file.beam.span));
     file.beam.loads = OneLinePerLoad(file.beam, loading.loads).loads;
     file.loading = std::move(loading);
 }
@@ -736,11 +734,11 @@ QByteArray EncodeBeamFile(const BeamFile &file)
             {Key::Rotation, RestraintValue(s.rotation)}});
     QJsonArray loads;
     // the section's own weight is written as the key, so that it follows the section read back
-    const std::optional<DesignLoad> selfWeight = SectionSelfWeight(file);
+    const std::optional<SectionResult> size = SizeOfFile(file);
     bool selfWeightKey = false;
     if (file.loading) {
         for (const DesignLoad &load : file.loading->loads) {
-            if (selfWeight && load == *selfWeight && !selfWeightKey)
+            if (size && !selfWeightKey && IsSelfWeightOf(load, *size, beam.span))
                 selfWeightKey = true;
             else
                 loads.append(DesignLoadObject(load));

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -114,6 +117,16 @@ private slots:
         QTest::keyClick(analysis, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(analysis->record()->section->designation, QStringLiteral("H-298×149×5.5×8"));
         QCOMPARE(selfWeightShown(), QStringLiteral("0.314"));
+
+        // saved, the beam names its new size and carries that size's weight by the key
+        QTest::keyClick(analysis, Qt::Key_S, Qt::ControlModifier);
+        const DecodedBeamFile saved = LoadBeamFile(file(QStringLiteral("beam.sorvek")));
+        QCOMPARE(saved.error, QString());
+        QCOMPARE(saved.file.section, QStringLiteral("H-298×149×5.5×8"));
+        QFile text(file(QStringLiteral("beam.sorvek")));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            QJsonDocument::fromJson(text.readAll()).object().value("selfWeight"), QJsonValue(true));
     }
 
     // Closed without 「適用」, the beam stays as it was and nothing is left to undo.
