@@ -1,5 +1,8 @@
 #include "cli/commandline.h"
 
+#include "cli/commandlineio.h"
+#include "cli/selectcommand.h"
+
 #include "core/checks/beamcheck.h"
 #include "core/language.h"
 #include "core/messages.h"
@@ -39,11 +42,15 @@ const QString At = QStringLiteral("at");
 const QString SheetName = QStringLiteral("sheet");
 const QString CombinationName = QStringLiteral("combination");
 
+} // namespace
+
 void Write(FILE *stream, const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);
 }
+
+namespace {
 
 // A number in full double precision: 17 significant digits, which read back to the same bits.
 QByteArray Number(double value)
@@ -324,7 +331,8 @@ std::optional<std::vector<double>> Positions(const QString &text, double span, Q
     return positions;
 }
 
-// The beam file at path when its beam can be solved; otherwise the reason is on standard error.
+} // namespace
+
 std::optional<BeamFile> SolvableFile(const QString &path)
 {
     const DecodedBeamFile loaded = LoadBeamFile(path);
@@ -339,6 +347,8 @@ std::optional<BeamFile> SolvableFile(const QString &path)
     }
     return loaded.file;
 }
+
+namespace {
 
 // --solve: 0 with the JSON on standard output, or 2 with the reason on standard error only.
 // combination names the one the top-level fields show; nothing: the governing one.
@@ -439,7 +449,7 @@ bool WantsCommandLine(int argc, char **argv)
         if (std::strncmp(argv[i], "--", 2) == 0)
             return true;
         for (const char *option : {"--section", "--sections", "--solve", "--at", "--combination",
-                 "--sheet", "--help", "-h", "--version", "-v"}) {
+                 "--sheet", "--help", "-h", "--version", "-v", "--select"}) {
             if (IsOption(argv[i], option))
                 return true;
         }
@@ -517,6 +527,7 @@ int CommandLine(int argc, char **argv)
         {CombinationName, Messages::CombinationOption(), Messages::CombinationValue()});
     parser.addOption({SheetName, Messages::SheetOption(), Messages::FileValue()});
     parser.addPositionalArgument(Messages::SheetOutputValue(), Messages::SheetOption());
+    AddSelectOptions(parser);
     // A wrong option is refused with exit 2, as every other refusal; process() would exit 1.
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -539,6 +550,8 @@ int CommandLine(int argc, char **argv)
         return 0;
     }
 
+    if (const std::optional<int> selected = RunSelect(parser))
+        return *selected;
     if (parser.isSet(SheetName))
         return SheetFile(parser.value(SheetName), parser.positionalArguments());
     if (parser.isSet(SolveName))

@@ -1579,4 +1579,195 @@ QString PointPosition()
     return QCoreApplication::translate("Messages", "位置 x");
 }
 
+QString SelfWeightNeedsSection()
+{
+    return QCoreApplication::translate("Messages", "自重には JIS形鋼の断面 (section) が必要です");
+}
+
+QString SelfWeightNeedsDeadCase()
+{
+    return QCoreApplication::translate("Messages", "自重を入れる荷重ケース G がありません");
+}
+
+QString SelectOption()
+{
+    return QCoreApplication::translate(
+        "Messages", "梁ファイルの梁を支える最も軽いJIS形鋼を選び、候補をJSONで出力します。");
+}
+
+QString FamiliesOption()
+{
+    return QCoreApplication::translate(
+        "Messages", "調べるJIS形鋼の表（h-wide,h-medium,... をコンマ区切りで）。");
+}
+
+QString FamiliesValue()
+{
+    return QCoreApplication::translate("Messages", "表");
+}
+
+QString AxisOption()
+{
+    return QCoreApplication::translate("Messages", "曲げの軸（strong または weak）。");
+}
+
+QString AxisValue()
+{
+    return QCoreApplication::translate("Messages", "軸");
+}
+
+QString MaxDepthOption()
+{
+    return QCoreApplication::translate("Messages", "梁せいの上限（mm）。");
+}
+
+QString MaxRatioOption()
+{
+    return QCoreApplication::translate("Messages", "検定比の上限（例 0.90）。");
+}
+
+QString NumberValue()
+{
+    return QCoreApplication::translate("Messages", "数値");
+}
+
+QString UnknownFamily()
+{
+    return QCoreApplication::translate(
+        "Messages", "--families: 「%1」はJIS形鋼の表の名前ではありません（%2）");
+}
+
+QString NotAxisValue()
+{
+    return QCoreApplication::translate(
+        "Messages", "--axis: 「%1」は strong でも weak でもありません");
+}
+
+QString NotPositiveOption()
+{
+    return QCoreApplication::translate("Messages", "%1: 「%2」は正の数ではありません");
+}
+
+QString SelectNeedsFamilies()
+{
+    return QCoreApplication::translate(
+        "Messages", "梁ファイルの断面がJIS形鋼ではないため、--families で表を指定して下さい。");
+}
+
+QString SelectOptionWithoutSelect()
+{
+    return QCoreApplication::translate("Messages",
+        "--families、--axis、--max-depth、--max-ratio は --select とともに指定して下さい。");
+}
+
+QString MenuSelectSection()
+{
+    return QCoreApplication::translate("Messages", "断面を選定...");
+}
+
+QString SelectionTitle()
+{
+    return QCoreApplication::translate("Messages", "断面の選定");
+}
+
+QString SelectionFamilies()
+{
+    return QCoreApplication::translate("Messages", "JIS形鋼の表");
+}
+
+QString SelectionAxis()
+{
+    return QCoreApplication::translate("Messages", "曲げの軸");
+}
+
+QString SelectionLargestDepth()
+{
+    return QCoreApplication::translate("Messages", "梁せいの上限 (mm)");
+}
+
+QString SelectionLargestRatio()
+{
+    return QCoreApplication::translate("Messages", "検定比の上限");
+}
+
+QString SelectionMaterial()
+{
+    return QCoreApplication::translate("Messages", "材質");
+}
+
+QString SelectionRun()
+{
+    return QCoreApplication::translate("Messages", "選定");
+}
+
+QString SelectionApply()
+{
+    return QCoreApplication::translate("Messages", "適用");
+}
+
+QString SelectionTable()
+{
+    return QCoreApplication::translate("Messages", "選定の候補");
+}
+
+QString SelectionDesignation()
+{
+    return QCoreApplication::translate("Messages", "呼び名");
+}
+
+QString SelectionMass()
+{
+    return QCoreApplication::translate("Messages", "単位質量 (kg/m)");
+}
+
+QString SelectionRatio()
+{
+    return QCoreApplication::translate("Messages", "検定比");
+}
+
+QString SelectionGoverning()
+{
+    return QCoreApplication::translate("Messages", "支配する組合せ");
+}
+
+QString SelectionVerdict()
+{
+    return QCoreApplication::translate("Messages", "判定");
+}
+
+QString SelectionFails()
+{
+    return QCoreApplication::translate("Messages", "NG");
+}
+
+QString SelectionLightest()
+{
+    return QCoreApplication::translate("Messages", "最も軽いOKの断面: %1（%2 kg/m）");
+}
+
+QString SelectionNonePasses()
+{
+    return QCoreApplication::translate("Messages", "条件を満たす断面がありません。");
+}
+
+QString SelectionNoFamily()
+{
+    return QCoreApplication::translate("Messages", "JIS形鋼の表を一つ以上選んで下さい。");
+}
+
+QString SelectionNeedsBeam()
+{
+    return QCoreApplication::translate("Messages", "選定する梁がありません。");
+}
+
+QString SelectionLightestMark()
+{
+    return QCoreApplication::translate("Messages", "★");
+}
+
+QString SelectionApplied()
+{
+    return QCoreApplication::translate("Messages", "断面を %1 に変更");
+}
+
 } // namespace Messages

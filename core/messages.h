@@ -410,4 +410,51 @@ QString ResultsStale();
 // The analysis window's point query, naming its box in a fault of the x typed.
 QString PointPosition();
 
+// A beam file's "selfWeight": true without a JIS section, or without the case G it is in.
+QString SelfWeightNeedsSection();
+QString SelfWeightNeedsDeadCase();
+
+// --select and its options; %1 the value refused.
+QString SelectOption();
+QString FamiliesOption();
+QString FamiliesValue();
+QString AxisOption();
+QString AxisValue();
+QString MaxDepthOption();
+QString MaxRatioOption();
+QString NumberValue();
+QString UnknownFamily();
+QString NotAxisValue();
+QString NotPositiveOption();
+QString SelectNeedsFamilies();
+QString SelectOptionWithoutSelect();
+
+// The analysis window's section selection.
+QString MenuSelectSection();
+QString SelectionTitle();
+QString SelectionFamilies();
+QString SelectionAxis();
+QString SelectionLargestDepth();
+QString SelectionLargestRatio();
+QString SelectionMaterial();
+QString SelectionRun();
+QString SelectionApply();
+QString SelectionTable();
+QString SelectionDesignation();
+QString SelectionMass();
+QString SelectionRatio();
+QString SelectionGoverning();
+QString SelectionVerdict();
+QString SelectionFails();
+
+// %1 the lightest passing size, %2 its mass per metre.
+QString SelectionLightest();
+QString SelectionNonePasses();
+QString SelectionNoFamily();
+QString SelectionNeedsBeam();
+QString SelectionLightestMark();
+
+// The undo step of 「適用」; %1 the size applied.
+QString SelectionApplied();
+
 } // namespace Messages

@@ -619,6 +619,18 @@ ratio</translation>
         <source>管壁</source>
         <translation>Pipe wall</translation>
     </message>
+    <message>
+        <source>H形鋼（広幅）</source>
+        <translation>H section (wide flange)</translation>
+    </message>
+    <message>
+        <source>H形鋼（中幅）</source>
+        <translation>H section (medium flange)</translation>
+    </message>
+    <message>
+        <source>H形鋼（細幅）</source>
+        <translation>H section (narrow flange)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -2541,6 +2553,150 @@ Do you want to replace it?</translation>
     <message>
         <source>&quot;point&quot;、&quot;moment&quot;、&quot;distributed&quot;、&quot;area&quot;、&quot;axial&quot; のどれでもありません</source>
         <translation>not one of &quot;point&quot;, &quot;moment&quot;, &quot;distributed&quot;, &quot;area&quot;, &quot;axial&quot;</translation>
+    </message>
+    <message>
+        <source>自重には JIS形鋼の断面 (section) が必要です</source>
+        <translation>the self weight needs a JIS section (section)</translation>
+    </message>
+    <message>
+        <source>自重を入れる荷重ケース G がありません</source>
+        <translation>there is no load case G to put the self weight in</translation>
+    </message>
+    <message>
+        <source>梁ファイルの梁を支える最も軽いJIS形鋼を選び、候補をJSONで出力します。</source>
+        <translation>Selects the lightest JIS section that carries the beam of a beam file and writes the candidates as JSON.</translation>
+    </message>
+    <message>
+        <source>調べるJIS形鋼の表（h-wide,h-medium,... をコンマ区切りで）。</source>
+        <translation>The JIS tables to search (h-wide,h-medium,..., separated by commas).</translation>
+    </message>
+    <message>
+        <source>表</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>曲げの軸（strong または weak）。</source>
+        <translation>The axis of bending (strong or weak).</translation>
+    </message>
+    <message>
+        <source>軸</source>
+        <translation>axis</translation>
+    </message>
+    <message>
+        <source>梁せいの上限（mm）。</source>
+        <translation>The largest depth (mm).</translation>
+    </message>
+    <message>
+        <source>検定比の上限（例 0.90）。</source>
+        <translation>The largest ratio (e.g. 0.90).</translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>--families: 「%1」はJIS形鋼の表の名前ではありません（%2）</source>
+        <translation>--families: &quot;%1&quot; is not the name of a JIS table (%2)</translation>
+    </message>
+    <message>
+        <source>--axis: 「%1」は strong でも weak でもありません</source>
+        <translation>--axis: &quot;%1&quot; is neither strong nor weak</translation>
+    </message>
+    <message>
+        <source>%1: 「%2」は正の数ではありません</source>
+        <translation>%1: &quot;%2&quot; is not a positive number</translation>
+    </message>
+    <message>
+        <source>梁ファイルの断面がJIS形鋼ではないため、--families で表を指定して下さい。</source>
+        <translation>The beam file&apos;s section is not a JIS size: name the tables with --families.</translation>
+    </message>
+    <message>
+        <source>--families、--axis、--max-depth、--max-ratio は --select とともに指定して下さい。</source>
+        <translation>Give --families, --axis, --max-depth and --max-ratio with --select.</translation>
+    </message>
+    <message>
+        <source>断面を選定...</source>
+        <translation>Select Section...</translation>
+    </message>
+    <message>
+        <source>断面の選定</source>
+        <translation>Section Selection</translation>
+    </message>
+    <message>
+        <source>JIS形鋼の表</source>
+        <translation>JIS tables</translation>
+    </message>
+    <message>
+        <source>曲げの軸</source>
+        <translation>Axis of bending</translation>
+    </message>
+    <message>
+        <source>梁せいの上限 (mm)</source>
+        <translation>Largest depth (mm)</translation>
+    </message>
+    <message>
+        <source>検定比の上限</source>
+        <translation>Largest ratio</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>選定</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>選定の候補</source>
+        <translation>Candidate sections</translation>
+    </message>
+    <message>
+        <source>単位質量 (kg/m)</source>
+        <translation>Mass (kg/m)</translation>
+    </message>
+    <message>
+        <source>検定比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>支配する組合せ</source>
+        <translation>Governing combination</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>NG</source>
+        <translation>NG</translation>
+    </message>
+    <message>
+        <source>最も軽いOKの断面: %1（%2 kg/m）</source>
+        <translation>Lightest passing section: %1 (%2 kg/m)</translation>
+    </message>
+    <message>
+        <source>条件を満たす断面がありません。</source>
+        <translation>No section meets the conditions.</translation>
+    </message>
+    <message>
+        <source>JIS形鋼の表を一つ以上選んで下さい。</source>
+        <translation>Choose at least one JIS table.</translation>
+    </message>
+    <message>
+        <source>選定する梁がありません。</source>
+        <translation>There is no beam to select a section for.</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>断面を %1 に変更</source>
+        <translation>Section changed to %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
+#include "core/selfweight.h"
 #include "io/wholefile.h"
 
 #include <QIODevice>
@@ -89,6 +90,7 @@ const QString Rise = QStringLiteral("rise");
 const QString Role = QStringLiteral("role");
 const QString Lkx = QStringLiteral("lk_x");
 const QString Lky = QStringLiteral("lk_y");
+const QString SelfWeight = QStringLiteral("selfWeight");
 } // namespace Key
 
 const QString Fixed = QStringLiteral("fixed");
@@ -615,6 +617,30 @@ QJsonObject DesignLoadObject(const DesignLoad &load)
     return object;
 }
 
+// The JIS size a file names, whose own weight the beam may carry.
+std::optional<SectionResult> SizeOfFile(const BeamFile &file)
+{
+    if (!file.section)
+        return std::nullopt;
+    SectionOutcome size = JisSteelSection(*file.section, file.axis.value_or(BendingAxis::Strong));
+    return size.ok() ? std::optional(std::move(size.section)) : std::nullopt;
+}
+
+// "selfWeight": true puts the named size's own weight on the beam, in G after the file's loads.
+void AddSelfWeight(BeamFile &file, const std::vector<DesignLoad> &items)
+{
+    if (!file.section)
+        Refuse(Key::SelfWeight, Messages::SelfWeightNeedsSection());
+    CaseLoads loading = file.loading.value_or(CaseLoads {});
+    if (!file.loading)
+        loading.loads = items;
+    if (std::ranges::find(loading.cases, DeadCaseName, &LoadCase::name) == loading.cases.end())
+        Refuse(Key::SelfWeight, Messages::SelfWeightNeedsDeadCase());
+    loading.loads.push_back(SelfWeightLoad(*SizeOfFile(file), file.beam.span));
+    file.beam.loads = OneLinePerLoad(file.beam, loading.loads).loads;
+    file.loading = std::move(loading);
+}
+
 // A file as read, with the place of each of its loads in "loads", for a fault to name.
 struct ReadFile {
     BeamFile file;
@@ -686,6 +712,8 @@ ReadFile Read(const QJsonObject &root)
     } else {
         Refuse(Key::I, Messages::Missing());
     }
+    if (OptionalSwitch(root, Key::SelfWeight, Key::SelfWeight))
+        AddSelfWeight(file, items);
     file.sectionModulus = OptionalPositive(root, Key::Z);
     file.material = OptionalText(root, Key::Material);
     file.strength = OptionalPositive(root, Key::Strength);
@@ -742,9 +770,16 @@ QByteArray EncodeBeamFile(const BeamFile &file)
         supports.append(QJsonObject {{Key::X, s.x}, {Key::Vertical, RestraintValue(s.vertical)},
             {Key::Rotation, RestraintValue(s.rotation)}});
     QJsonArray loads;
+    // the section's own weight is written as the key, so that it follows the section read back
+    const std::optional<SectionResult> size = SizeOfFile(file);
+    bool selfWeightKey = false;
     if (file.loading) {
-        for (const DesignLoad &load : file.loading->loads)
-            loads.append(DesignLoadObject(load));
+        for (const DesignLoad &load : file.loading->loads) {
+            if (size && !selfWeightKey && IsSelfWeightOf(load, *size, beam.span))
+                selfWeightKey = true;
+            else
+                loads.append(DesignLoadObject(load));
+        }
         for (const AxialLoad &load : file.loading->axialLoads)
             loads.append(QJsonObject {
                 {Key::Type, Axial}, {Key::Force, load.force}, {Key::Case, load.loadCase}});
@@ -758,6 +793,8 @@ QByteArray EncodeBeamFile(const BeamFile &file)
         if (value)
             root.insert(key, *value);
     };
+    if (selfWeightKey)
+        root.insert(Key::SelfWeight, true);
     put(Key::Title, file.title);
     if (file.section && file.axis)
         root.insert(Key::Section,

@@ -31,8 +31,13 @@ std::optional<SizeProperties> PropertiesOfSize(const Size &size)
     p.section = *section;
     p.Cx = size.family->symmetricInY() ? 0.0 : section->centroid.y;
     p.Cy = size.family->symmetricInX() ? 0.0 : section->centroid.x;
-    p.massPerMetre = MassPerSquareMillimetre * section->area;
+    p.massPerMetre = MassPerMetre(section->area);
     return p;
+}
+
+double MassPerMetre(double area)
+{
+    return MassPerSquareMillimetre * area;
 }
 
 QString NormalisedDesignation(const QString &text)

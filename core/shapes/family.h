@@ -98,6 +98,9 @@ struct SizeProperties {
 
 std::optional<SizeProperties> PropertiesOfSize(const Size &size);
 
+// The mass per metre of a steel section of that area (mm²), kg/m, as the tables list it.
+double MassPerMetre(double area);
+
 // A typed designation in the form the tables use: full-width characters half-width, blanks
 // trimmed, letters in capitals, the letter x for ×.
 QString NormalisedDesignation(const QString &text);

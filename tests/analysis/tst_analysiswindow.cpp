@@ -147,20 +147,6 @@ class TestAnalysisWindow : public MainWindowTest {
                                  : QStringLiteral("(%1 verdicts)").arg(shown.size());
     }
 
-    // The beam file, opened through the window's menu.
-    void openBeamFile(const BeamFile &beam, const QString &name = QStringLiteral("beam.sorvek"))
-    {
-        frmAnalysis *analysis = analysisWindow() ? analysisWindow() : openAnalysis();
-        QVERIFY(analysis);
-        const QString path = file(name);
-        QCOMPARE(SaveBeamFile(path, beam), QString());
-        analysis->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), analysis);
-        QCOMPARE(Modal::answer([&] { QTest::keyClick(analysis, Qt::Key_O, Qt::ControlModifier); },
-                     {Modal::choose(path)}),
-            QString());
-    }
-
     void show(Shown shown)
     {
         switch (shown) {

@@ -646,8 +646,9 @@ private slots:
             if (!action->isSeparator())
                 commands << action->text().section(u' ', 0, 0);
         }
-        QCOMPARE(
-            commands, (QStringList {"元に戻す", "やり直し", "行を追加", "行を削除", "値をコピー"}));
+        QCOMPARE(commands,
+            (QStringList {
+                "元に戻す", "やり直し", "行を追加", "行を削除", "値をコピー", "断面を選定..."}));
         const auto trigger = [&](const char *name) {
             analysisWindow()->findChild<QAction *>(QString::fromLatin1(name))->trigger();
         };

@@ -52,6 +52,10 @@ private slots:
     void sheetRefused();
     void sheetKeepsWhatItMayNotReplace_data();
     void sheetKeepsWhatItMayNotReplace();
+    void select_data();
+    void select();
+    void selectRefused_data();
+    void selectRefused();
 };
 
 namespace {
@@ -910,4 +914,115 @@ void TestCommandLine::sheetKeepsWhatItMayNotReplace()
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
+
+// A simple span of 6000 mm of 建築構造用SN400B under G 10 N/mm, its compression flange braced
+// (fb = ft = 235/1.5 = 156.67 N/mm²), its own weight the size's: the working of each size is in
+// tests/core/tst_selection.cpp, from JIS G 3192's A, Ix and Zx and M = wL²/8, δ = 5wL⁴/(384EI)
+// against L/300. Of the narrow H sections H-298×149×5.5×8 is the lightest to pass (bending,
+// 0.699); at most 0.65 it is H-300×150×6.5×9 (0.619); at most 260 mm deep among the narrow and
+// medium ones H-244×175×7×11 (deflection, 0.711); no narrow size of 150 mm or less passes.
+QByteArray SimpleSpanFile(const char *section)
+{
+    return QByteArray(R"({"format": "sorvek-beam", "version": 1, "length": 6000, "E": 205000,
+        "material": "建築構造用SN400B", "selfWeight": true, "check": {"flangeBraced": true},
+        "supports": [{"x": 0, "vertical": "fixed", "rotation": "free"},
+                     {"x": 6000, "vertical": "fixed", "rotation": "free"}],
+        "loads": [{"type": "distributed", "from": 0, "to": 6000, "start": 10, "end": 10}], )")
+        + section + "}";
+}
+
+void TestCommandLine::select_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("lightest"); // empty: none passes
+    QTest::addColumn<double>("ratio");
+    const QStringList narrow {QStringLiteral("h-narrow")};
+    QTest::newRow("the file's own family") << QStringList() << narrow << "H-298×149×5.5×8" << 0.699;
+    QTest::newRow("largest ratio")
+        << QStringList {"--max-ratio", "0.65"} << narrow << "H-300×150×6.5×9" << 0.619;
+    QTest::newRow("largest depth")
+        << QStringList {"--families", "h-narrow,h-medium", "--max-depth", "260"}
+        << QStringList {"h-narrow", "h-medium"} << "H-244×175×7×11" << 0.711;
+    QTest::newRow("none passes") << QStringList {"--max-depth", "150"} << narrow << QString()
+                                 << 0.0;
+}
+
+void TestCommandLine::select()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, families);
+    QFETCH(QString, lightest);
+    QFETCH(double, ratio);
+    QTemporaryDir folder;
+    const QString path = Written(folder, SimpleSpanFile(R"("section": "H-200×100×5.5×8")"));
+    const Run run = Sorvek(QStringList {"--select", path} + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QJsonObject answer = QJsonDocument::fromJson(run.out).object();
+    const QJsonArray candidates = answer.value("candidates").toArray();
+    QVERIFY(!candidates.isEmpty());
+    double mass = 0;
+    for (const QJsonValue &value : candidates) {
+        const QJsonObject c = value.toObject();
+        QVERIFY(families.contains(c.value("family").toString()));
+        QVERIFY(c.value("ok").isBool());
+        QVERIFY(c.value("ratio").isDouble());
+        QCOMPARE(c.value("governing").toString(), QStringLiteral("長期"));
+        QVERIFY(c.value("mass_kg_per_m").toDouble() >= mass);
+        mass = c.value("mass_kg_per_m").toDouble();
+    }
+    if (lightest.isEmpty()) {
+        QVERIFY(answer.value("lightest").isNull());
+        return;
+    }
+    const QJsonObject best = answer.value("lightest").toObject();
+    QCOMPARE(best.value("designation").toString(), lightest);
+    QVERIFY2(std::abs(best.value("ratio").toDouble() - ratio) < 0.01 * ratio, run.out.constData());
+    QVERIFY(best.value("mass_kg_per_m").toDouble() > 0);
+}
+
+void TestCommandLine::selectRefused_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file at all
+    QTest::addColumn<QStringList>("arguments"); // FILE stands for the file's path
+    QTest::addColumn<QString>("error");
+    const QByteArray jis = SimpleSpanFile(R"("section": "H-200×100×5.5×8")");
+    QTest::newRow("no file") << QByteArray() << QStringList {"--select", "FILE"}
+                             << Messages::LoadFailed().section('\n', 0, 0);
+    QTest::newRow("unknown family")
+        << jis << QStringList {"--select", "FILE", "--families", "h-wide,h-giant"}
+        << Messages::UnknownFamily().arg("h-giant",
+               "h-wide,h-medium,h-narrow,channel,equal-angle,unequal-angle,stkr,stk,lip-channel");
+    QTest::newRow("unknown axis") << jis << QStringList {"--select", "FILE", "--axis", "diagonal"}
+                                  << Messages::NotAxisValue().arg("diagonal");
+    QTest::newRow("depth not a number")
+        << jis << QStringList {"--select", "FILE", "--max-depth", "abc"}
+        << Messages::NotPositiveOption().arg("--max-depth", "abc");
+    QTest::newRow("ratio of 0") << jis << QStringList {"--select", "FILE", "--max-ratio", "0"}
+                                << Messages::NotPositiveOption().arg("--max-ratio", "0");
+    // a typed I names no table to take sizes from
+    QByteArray typed = SimpleSpanFile(R"("I": 18000000)");
+    typed.replace(R"("selfWeight": true, )", "");
+    QTest::newRow("no JIS section")
+        << typed << QStringList {"--select", "FILE"} << Messages::SelectNeedsFamilies();
+    QTest::newRow("options without --select")
+        << jis << QStringList {"--max-ratio", "0.9"} << Messages::SelectOptionWithoutSelect();
+}
+
+void TestCommandLine::selectRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    const QString path
+        = file.isEmpty() ? folder.filePath(QStringLiteral("none.sorvek")) : Written(folder, file);
+    arguments.replaceInStrings(QStringLiteral("FILE"), path);
+    const Run run = Sorvek(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+}
+
 #include "tst_commandline.moc"

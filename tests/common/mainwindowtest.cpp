@@ -86,6 +86,19 @@ QLineEdit *MainWindowTest::analysisBox(const QString &accessibleName) const
     qFatal("no box %s", qPrintable(accessibleName));
 }
 
+void MainWindowTest::openBeamFile(const BeamFile &beam, const QString &name)
+{
+    frmAnalysis *analysis = analysisWindow() ? analysisWindow() : openAnalysis();
+    QVERIFY(analysis);
+    const QString path = file(name);
+    QCOMPARE(SaveBeamFile(path, beam), QString());
+    analysis->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), analysis);
+    QCOMPARE(Modal::answer([&] { QTest::keyClick(analysis, Qt::Key_O, Qt::ControlModifier); },
+                 {Modal::choose(path)}),
+        QString());
+}
+
 QList<QStringList> MainWindowTest::sheetPages()
 {
     QFile::remove(file(QStringLiteral("beam1.pdf")));

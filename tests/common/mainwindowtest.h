@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/beamfile.h"
 #include "tests/common/driving.h"
 #include "tests/common/widgettest.h"
 #include "ui/analysis/frmanalysis.h"
@@ -55,6 +56,8 @@ protected:
     frmAnalysis *openAnalysis();
     // The analysis window's box of that accessible name.
     QLineEdit *analysisBox(const QString &accessibleName) const;
+    // The beam file, saved in the test's folder and opened through the analysis window's menu.
+    void openBeamFile(const BeamFile &beam, const QString &name = QStringLiteral("beam.sorvek"));
 
     // The sheet of the calculation, saved through its menu item as beam1.pdf in the test's
     // folder, page by page, line by line without spaces.

@@ -5,6 +5,7 @@
 #include "core/choices.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
+#include "core/selection.h"
 #include "io/beamfile.h"
 #include "ui/analysis/beamdrawing.h"
 #include "ui/analysis/beameditor.h"
@@ -12,6 +13,7 @@
 #include "ui/analysis/combinationresults.h"
 #include "ui/analysis/curves.h"
 #include "ui/analysis/resultsummary.h"
+#include "ui/analysis/sectionselection.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/preferences.h"
@@ -298,6 +300,10 @@ frmAnalysis::frmAnalysis(QWidget *parent)
     connect(removeRow, &QAction::triggered, m_editor, &BeamEditor::removeRowFromCurrent);
     edit->addSeparator();
     edit->addAction(copy);
+    edit->addSeparator();
+    QAction *selectSection = edit->addAction(QString());
+    selectSection->setObjectName(QStringLiteral("MenuSelectSection"));
+    connect(selectSection, &QAction::triggered, this, &frmAnalysis::MenuSelectSection_Click);
     AddSettingsMenu(bar);
     bar->setCornerWidget(m_tabs);
     connect(copy, &QAction::triggered, this, &frmAnalysis::CommandCopy_Click);
@@ -354,6 +360,8 @@ void frmAnalysis::relabel()
     findChild<QAction *>(QStringLiteral("MenuAddRow"))->setText(Messages::AddRowCommand());
     findChild<QAction *>(QStringLiteral("MenuRemoveRow"))->setText(Messages::RemoveRowCommand());
     findChild<QAction *>(QStringLiteral("CopyValues"))->setText(Messages::CopyValuesCommand());
+    findChild<QAction *>(QStringLiteral("MenuSelectSection"))
+        ->setText(Messages::MenuSelectSection());
     relabelFileMenu();
     relabelUndo();
     relabelUnits();
@@ -939,4 +947,27 @@ void frmAnalysis::CommandCopy_Click()
 {
     if (m_analysis.solution)
         QGuiApplication::clipboard()->setText(valuesText());
+}
+
+// The size chosen replaces the beam's section, its I and its self weight, as one step to undo.
+void frmAnalysis::MenuSelectSection_Click()
+{
+    if (!m_record) {
+        m_status->showMessage(Messages::SelectionNeedsBeam());
+        return;
+    }
+    const std::optional<SectionResult> chosen = SelectSectionFor(this, *m_record, m_settings);
+    if (!chosen)
+        return;
+    QUndoStack *stack = m_editor->undoStack();
+    stack->beginMacro(Messages::SelectionApplied().arg(chosen->designation));
+    stack->push(NewSectionStep(m_record->section, *chosen, [this](const auto &section) {
+        if (!m_record)
+            return;
+        m_record->section = section;
+        m_ui->TextSectionModulus->setReadOnly(section && SectionModulus(*section));
+        solveDraft();
+    }));
+    m_editor->setEdit(WithSection(m_editor->draft(), *chosen));
+    stack->endMacro();
 }

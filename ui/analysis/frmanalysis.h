@@ -107,6 +107,7 @@ private:
     void MenuSaveBeamAs_Click();
     void MenuTitleBlock_Click();
     void MenuClose_Click();
+    void MenuSelectSection_Click();
     void CheckGroup_Edit();
     void Results_Choose(const QString &combination);
     QMenuBar *createFileMenu();
