@@ -1531,6 +1531,11 @@ QString PlasticBracingNotChecked()
     return QCoreApplication::translate("Messages", "保有耐力横補剛は検討していません。");
 }
 
+QString SlendernessRefused()
+{
+    return QCoreApplication::translate("Messages", "NG");
+}
+
 QString AxialNeedsDesignStrength()
 {
     return QCoreApplication::translate("Messages",

@@ -392,6 +392,9 @@ QString BucklingLengthMissing();
 QString TorsionNotChecked();
 QString WebCripplingNotChecked();
 QString PlasticBracingNotChecked();
+// The verdict of a member beyond the slenderness limit of 建築基準法施行令第65条, its reason stated
+// beside it.
+QString SlendernessRefused();
 // Why a file could not be read, from the system's error number.
 QString FileNotFound();
 QString ReadPermissionDenied();
