@@ -1,7 +1,6 @@
 #include "core/checks/beamcheck.h"
 
 #include "core/checks/widththickness.h"
-#include "core/choices.h"
 #include "core/messages.h"
 #include "core/shapes/contour.h"
 #include "core/shapes/jisfamilies.h"
@@ -263,20 +262,6 @@ MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &setti
         break;
     }
     return s;
-}
-
-std::optional<SectionPlates> PlatesOfSection(const SectionResult &section, const Material *material)
-{
-    const MemberSection s = MemberSectionOf(section);
-    if (!s.size)
-        return std::nullopt;
-    std::optional<double> F
-        = material ? DesignStrengthOf(*material, GoverningThickness(s)) : std::nullopt;
-    const bool assumed = !F;
-    if (assumed)
-        F = DesignStrengthOf(
-            *FindByText(Materials(), QStringLiteral("一般構造用鋼SS400")), TypedPlateThickness);
-    return SectionPlates {CheckPlates(*s.size, *F, SteelDesignModulus, false, s.axis), assumed};
 }
 
 std::vector<MomentDemand> MomentDemands(
