@@ -135,12 +135,16 @@ PlateCheck CheckPlates(
     return check;
 }
 
-QString PlateLine(const PlateRatio &r, const NumberWriter &number)
+QString PlateLimitFormula(const PlateRatio &r)
 {
     const bool pipe = r.plate.support == Shapes::PlateSupport::PipeWall;
-    // the formula of the limit, the 規準's own symbols
-    const QString limit = (pipe ? QStringLiteral("%1·E/F") : QStringLiteral("%1√(E/F)"))
-                              .arg(NumberText::fromDouble(r.coefficient));
+    return (pipe ? QStringLiteral("%1·E/F") : QStringLiteral("%1√(E/F)"))
+        .arg(NumberText::fromDouble(r.coefficient));
+}
+
+QString PlateLine(const PlateRatio &r, const NumberWriter &number)
+{
+    const QString limit = PlateLimitFormula(r);
     const QString ratio = r.plate.measure + QStringLiteral(" = ") + number(r.plate.width)
         + QLatin1Char('/') + number(r.plate.thickness) + QStringLiteral(" = ") + number(r.ratio);
     return r.fits()

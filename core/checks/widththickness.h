@@ -60,6 +60,9 @@ PlateCheck CheckPlates(
 // How a working writes its numbers: a window's to its digits, a sheet's to its figures.
 using NumberWriter = std::function<QString(double)>;
 
+// The formula of a plate's limit in the 規準's symbols: "0.53√(E/F)", "0.114·E/F".
+QString PlateLimitFormula(const PlateRatio &plate);
+
 // One plate's line of the working: its ratio worked out against its limit and, beyond it, the
 // width kept and the width left out.
 QString PlateLine(const PlateRatio &plate, const NumberWriter &number);
