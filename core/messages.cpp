@@ -1579,4 +1579,18 @@ QString PointPosition()
     return QCoreApplication::translate("Messages", "位置 x");
 }
 
+QString PlatesOfMaterialBasis()
+{
+    return QCoreApplication::translate("Messages",
+        "F = %1 %2（%3、板厚 %4、平12建告第2464号）\n"
+        "E = %5 %2（鋼構造許容応力度設計規準）、軸力はないものとする");
+}
+
+QString PlatesAssumedBasis()
+{
+    return QCoreApplication::translate("Messages",
+        "F = %1 %2（炭素鋼の材質が選ばれていないため SS400 等、t ≤ 40 mm、平12建告第2464号）\n"
+        "E = %3 %2（鋼構造許容応力度設計規準）、軸力はないものとする");
+}
+
 } // namespace Messages

@@ -411,4 +411,11 @@ QString ResultsStale();
 // The analysis window's point query, naming its box in a fault of the x typed.
 QString PointPosition();
 
+// What the JIS dialog's width-thickness ratios are worked out for, F and E on a line each, short
+// enough for the dialog's width unwrapped: %1 F, %2 the unit of stresses, %3 the material, %4 the
+// thickness F is read at with its unit, %5 E.
+QString PlatesOfMaterialBasis();
+// The same with no carbon steel of an F chosen: %1 F, %2 the unit, %3 E.
+QString PlatesAssumedBasis();
+
 } // namespace Messages

@@ -798,6 +798,33 @@ private slots:
         QVERIFY(!verdict->accessibleName().isEmpty());
     }
 
+    // The JIS dialog works its width-thickness ratios out for the material chosen here.
+    // H-338×351×13×13 of SN490B: F = 325 N/mm² at t2 = 13 mm ≤ 40 (平12建告第2464号), so its flange
+    // (B/2)/t2 = 175.5/13 = 13.5 exceeds 0.53√(205000/325) = 0.53·25.115 = 13.31.
+    void sectionDialogReadsMaterial()
+    {
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("建築構造用SN490B"));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("JIS形鋼"));
+        QString basis, flange;
+        QCOMPARE(
+            Modal::answer(
+                [&] { Drive::click(control<QPushButton>("Command2")); }, {[&](QWidget *dialog) {
+                    Drive::perform(dialog, {"TextFilter=338x351"});
+                    QCoreApplication::processEvents(); // which shows the rows of the size
+                    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                        if (label->accessibleName() == QStringLiteral("幅厚比の F と E"))
+                            basis = label->text();
+                        if (label->accessibleName() == QStringLiteral("判定 フランジ (B/2)/t2"))
+                            flange = label->text();
+                    }
+                    Drive::perform(dialog, {"Command2"});
+                }}),
+            QString());
+        QVERIFY2(basis.startsWith(QStringLiteral("F = 325 N/mm²（建築構造用SN490B、板厚 13 mm、")),
+            qPrintable(basis));
+        QCOMPARE(flange, QStringLiteral("超過"));
+    }
+
     // A stocky rolled column fills the frame's displays: I 1e10, A 36400 and Imin 1.6e8 mm⁴ (about
     // H-912×302) typed, so F is SS400's smallest, 215, and Λ = 125.29; L 1000, 回転+回転:
     // i = √(1.6e8/36400) = 66.299, λ = 15.0831, (λ/Λ)² = 0.0144926, ν = 1.5096617,

@@ -185,8 +185,8 @@ void Form1::Command2_Click()
     const auto kind = SectionKindFor(KeyIn(m_ui->Combo2, SectionChoices()));
     if (!kind)
         return;
-    const SectionDialogAnswer answer
-        = OpenSectionDialog(*kind, this, Module1::DigitCount, m_section);
+    const SectionDialogAnswer answer = OpenSectionDialog(
+        *kind, this, Module1::DigitCount, m_section, ChosenIn(m_ui->Combo3, Materials()));
     if (answer.section)
         showSection(*answer.section);
     else if (answer.cancelled)
