@@ -1531,6 +1531,11 @@ QString PlasticBracingNotChecked()
     return QCoreApplication::translate("Messages", "保有耐力横補剛は検討していません。");
 }
 
+QString SlendernessRefused()
+{
+    return QCoreApplication::translate("Messages", "NG");
+}
+
 QString AxialNeedsDesignStrength()
 {
     return QCoreApplication::translate("Messages",
@@ -1768,6 +1773,20 @@ QString SelectionLightestMark()
 QString SelectionApplied()
 {
     return QCoreApplication::translate("Messages", "断面を %1 に変更");
+}
+
+QString PlatesOfMaterialBasis()
+{
+    return QCoreApplication::translate("Messages",
+        "F = %1 %2（%3、板厚 %4、平12建告第2464号）\n"
+        "E = %5 %2（鋼構造許容応力度設計規準）、軸力はないものとする");
+}
+
+QString PlatesAssumedBasis()
+{
+    return QCoreApplication::translate("Messages",
+        "F = %1 %2（炭素鋼の材質が選ばれていないため SS400 等、t ≤ 40 mm、平12建告第2464号）\n"
+        "E = %3 %2（鋼構造許容応力度設計規準）、軸力はないものとする");
 }
 
 } // namespace Messages

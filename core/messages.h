@@ -394,6 +394,9 @@ QString NotMemberRole();
 QString TorsionNotChecked();
 QString WebCripplingNotChecked();
 QString PlasticBracingNotChecked();
+// The verdict of a member beyond the slenderness limit of 建築基準法施行令第65条, its reason stated
+// beside it.
+QString SlendernessRefused();
 // Why a file could not be read, from the system's error number.
 QString FileNotFound();
 QString ReadPermissionDenied();
@@ -456,5 +459,11 @@ QString SelectionLightestMark();
 
 // The undo step of 「適用」; %1 the size applied.
 QString SelectionApplied();
+// What the JIS dialog's width-thickness ratios are worked out for, F and E on a line each, short
+// enough for the dialog's width unwrapped: %1 F, %2 the unit of stresses, %3 the material, %4 the
+// thickness F is read at with its unit, %5 E.
+QString PlatesOfMaterialBasis();
+// The same with no carbon steel of an F chosen: %1 F, %2 the unit, %3 E.
+QString PlatesAssumedBasis();
 
 } // namespace Messages

@@ -944,6 +944,14 @@ ratio</translation>
         <source>PDFファイル(*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>有効細長比の制限（令第65条）</source>
+        <translation>Limit of the effective slenderness (Order Art. 65)</translation>
+    </message>
+    <message>
+        <source>有効細長比の判定（令第65条）</source>
+        <translation>Verdict of the effective slenderness (Order Art. 65)</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1339,6 +1347,50 @@ ratio</translation>
     <message>
         <source>断面二次半径 iv</source>
         <translation>Radius of gyration iv</translation>
+    </message>
+    <message>
+        <source>幅厚比（鋼構造許容応力度設計規準 8）</source>
+        <translation>Width-thickness ratios (AIJ allowable stress design standard for steel structures, 8)</translation>
+    </message>
+    <message>
+        <source>板要素</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>幅厚比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>制限値</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>幅厚比の F と E</source>
+        <translation>F and E of the width-thickness ratios</translation>
+    </message>
+    <message>
+        <source>幅厚比 %1</source>
+        <translation>Width-thickness ratio %1</translation>
+    </message>
+    <message>
+        <source>制限値 %1</source>
+        <translation>Limit %1</translation>
+    </message>
+    <message>
+        <source>適合</source>
+        <translation>Within</translation>
+    </message>
+    <message>
+        <source>超過</source>
+        <translation>Beyond</translation>
+    </message>
+    <message>
+        <source>判定 %1</source>
+        <translation>Verdict %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2750,18 @@ Do you want to replace it?</translation>
         <source>断面を %1 に変更</source>
         <translation>Section changed to %1</translation>
     </message>
+    <message>
+        <source>F = %1 %2（%3、板厚 %4、平12建告第2464号）
+E = %5 %2（鋼構造許容応力度設計規準）、軸力はないものとする</source>
+        <translation>F = %1 %2 (%3, plate %4 thick, MOC Notice No. 2464 (2000))
+E = %5 %2 (AIJ allowable stress design standard); no axial force assumed</translation>
+    </message>
+    <message>
+        <source>F = %1 %2（炭素鋼の材質が選ばれていないため SS400 等、t ≤ 40 mm、平12建告第2464号）
+E = %3 %2（鋼構造許容応力度設計規準）、軸力はないものとする</source>
+        <translation>F = %1 %2 (no carbon steel chosen: SS400 and the like, t ≤ 40 mm, MOC Notice No. 2464 (2000))
+E = %3 %2 (AIJ allowable stress design standard); no axial force assumed</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>
@@ -3553,6 +3617,86 @@ Do you want to replace it?</translation>
     <message>
         <source>式は N・mm 単位で計算し、結果を表示単位に換算して示す。</source>
         <translation>Workings are in N and mm; each result is then converted to the units shown.</translation>
+    </message>
+    <message>
+        <source>幅厚比の縦弾性係数 E</source>
+        <translation>E of the width-thickness ratios</translation>
+    </message>
+    <message>
+        <source>鋼構造許容応力度設計規準 8</source>
+        <translation>AIJ allowable stress design standard for steel structures, 8</translation>
+    </message>
+    <message>
+        <source>幅厚比</source>
+        <translation>Width-thickness ratio</translation>
+    </message>
+    <message>
+        <source>適合</source>
+        <translation>Within</translation>
+    </message>
+    <message>
+        <source>超過</source>
+        <translation>Beyond</translation>
+    </message>
+    <message>
+        <source>超過部分を除いた断面の輪郭から</source>
+        <translation>from the contour without the widths beyond the limits</translation>
+    </message>
+    <message>
+        <source>有効断面積 A</source>
+        <translation>Effective area A</translation>
+    </message>
+    <message>
+        <source>有効断面二次モーメント Ix</source>
+        <translation>Effective second moment Ix</translation>
+    </message>
+    <message>
+        <source>有効断面二次モーメント Iy</source>
+        <translation>Effective second moment Iy</translation>
+    </message>
+    <message>
+        <source>有効断面係数 Zx</source>
+        <translation>Effective section modulus Zx</translation>
+    </message>
+    <message>
+        <source>有効断面係数 Zy</source>
+        <translation>Effective section modulus Zy</translation>
+    </message>
+    <message>
+        <source>軸力 N（圧縮を正）</source>
+        <translation>Axial force N (compression positive)</translation>
+    </message>
+    <message>
+        <source>圧縮応力度 σc</source>
+        <translation>Compressive stress σc</translation>
+    </message>
+    <message>
+        <source>引張応力度 σt</source>
+        <translation>Tensile stress σt</translation>
+    </message>
+    <message>
+        <source>座屈長さ lkx（曲げの軸まわり）</source>
+        <translation>Buckling length lkx (about the axis of bending)</translation>
+    </message>
+    <message>
+        <source>座屈長さ lky（他の軸まわり）</source>
+        <translation>Buckling length lky (about the other axis)</translation>
+    </message>
+    <message>
+        <source>許容圧縮応力度 fc</source>
+        <translation>Allowable compressive stress fc</translation>
+    </message>
+    <message>
+        <source>軸力と曲げを受ける部材は、鋼構造許容応力度設計規準 6.1・6.2 の組合せ応力の式で検定する（許容応力度設計のため、二次の効果は考慮しない）。</source>
+        <translation>A member under an axial force and bending is checked by the interaction formulas of the AIJ allowable stress design standard, 6.1 and 6.2 (allowable stress design takes no second-order effect).</translation>
+    </message>
+    <message>
+        <source>有効細長比の制限（令第65条）</source>
+        <translation>Limit of the effective slenderness (Order Art. 65)</translation>
+    </message>
+    <message>
+        <source>有効細長比が令第65条の制限を超えるため、fc と Na は用いることができず、示さない。</source>
+        <translation>The effective slenderness exceeds the limit of Order Art. 65, so fc and Na may not be used and are not given.</translation>
     </message>
 </context>
 <context>

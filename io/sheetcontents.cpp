@@ -363,6 +363,36 @@ QString TermText(LoadTerm term)
     return LabelOf(*std::ranges::find(choices, term, &LoadTermChoice::term));
 }
 
+// Whether a row is of an axial force: its value a sum of ratios, or a slenderness.
+bool AxialRow(const CheckRow &row)
+{
+    switch (row.key) {
+    case CheckKey::CompressionBending:
+    case CheckKey::CompressionEdge:
+    case CheckKey::TensionBending:
+    case CheckKey::TensionEdge:
+    case CheckKey::Slenderness:
+        return true;
+    case CheckKey::Bending:
+    case CheckKey::Strength:
+    case CheckKey::Shear:
+    case CheckKey::Deflection:
+    case CheckKey::Article1459:
+        break;
+    }
+    return false;
+}
+
+// The working of a row of an axial force with its figures, which are N/mm² and mm; a slenderness
+// against its limit.
+QString AxialWorking(const CheckRow &row, ShownTexts &shown)
+{
+    const QString working = WorkingText(row, [&shown](double v) { return shown(v); });
+    return row.key == CheckKey::Slenderness
+        ? QStringLiteral("%1 = %2 ≤ %3").arg(working, shown(row.value), shown(row.limit))
+        : working;
+}
+
 // One check of a combination: its ratio, with the value and the limit it is of.
 SheetRow RatioRow(const CheckRow &row, const Notation &units, ShownTexts &shown)
 {
@@ -387,10 +417,11 @@ SheetRow RatioRow(const CheckRow &row, const Notation &units, ShownTexts &shown)
     case CheckKey::TensionBending:
     case CheckKey::TensionEdge:
     case CheckKey::Slenderness:
-        formula = QStringLiteral("%1 ≤ %2");
+        formula = AxialWorking(row, shown);
         break;
     }
-    if (row.key != CheckKey::Deflection && row.key != CheckKey::Article1459)
+    // a stress against its allowable one, in the unit of stresses
+    if (row.key != CheckKey::Deflection && row.key != CheckKey::Article1459 && !AxialRow(row))
         formula = formula.arg(units.computed(row.value, Quantity::Stress, shown),
             units.computed(row.limit, Quantity::Stress, shown));
     return {SheetLabel(SheetText::RatioOf).arg(row.name), formula,
@@ -1079,6 +1110,76 @@ public:
             RoundedText(r.ratio, SheetRatioDecimals), {}});
     }
 
+    // The width-thickness ratio of each plate against its limit (鋼構造許容応力度設計規準 8), with
+    // the E it reads (F stands above), and where a plate exceeds it the effective section the
+    // check takes, in the units of section properties.
+    void plateRows(const PlateCheck &p, ShownTexts &shown, QList<SheetRow> &rows) const
+    {
+        rows.append(m_units.placed(SheetLabel(SheetText::PlateModulus),
+            SheetLabel(SheetText::PlateStandard), p.E, Quantity::Stress, shown));
+        const NumberWriter number = [&shown](double v) { return shown(v); };
+        for (const PlateRatio &r : p.plates)
+            rows.append({SheetLabel(SheetText::WidthThickness), PlateLine(r, number),
+                SheetLabel(r.fits() ? SheetText::PlateFits : SheetText::PlateExceeds), {}});
+        if (!p.effective)
+            return;
+        const Shapes::Properties &e = *p.effective;
+        const QString from = SheetLabel(SheetText::EffectiveFromContour);
+        const std::tuple<SheetText, double, Quantity> effective[] {
+            {SheetText::EffectiveArea, e.area, Quantity::Area},
+            {SheetText::EffectiveSecondMomentIx, e.Ix, Quantity::SecondMoment},
+            {SheetText::EffectiveSecondMomentIy, e.Iy, Quantity::SecondMoment},
+            {SheetText::EffectiveModulusZx, e.Zx, Quantity::SectionModulus},
+            {SheetText::EffectiveModulusZy, e.Zy, Quantity::SectionModulus}};
+        for (const auto &[label, value, quantity] : effective)
+            rows.append(m_units.placed(SheetLabel(label), from, value, quantity, shown));
+    }
+
+    // The axial force, its stress on the section checked (the effective one where a plate
+    // exceeds its limit), under compression the slenderness and fc with their working, and the
+    // rows of the force with the bending (鋼構造許容応力度設計規準 6.1, 6.2) with theirs.
+    void axialRows(const BeamCheck &b, Numbers n, const QString &factor, ShownTexts &shown,
+        QList<SheetRow> &rows) const
+    {
+        const AxialResult &a = *b.check.axial;
+        const MemberSection &s = b.input.section;
+        const bool compressed = a.force > 0;
+        rows.append(
+            m_units.placed(SheetLabel(SheetText::AxialForce), {}, a.force, Quantity::Force, shown));
+        n.insert(QStringLiteral("N"), m_units.putIn(std::abs(a.force), Quantity::Force, shown));
+        n.insert(QStringLiteral("A"), shown(s.area));
+        rows.append(m_units.row(
+            SheetLabel(compressed ? SheetText::CompressiveStress : SheetText::TensileStress),
+            Working(compressed ? QStringLiteral("σc") : QStringLiteral("σt"),
+                QStringLiteral("|N| / A"), n),
+            a.stress, Quantity::Stress, shown));
+        if (compressed && a.allowance) {
+            rows.append(m_units.placed(SheetLabel(SheetText::BucklingLengthX), {},
+                b.input.bucklingLengthX, Quantity::Length, shown));
+            rows.append(m_units.placed(SheetLabel(SheetText::BucklingLengthY), {},
+                b.input.bucklingLengthY, Quantity::Length, shown));
+            const auto slender
+                = std::ranges::find(b.check.rows, CheckKey::Slenderness, &CheckRow::key);
+            rows.append({SheetLabel(SheetText::SlendernessLambda),
+                slender == b.check.rows.end()
+                    ? QString()
+                    : WorkingText(*slender, [&shown](double v) { return shown(v); }),
+                shown(a.slenderness), {}});
+            n.insert(QStringLiteral("λ"), shown(a.slenderness));
+            n.insert(QStringLiteral("Λ"), shown(a.allowance->limit));
+            rows.append({SheetLabel(SheetText::LimitSlendernessLambda),
+                Working(QStringLiteral("Λ"), QStringLiteral("1500 / √(F / 1.5)"), n),
+                n[QStringLiteral("Λ")], {}});
+            rows.append(allowableCompressionRows(
+                *a.allowance, SheetLabel(SheetText::AllowableCompression), factor, n, shown));
+        }
+        for (const CheckRow &row : b.check.rows) {
+            if (AxialRow(row))
+                rows.append({SheetLabel(SheetText::RatioOf).arg(row.name), AxialWorking(row, shown),
+                    RoundedText(row.ratio, SheetRatioDecimals), {}});
+        }
+    }
+
     // Each span's and overhang's length, deflection and δ/l against its limit; a span's D/l and,
     // where 告示1459 asks for it, δ/l against 1/250. The check's deflection rows stand in the
     // order of its stretches, each followed by its 告示1459 row where that applies.
@@ -1173,6 +1274,8 @@ public:
         rows.append(m_units.row(SheetLabel(SheetText::AllowableShear),
             Working(QStringLiteral("fs"), QStringLiteral("F / (1.5 × √3)") + factor, n), c.fs,
             stress, shown));
+        if (b.plates)
+            plateRows(*b.plates, shown, rows);
         // A sign whose largest moment is the rounding error of zero, as a simply supported
         // beam's hogging at its pins, says nothing: written to 4 figures it would read as a
         // moment. 10⁻⁹ of the largest moment lies far above double's error and far below any
@@ -1184,6 +1287,8 @@ public:
             if (r.demand.moment > largest * 1e-9)
                 bendingRows(r, s, in.term, n, shown, rows);
         }
+        if (c.axial)
+            axialRows(b, n, factor, shown, rows);
         const bool buckles = std::ranges::any_of(c.bendings,
             [](const BendingResult &r) { return r.allowance.lateralBuckling.has_value(); });
         if (buckles)
@@ -1191,6 +1296,10 @@ public:
         else
             section.notes.append(BendingAllowanceNote(s, in.flangeBraced));
         section.notes.append(b.notes);
+        if (c.axial)
+            section.notes.append(SheetLabel(SheetText::AxialInteraction));
+        // what the check leaves out, each said
+        section.notes.append(b.notChecked);
         // signed, as the analysis window shows it
         rows.append(
             m_units.row(SheetLabel(SheetText::MaximumShear), {}, in.shear, Quantity::Force, shown));
@@ -1278,6 +1387,12 @@ public:
                     m_analysis.allowableDeflection.has_value()),
                 m_analysis.allowableDeflection.value_or(qQNaN()), Quantity::Length, shown),
             {SheetLabel(SheetText::Verdict), {}, t.verdict, {}}};
+        // plates beyond what the 規準 can check, said with their ratios
+        const BeamCheck &b = m_analysis.member;
+        if (b.plates && !b.check.ok()) {
+            plateRows(*b.plates, shown, section.rows);
+            section.notes.append(b.check.message);
+        }
         if (m_record.material && m_record.material->designStrength.isEmpty())
             section.notes.append(Messages::StrengthCheck());
         if (m_analysis.outOfRange || shown.outOfRange() || ratios.outOfRange())
@@ -1350,11 +1465,21 @@ public:
         section.rows.append(m_units.row(SheetLabel(SheetText::BucklingStress),
             Working(QStringLiteral("σk"), QStringLiteral("Pk / A"), numbers), f.stress, stress,
             shown));
-        if (fromF)
+        // 令第65条, and fc and Na only of a member within it
+        const bool refused = f.slendernessLimit && f.slenderness > *f.slendernessLimit;
+        if (f.slendernessLimit)
+            section.rows.append({SheetLabel(SheetText::SlendernessLimitOf),
+                QStringLiteral("λ = %1 ≤ %2").arg(slenderness, shown(*f.slendernessLimit)),
+                refused ? Messages::SlendernessRefused() : Messages::VerdictPasses(), {}});
+        if (fromF && !refused)
             section.rows.append(compressionRows(f, numbers, shown));
         section.notes = {f.slenderness > f.limitSlenderness
                 ? SheetLabel(SheetText::EulerApplies).arg(limitSymbol)
                 : Messages::EulerOutOfRange().arg(slenderness, limit)};
+        if (refused)
+            section.notes.append(SlendernessLimitReason(f.input.role));
+        if (refused && fromF)
+            section.notes.append(SheetLabel(SheetText::AllowanceRefused));
         if (!fromF)
             section.notes.append(Messages::ColumnWithoutDesignStrength());
         if (shown.outOfRange())
@@ -1371,25 +1496,35 @@ private:
             {limitSymbol, m_units.computed(limit, Quantity::Stress, shown)}};
     }
 
+    // ν and fc of a column (平13国交告第1024号 第1 一), with their working from F, λ and Λ in
+    // numbers; factor, the term's, after fc's formula. numbers takes ν and fc.
+    QList<SheetRow> allowableCompressionRows(const ColumnAllowance &a, const QString &label,
+        const QString &factor, Numbers &numbers, ShownTexts &shown) const
+    {
+        QList<SheetRow> rows;
+        QString formula = QStringLiteral("0.277 × F / (λ / Λ)²");
+        if (a.safetyFactor) {
+            numbers.insert(QStringLiteral("ν"), shown(*a.safetyFactor));
+            rows.append({SheetLabel(SheetText::SafetyNu),
+                Working(QStringLiteral("ν"), QStringLiteral("3/2 + (2/3) × (λ / Λ)²"), numbers),
+                numbers[QStringLiteral("ν")], {}});
+            formula = QStringLiteral("F × {1 − 0.4 × (λ / Λ)²} / ν");
+        }
+        rows.append(m_units.row(label, Working(QStringLiteral("fc"), formula, numbers) + factor,
+            a.fc, Quantity::Stress, shown));
+        numbers.insert(QStringLiteral("fc"), shown(a.fc));
+        return rows;
+    }
+
     // fc and Na of a column with an F (平13国交告第1024号 第1 一), long-term and short-term.
     QList<SheetRow> compressionRows(
         const BucklingFigures &f, Numbers numbers, ShownTexts &shown) const
     {
         const ColumnAllowance &longTerm = *f.longTerm;
         const ColumnAllowance &shortTerm = *f.shortTerm;
-        QList<SheetRow> rows;
-        QString formula = QStringLiteral("0.277 × F / (λ / Λ)²");
-        if (longTerm.safetyFactor) {
-            numbers.insert(QStringLiteral("ν"), shown(*longTerm.safetyFactor));
-            rows.append({SheetLabel(SheetText::SafetyNu),
-                Working(QStringLiteral("ν"), QStringLiteral("3/2 + (2/3) × (λ / Λ)²"), numbers),
-                numbers[QStringLiteral("ν")], {}});
-            formula = QStringLiteral("F × {1 − 0.4 × (λ / Λ)²} / ν");
-        }
-        numbers.insert(QStringLiteral("fc"), shown(longTerm.fc));
+        QList<SheetRow> rows = allowableCompressionRows(
+            longTerm, SheetLabel(SheetText::AllowableCompressionLong), {}, numbers, shown);
         const Quantity stress = Quantity::Stress;
-        rows.append(m_units.row(SheetLabel(SheetText::AllowableCompressionLong),
-            Working(QStringLiteral("fc"), formula, numbers), longTerm.fc, stress, shown));
         rows.append(m_units.row(SheetLabel(SheetText::AllowableCompressionShort),
             Working(QStringLiteral("fc"), QStringLiteral("1.5 × fc"), numbers), shortTerm.fc,
             stress, shown));

@@ -6,6 +6,10 @@
 
 // The allowable stresses of steel from its 基準強度 F (平成12年建設省告示第2464号), N/mm².
 
+// E that the allowable stresses of steel and their formulas assume (鋼構造設計規準, and
+// 平12建告第2464号's companion figures in references: E 205000 N/mm²).
+inline constexpr double SteelDesignModulus = 205000;
+
 enum class LoadTerm { Long, Short };
 
 struct LoadTermChoice {

@@ -1,6 +1,7 @@
 #include "core/checks/beamcheck.h"
 
 #include "core/checks/widththickness.h"
+#include "core/choices.h"
 #include "core/messages.h"
 #include "core/shapes/contour.h"
 #include "core/shapes/jisfamilies.h"
@@ -12,10 +13,6 @@
 #include <limits>
 
 namespace {
-
-// E that the allowable stresses of steel and their formulas assume (鋼構造設計規準, and
-// 平12建告第2464号's companion figures in references: E 205000 N/mm²).
-constexpr double SteelDesignModulus = 205000;
 
 // The plate thickness F is read at for a typed section when none is typed: 平12建告第2464号's
 // first range, plates up to 40 mm.
@@ -266,6 +263,25 @@ MemberSection MemberSectionOf(const SectionResult &r, const CheckSettings &setti
         break;
     }
     return s;
+}
+
+std::optional<SectionPlates> PlatesOfSection(const SectionResult &section, const Material *material)
+{
+    const MemberSection s = MemberSectionOf(section);
+    if (!s.size)
+        return std::nullopt;
+    SectionPlates plates;
+    plates.thickness = GoverningThickness(s).value_or(TypedPlateThickness);
+    // the 規準's limits are carbon steel's: stainless and aluminium have rules of their own
+    std::optional<double> F = material && material->checkRules == CheckRules::CarbonSteel
+        ? DesignStrengthOf(*material, plates.thickness)
+        : std::nullopt;
+    plates.assumedF = !F;
+    if (plates.assumedF)
+        F = DesignStrengthOf(
+            *FindByText(Materials(), QStringLiteral("一般構造用鋼SS400")), TypedPlateThickness);
+    plates.check = CheckPlates(*s.size, *F, SteelDesignModulus, false, s.axis);
+    return plates;
 }
 
 std::vector<MomentDemand> MomentDemands(

@@ -25,6 +25,18 @@ MemberSection MemberSectionOf(const SectionResult &section, const CheckSettings 
 std::vector<MomentDemand> MomentDemands(const BeamSolution &solution, const CheckSettings &settings,
     std::optional<MomentSign> only = std::nullopt);
 
+// The width-thickness ratios of a JIS section bent about its axis with no axial force, as its
+// dialog shows them: at a carbon steel's F for the section's thickness (平12建告第2464号) or, with
+// no carbon steel of an F, at SS400's up to 40 mm, 235 N/mm²; nothing for a section of no JIS
+// size.
+struct SectionPlates {
+    PlateCheck check;
+    bool assumedF = false; // F is SS400's, not the material's
+    double thickness = 0; // mm, the plate the material's F is read at
+};
+std::optional<SectionPlates> PlatesOfSection(
+    const SectionResult &section, const Material *material);
+
 // The check of the analysis's moments, largest |V| and each stretch's deflection. A material
 // with no F is checked against its guaranteed strength; with no material, or a beam not solved,
 // there is only the message.

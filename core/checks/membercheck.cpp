@@ -147,9 +147,14 @@ void AppendAxialRows(MemberCheck &c, const MemberCheckInput &in,
 
 QString WorkingText(const CheckRow &row, qint16 digits)
 {
+    return WorkingText(row, [digits](double v) { return RoundedText(v, digits); });
+}
+
+QString WorkingText(const CheckRow &row, const NumberWriter &number)
+{
     QString text = row.formula;
     for (const double figure : row.figures)
-        text = text.arg(RoundedText(figure, digits));
+        text = text.arg(number(figure));
     return text;
 }
 

@@ -45,8 +45,10 @@ struct CheckRow {
     bool passes() const { return ratio <= 1.0; }
 };
 
-// The formula of a row with its figures rounded to so many decimals; empty for a row without.
+// The formula of a row with its figures rounded to so many decimals, or written by number; empty
+// for a row without.
 QString WorkingText(const CheckRow &row, qint16 digits);
+QString WorkingText(const CheckRow &row, const NumberWriter &number);
 
 // A sagging moment puts the top flange in compression, a hogging one the bottom flange.
 enum class MomentSign { Positive, Negative };

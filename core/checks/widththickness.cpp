@@ -135,30 +135,34 @@ PlateCheck CheckPlates(
     return check;
 }
 
+QString PlateLimitFormula(const PlateRatio &r)
+{
+    const bool pipe = r.plate.support == Shapes::PlateSupport::PipeWall;
+    return (pipe ? QStringLiteral("%1·E/F") : QStringLiteral("%1√(E/F)"))
+        .arg(NumberText::fromDouble(r.coefficient));
+}
+
+QString PlateLine(const PlateRatio &r, const NumberWriter &number)
+{
+    const QString limit = PlateLimitFormula(r);
+    const QString ratio = r.plate.measure + QStringLiteral(" = ") + number(r.plate.width)
+        + QLatin1Char('/') + number(r.plate.thickness) + QStringLiteral(" = ") + number(r.ratio);
+    return r.fits()
+        ? Messages::PlateFits().arg(ChoiceLabel(r.plate.name), ratio, limit, number(r.limit))
+        : Messages::PlateExceeds().arg(ChoiceLabel(r.plate.name), ratio, limit, number(r.limit),
+            number(r.limit * r.plate.thickness), number(r.removed));
+}
+
 QStringList PlateWorking(const PlateCheck &check, qint16 digits)
 {
+    const NumberWriter number = [digits](double v) { return RoundedText(v, digits); };
     QStringList lines;
-    for (const PlateRatio &r : check.plates) {
-        const bool pipe = r.plate.support == Shapes::PlateSupport::PipeWall;
-        // the formula of the limit, the 規準's own symbols
-        const QString limit = (pipe ? QStringLiteral("%1·E/F") : QStringLiteral("%1√(E/F)"))
-                                  .arg(NumberText::fromDouble(r.coefficient));
-        const QString ratio = r.plate.measure + QStringLiteral(" = ")
-            + RoundedText(r.plate.width, digits) + QLatin1Char('/')
-            + RoundedText(r.plate.thickness, digits) + QStringLiteral(" = ")
-            + RoundedText(r.ratio, digits);
-        lines.append(r.fits()
-                ? Messages::PlateFits().arg(
-                    ChoiceLabel(r.plate.name), ratio, limit, RoundedText(r.limit, digits))
-                : Messages::PlateExceeds().arg(ChoiceLabel(r.plate.name), ratio, limit,
-                    RoundedText(r.limit, digits), RoundedText(r.limit * r.plate.thickness, digits),
-                    RoundedText(r.removed, digits)));
-    }
+    for (const PlateRatio &r : check.plates)
+        lines.append(PlateLine(r, number));
     if (check.effective) {
         const Shapes::Properties &p = *check.effective;
-        lines.append(Messages::EffectiveSectionWorking().arg(RoundedText(p.area, digits),
-            RoundedText(p.Ix, digits), RoundedText(p.Iy, digits), RoundedText(p.Zx, digits),
-            RoundedText(p.Zy, digits)));
+        lines.append(Messages::EffectiveSectionWorking().arg(
+            number(p.area), number(p.Ix), number(p.Iy), number(p.Zx), number(p.Zy)));
     }
     return lines;
 }

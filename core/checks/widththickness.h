@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,16 @@ struct PlateCheck {
 // The plates of a size bent about axis, of steel of that F and E.
 PlateCheck CheckPlates(
     const Shapes::Size &size, double F, double E, bool compressed, BendingAxis axis);
+
+// How a working writes its numbers: a window's to its digits, a sheet's to its figures.
+using NumberWriter = std::function<QString(double)>;
+
+// The formula of a plate's limit in the 規準's symbols: "0.53√(E/F)", "0.114·E/F".
+QString PlateLimitFormula(const PlateRatio &plate);
+
+// One plate's line of the working: its ratio worked out against its limit and, beyond it, the
+// width kept and the width left out.
+QString PlateLine(const PlateRatio &plate, const NumberWriter &number);
 
 // Its working: a line for each plate, and one for the effective section where there is one, the
 // numbers rounded to so many decimals.

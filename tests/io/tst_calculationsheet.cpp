@@ -266,11 +266,33 @@ std::optional<SheetRow> RowLabelled(const CalculationSheet &sheet, const QString
     return std::nullopt;
 }
 
+// A simply supported beam of SS400, 4000 mm under w = 10 N/mm in G, its compression flange held
+// all along (fb = ft), the JIS size bent about its strong axis and, in G too, an axial force N
+// (compression positive; 0 for none), as load cases carry it.
+BeamFile AxialBeam(const QString &designation, double axialForce)
+{
+    CaseLoads loading;
+    loading.loads = {{DistributedLoad {0, 4000, 10, 10}, QStringLiteral("G"), false}};
+    if (axialForce != 0)
+        loading.axialLoads = {{axialForce, QStringLiteral("G")}};
+    const Beam frame {4000, 205000, JisSteelSection(designation, BendingAxis::Strong).section.I,
+        {Pin(0), Pin(4000)}, {}};
+    BeamFile file;
+    file.beam = LoadedBeam(frame, loading);
+    file.loading = loading;
+    file.section = designation;
+    file.material = QStringLiteral("一般構造用鋼SS400");
+    CheckSettings check;
+    check.flangeBraced = true;
+    file.check = check;
+    return file;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(CalculationRecord)
 Q_DECLARE_METATYPE(CalculationSheet)
+Q_DECLARE_METATYPE(QList<SheetRow>)
 Q_DECLARE_METATYPE(BeamFile)
 Q_DECLARE_METATYPE(UnitSystem)
 
@@ -595,6 +617,106 @@ private slots:
     // value in its unit. With 1 in = 25.4 mm, 1 ft = 304.8 mm and 1 kip = 4448.222 N: 1 kip/ft =
     // 14.594 N/mm, 1 kip·ft = 1.355818×10⁶ N·mm, 1 ksi = 6.894757 N/mm², 1 in⁴ = 416231.4 mm⁴,
     // 1 in³ = 16387.06 mm³.
+    // The plates of the JIS size against 鋼構造許容応力度設計規準 8 at F 235 (SS400, t ≤ 40) and
+    // E 205000: √(E/F) = 29.5354, limits 0.53· = 15.65 (one edge), 1.6· = 47.26 (two edges),
+    // 2.4· = 70.88 (a web in bending). M = wL²/8 = 10·4000²/8 = 20 kN·m, ft = 235/1.5 = 156.7.
+    //   H-200×100×5.5×8 under N = 20 kN compression: flange (B/2)/t2 = 50/8 = 6.25, web
+    //     (H − 2t2)/t1 = 184/5.5 = 33.45 against 47.26, compressed; A = 2·100·8 + 184·5.5 +
+    //     (4 − π)·8² = 2666.94 mm², σc = 20000/2666.94 = 7.499; Zx = Ix/100 = 18056554/100 =
+    //     180566 mm³, σb = 110.76; (σb − σc)/ft = (110.76 − 7.499)/156.67 = 0.659; ix = √(Ix/A) =
+    //     82.28 mm; Iy = 2·8·100³/12 + 184·5.5³/12 + four fillets of (1 − π/4)·8² = 13.73 mm²
+    //     about 2.75 + 1.79 mm off the web's middle, 1 333 333 + 2551 + 1130 = 1 337 014 mm⁴,
+    //     iy = 22.39 mm (JIS: 2.24 cm), λ = 4000/22.39 = 178.6.
+    //   □-300×300×4.5 under N = 100 kN tension: the walls in the plane of bending A/t = 300/4.5 =
+    //     66.67 ≤ 70.88, those across it beyond 47.26, keeping 47.2567·4.5 = 212.7 mm and losing
+    //     87.35 mm each: A = 4480.7 mm², Ix = 59 105 245 mm⁴, Zx = 394 035 mm³
+    //     (tst_widththickness's working); σt = 100000/4480.7 = 22.32, σb = 20e6/394035 = 50.76; (σt
+    //     + σb)/ft = 73.08/156.67 = 0.466, (σb − σt)/fb = 28.44/156.67 = 0.182 (fb = ft of a box).
+    //   C-100×50×20×2.3, light gauge, no axial force: web H/t = 100/2.3 = 43.48 ≤ 70.88, flange
+    //     A/t = 21.74 ≤ 47.26, lip C/t = 8.696 ≤ 15.65; its torsion, its web's crippling and the
+    //     light-gauge rules are said not to be checked.
+    void printsThePlatesAndTheAxialForce_data()
+    {
+        QTest::addColumn<BeamFile>("file");
+        QTest::addColumn<QList<SheetRow>>("rows");
+        QTest::addColumn<QStringList>("starts"); // lines that start so
+        QTest::addColumn<QStringList>("notes");
+
+        const QString plate = QStringLiteral("幅厚比");
+        QTest::newRow("compressed H")
+            << AxialBeam(QStringLiteral("H-200×100×5.5×8"), 20000)
+            << QList<SheetRow> {{"幅厚比の縦弾性係数 E", "", "205000", "N/mm²"},
+                   {plate, "フランジ: (B/2)/t2 = 50/8 = 6.25 ≤ 0.53√(E/F) = 15.65", "適合", ""},
+                   {plate, "ウェブ: (H − 2t2)/t1 = 184/5.5 = 33.45 ≤ 1.6√(E/F) = 47.26", "適合",
+                       ""},
+                   {"軸力 N（圧縮を正）", "", "20", "kN"},
+                   {"圧縮応力度 σc", "σc = |N| / A = |20×10³| / 2667", "7.499", "N/mm²"},
+                   {"細長比 λ", "λ = max(lkx/ix, lky/iy) = max(4000/82.28, 4000/22.39)", "178.6",
+                       ""},
+                   {"圧縮と曲げ（引張側）の検定比", "(σb − σc)/ft = (110.8 − 7.499)/156.7", "0.659",
+                       ""}}
+            << QStringList {"圧縮と曲げの検定比σc/fc+σb/fb=7.499/", "細長比の検定比λ=max("}
+            << QStringList {SheetLabel(SheetText::AxialInteraction),
+                   Messages::WebCripplingNotChecked(), Messages::PlasticBracingNotChecked()};
+        QTest::newRow("box in tension beyond its limit")
+            << AxialBeam(QStringLiteral("□-300×300×4.5"), -100000)
+            << QList<SheetRow> {{plate, "辺: A/t = 300/4.5 = 66.67 ≤ 2.4√(E/F) = 70.88", "適合",
+                                    ""},
+                   {plate,
+                       "辺: B/t = 300/4.5 = 66.67 > 1.6√(E/F) = 47.26、有効幅 212.7 mm（87.35 mm "
+                       "を除く）",
+                       "超過", ""},
+                   {"有効断面積 A", "", "44.81", "cm²"},
+                   {"有効断面二次モーメント Ix", "", "5911", "cm⁴"},
+                   {"有効断面係数 Zx", "", "394", "cm³"}, {"軸力 N（圧縮を正）", "", "-100", "kN"},
+                   {"引張応力度 σt", "σt = |N| / A = |100×10³| / 4481", "22.32", "N/mm²"},
+                   {"引張と曲げの検定比", "(σt + σb)/ft = (22.32 + 50.76)/156.7", "0.466", ""},
+                   {"引張と曲げ（圧縮側）の検定比", "(σb − σt)/fb = (50.76 − 22.32)/156.7", "0.182",
+                       ""}}
+            << QStringList {}
+            << QStringList {Messages::EffectiveSectionNote(),
+                   SheetLabel(SheetText::AxialInteraction), Messages::WebCripplingNotChecked()};
+        QTest::newRow("lip channel")
+            << AxialBeam(QStringLiteral("C-100×50×20×2.3"), 0)
+            << QList<SheetRow> {{plate, "ウェブ: H/t = 100/2.3 = 43.48 ≤ 2.4√(E/F) = 70.88", "適合",
+                                    ""},
+                   {plate, "フランジ: A/t = 50/2.3 = 21.74 ≤ 1.6√(E/F) = 47.26", "適合", ""},
+                   {plate, "リップ: C/t = 20/2.3 = 8.696 ≤ 0.53√(E/F) = 15.65", "適合", ""}}
+            << QStringList {}
+            << QStringList {Messages::LightGaugeNotApplied(), Messages::TorsionNotChecked(),
+                   Messages::WebCripplingNotChecked()};
+    }
+
+    void printsThePlatesAndTheAxialForce()
+    {
+        QFETCH(BeamFile, file);
+        QFETCH(QList<SheetRow>, rows);
+        QFETCH(QStringList, starts);
+        QFETCH(QStringList, notes);
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        const CalculationRecord record = RecordOfBeamFile(file, std::nullopt);
+        const BeamAnalysis analysis = AnalyseBeam(record, SettingsOfBeamFile(file));
+        QVERIFY2(analysis.member.check.ok(), qPrintable(analysis.member.check.message));
+        const CalculationSheet sheet
+            = SheetContents(record, analysis, {}, QPicture(), std::nullopt, QDateTime(), {}, Sheet);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("axial.pdf");
+        QCOMPARE(WriteCalculationSheetPdf(path, sheet), QString());
+        const QStringList lines = Poppler::lines(path);
+        for (const SheetRow &row : rows) {
+            const qsizetype line = RowLine(lines, row);
+            QVERIFY2(line >= 0, qPrintable(row.label + u' ' + row.value));
+            QVERIFY2(Poppler::wordsFollow(lines, line, row.formula), qPrintable(row.formula));
+        }
+        for (const QString &start : starts)
+            QVERIFY2(Poppler::hasLineStarting(lines, start), qPrintable(start));
+        const QString all = lines.join(QString());
+        for (const QString &note : notes)
+            QVERIFY2(all.contains(Poppler::squeezed(note)), qPrintable(note));
+        const bool axial = file.loading && !file.loading->axialLoads.empty();
+        QCOMPARE(all.contains(Poppler::squeezed(SheetLabel(SheetText::AxialInteraction))), axial);
+    }
+
     void writesTheUnitsChosen_data()
     {
         QTest::addColumn<UnitSystem>("system");

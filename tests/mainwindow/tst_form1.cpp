@@ -6,6 +6,7 @@
 #include "core/loadcase.h"
 #include "core/messages.h"
 #include "core/module1.h"
+#include "tests/common/calculation.h"
 #include "tests/common/driving.h"
 #include "tests/common/invalidinputs.h"
 #include "tests/common/longtext.h"
@@ -732,19 +733,96 @@ private slots:
             const QColor shown = display->palette().color(QPalette::WindowText);
             QCOMPARE(shown != normal, outsideEuler);
         }
-        const QString status = control<QLabel>("StatusBar1Text")->text();
-        QCOMPARE(status,
-            outsideEuler
-                ? Messages::EulerOutOfRange().arg(control<QLabel>("Label33")->text(), "125.29")
-                : QString());
+        // a column beyond λ 200 is refused (令第65条), its fc and Na greyed
+        const bool refused = control<QLabel>("Label33")->text().toDouble() > 200;
+        const QString article65 = Messages::ColumnSlendernessLimit().arg(200);
+        QStringList notes;
+        if (refused)
+            notes << article65;
+        if (outsideEuler)
+            notes << Messages::EulerOutOfRange().arg(control<QLabel>("Label33")->text(), "125.29");
+        QCOMPARE(control<QLabel>("StatusBar1Text")->text(), notes.join(QStringLiteral("　")));
+        QCOMPARE(control<QLabel>("LabelSlendernessVerdict")->text(),
+            refused ? QStringLiteral("NG") : QStringLiteral("OK"));
+        QCOMPARE(control<QLabel>("LabelCompressionLong")->isEnabled(), !refused);
 
-        // A slender column afterwards takes the warning back.
+        // A slender column afterwards takes the warning back: λ = 3000·√(600/(4·20000)) = 259.8,
+        // beyond 200.
         if (outsideEuler) {
             Drive::type(control<QLineEdit>("Text2"), QStringLiteral("3000"));
             Drive::click(control<QPushButton>("Command5"));
             QCOMPARE(control<QLabel>("Label40")->palette().color(QPalette::WindowText), normal);
-            QCOMPARE(control<QLabel>("StatusBar1Text")->text(), QString());
+            QCOMPARE(control<QLabel>("StatusBar1Text")->text(), article65);
         }
+    }
+
+    // H-100×100×6×8 (r 8) of SS400 pinned at both ends (回転+回転, n = 1): A = 2·100·8 + 84·6 +
+    // (4 − π)·8² = 2158.9 mm², Iy = 2·8·100³/12 + 84·6³/12 + four fillets of 13.73 mm² about
+    // 6/2 + 1.79 mm off the web's middle = 1 333 333 + 1512 + 1258 = 1 336 103 mm⁴, so iy =
+    // 24.88 mm (JIS G 3192: 2.49 cm). 6000 mm: λ = 6000/24.88 = 241.2 > 200, refused by
+    // 令第65条; 3000 mm: λ = 120.6, within it.
+    void columnAgainstArticle65_data()
+    {
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<double>("lambda");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("6000 mm") << "6000" << 241.2 << true;
+        QTest::newRow("3000 mm") << "3000" << 120.6 << false;
+    }
+
+    void columnAgainstArticle65()
+    {
+        QFETCH(QString, span);
+        QFETCH(double, lambda);
+        QFETCH(bool, refused);
+        EnterSection(m_window.get(), QStringLiteral("JIS形鋼"), {"TextFilter=100x100", "Option1"});
+        QCOMPARE(control<QLabel>("LabelDesignation")->text(), QStringLiteral("H-100×100×6×8"));
+        Drive::type(control<QLineEdit>("Text2"), span);
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("一般構造用鋼SS400"));
+        Drive::pick(control<QComboBox>("Combo5"), QStringLiteral("回転+回転"));
+        Drive::click(control<QPushButton>("Command5"));
+        QVERIFY2(std::abs(control<QLabel>("Label33")->text().toDouble() - lambda) < 0.1,
+            qPrintable(control<QLabel>("Label33")->text()));
+        QCOMPARE(control<QLabel>("LabelSlendernessLimit")->text(), QStringLiteral("λ ≤ 200"));
+        const QLabel *verdict = control<QLabel>("LabelSlendernessVerdict");
+        QCOMPARE(verdict->text(), refused ? QStringLiteral("NG") : QStringLiteral("OK"));
+        const QString reason = QStringLiteral("令第65条により柱の有効細長比は200以下");
+        QCOMPARE(verdict->accessibleDescription(), refused ? reason : QString());
+        QCOMPARE(control<QLabel>("StatusBar1Text")->text().contains(reason), refused);
+        // fc and Na are still there, greyed: never a value to use
+        for (const char *name : {"LabelCompressionLong", "LabelCompressionShort",
+                 "LabelAxialLoadLong", "LabelAxialLoadShort"}) {
+            QVERIFY(!control<QLabel>(name)->text().isEmpty());
+            QCOMPARE(control<QLabel>(name)->isEnabled(), !refused);
+        }
+        QVERIFY(!verdict->accessibleName().isEmpty());
+    }
+
+    // The JIS dialog works its width-thickness ratios out for the material chosen here.
+    // H-338×351×13×13 of SN490B: F = 325 N/mm² at t2 = 13 mm ≤ 40 (平12建告第2464号), so its flange
+    // (B/2)/t2 = 175.5/13 = 13.5 exceeds 0.53√(205000/325) = 0.53·25.115 = 13.31.
+    void sectionDialogReadsMaterial()
+    {
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("建築構造用SN490B"));
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("JIS形鋼"));
+        QString basis, flange;
+        QCOMPARE(
+            Modal::answer(
+                [&] { Drive::click(control<QPushButton>("Command2")); }, {[&](QWidget *dialog) {
+                    Drive::perform(dialog, {"TextFilter=338x351"});
+                    QCoreApplication::processEvents(); // which shows the rows of the size
+                    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                        if (label->accessibleName() == QStringLiteral("幅厚比の F と E"))
+                            basis = label->text();
+                        if (label->accessibleName() == QStringLiteral("判定 フランジ (B/2)/t2"))
+                            flange = label->text();
+                    }
+                    Drive::perform(dialog, {"Command2"});
+                }}),
+            QString());
+        QVERIFY2(basis.startsWith(QStringLiteral("F = 325 N/mm²（建築構造用SN490B、板厚 13 mm、")),
+            qPrintable(basis));
+        QCOMPARE(flange, QStringLiteral("超過"));
     }
 
     // A stocky rolled column fills the frame's displays: I 1e10, A 36400 and Imin 1.6e8 mm⁴ (about

@@ -1,3 +1,5 @@
+#include "core/choices.h"
+#include "core/materials.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/sections.h"
@@ -56,13 +58,16 @@ private slots:
     void jisOpensOnCurrent();
     void jisPropertiesInUnitsInUse_data();
     void jisPropertiesInUnitsInUse();
+    void jisPlates_data();
+    void jisPlates();
     void cleanup();
 
 private:
     // Opens the dialog for kind and runs answer on it; fails when no dialog opened or one
     // was left open.
     void open(SectionKind kind, const std::function<void(QDialog *)> &answer,
-        const std::optional<SectionResult> &current = std::nullopt);
+        const std::optional<SectionResult> &current = std::nullopt, qint16 digits = 0,
+        const Material *material = nullptr);
 
     QWidget m_window;
     SectionDialogAnswer m_answer;
@@ -82,11 +87,12 @@ void SectionDialogs::cleanup()
 }
 
 void SectionDialogs::open(SectionKind kind, const std::function<void(QDialog *)> &answer,
-    const std::optional<SectionResult> &current)
+    const std::optional<SectionResult> &current, qint16 digits, const Material *material)
 {
     QPointer<QDialog> opened;
     const QString problem = Modal::answer(
-        [&] { m_answer = OpenSectionDialog(kind, &m_window, 0, current); }, {[&](QWidget *w) {
+        [&] { m_answer = OpenSectionDialog(kind, &m_window, digits, current, material); },
+        {[&](QWidget *w) {
             opened = qobject_cast<QDialog *>(w);
             QVERIFY(opened);
             answer(opened);
@@ -571,9 +577,6 @@ void SectionDialogs::jisWithoutSize()
     QVERIFY(!m_answer.section);
 }
 
-QTEST_MAIN(SectionDialogs)
-#include "tst_sectiondialogs.moc"
-
 // Every caption of every dialog fits and overlaps nothing, in Japanese and once the language
 // changes to English while the dialog is open; each mode's captions as it shows them.
 void SectionDialogs::geometry_data()
@@ -716,3 +719,97 @@ void SectionDialogs::jisPropertiesInUnitsInUse()
         dialog->close();
     });
 }
+
+// Each plate's ratio against its limit (鋼構造許容応力度設計規準 8, E = 205000 N/mm²), for the size
+// and axis chosen after the dialog opened on its first size, at two decimals. With no carbon steel
+// chosen (none, or stainless, whose own rules the 規準 does not give), F = 235 (SS400, t ≤ 40 mm);
+// √(205000/235) = √872.340 = 29.5354. For SN490B, t2 = 13 mm ≤ 40: F = 325 (平12建告第2464号),
+// √(205000/325) = √630.769 = 25.1151.
+//   H-200×100×5.5×8: flange (B/2)/t2 = 50/8 = 6.25 ≤ 0.53·29.5354 = 15.65; web, in bending with no
+//   axial force, (H − 2t2)/t1 = 184/5.5 = 33.45 ≤ 2.4·29.5354 = 70.88.
+//   □-300×300×4.5: each wall 300/4.5 = 66.67. About x the side walls are webs in bending (70.88),
+//   the top and bottom ones compressed plates held at both edges, 1.6·29.5354 = 47.26: beyond it.
+//   About y the roles change: the side walls are compressed, beyond 47.26, and the top and bottom
+//   ones webs within 70.88.
+//   H-338×351×13×13: flange 175.5/13 = 13.5, within 15.65 at F 235 but beyond 0.53·25.1151 =
+//   13.31 at SN490B's; web 312/13 = 24 ≤ 2.4·25.1151 = 60.28.
+void SectionDialogs::jisPlates_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QString>("material"); // the key; none when empty
+    QTest::addColumn<QStringList>("rows"); // name, ratio, limit, verdict
+    QTest::addColumn<QString>("basis");
+
+    const QString e
+        = QStringLiteral("\nE = 205000 N/mm²（鋼構造許容応力度設計規準）、軸力はないものとする");
+    const QString assumed = QStringLiteral("F = 235 N/mm²（炭素鋼の材質が選ばれていないため SS400 "
+                                           "等、t ≤ 40 mm、平12建告第2464号）")
+        + e;
+    // clang-format off
+    QTest::newRow("H, no material") << "H形鋼" << "200x100x5.5" << "Option1" << ""
+        << QStringList {"フランジ (B/2)/t2", "6.25", "15.65", "適合", "ウェブ (H − 2t2)/t1", "33.45", "70.88", "適合"} << assumed;
+    QTest::newRow("H, stainless has no F") << "H形鋼" << "200x100x5.5" << "Option1" << "ステンレス鋼"
+        << QStringList {"フランジ (B/2)/t2", "6.25", "15.65", "適合", "ウェブ (H − 2t2)/t1", "33.45", "70.88", "適合"} << assumed;
+    QTest::newRow("box, strong") << "角形鋼管" << "300x300x4.5" << "Option1" << ""
+        << QStringList {"辺 A/t", "66.67", "70.88", "適合", "辺 B/t", "66.67", "47.26", "超過"} << assumed;
+    QTest::newRow("box, weak") << "角形鋼管" << "300x300x4.5" << "Option2" << ""
+        << QStringList {"辺 A/t", "66.67", "47.26", "超過", "辺 B/t", "66.67", "70.88", "適合"} << assumed;
+    QTest::newRow("H of F 235") << "H形鋼" << "338x351" << "Option1" << "一般構造用鋼SS400"
+        << QStringList {"フランジ (B/2)/t2", "13.5", "15.65", "適合", "ウェブ (H − 2t2)/t1", "24", "70.88", "適合"}
+        << QStringLiteral("F = 235 N/mm²（一般構造用鋼SS400、板厚 13 mm、平12建告第2464号）") + e;
+    QTest::newRow("H of SN490B") << "H形鋼" << "338x351" << "Option1" << "建築構造用SN490B"
+        << QStringList {"フランジ (B/2)/t2", "13.5", "13.31", "超過", "ウェブ (H − 2t2)/t1", "24", "60.28", "適合"}
+        << QStringLiteral("F = 325 N/mm²（建築構造用SN490B、板厚 13 mm、平12建告第2464号）") + e;
+    // clang-format on
+}
+
+void SectionDialogs::jisPlates()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, typed);
+    QFETCH(QString, axis);
+    QFETCH(QString, material);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, basis);
+
+    const Material *chosen = material.isEmpty() ? nullptr : FindByText(Materials(), material);
+    QVERIFY(material.isEmpty() || chosen);
+    open(
+        SectionKind::JisSteel,
+        [&](QDialog *dialog) {
+            ChooseFamily(dialog, family);
+            Drive::perform(dialog, {"TextFilter=" + typed, axis});
+            QCoreApplication::processEvents(); // which shows the rows made for the size
+            const auto display = [&](const QString &name) -> QString {
+                for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+                    if (w->accessibleName() != name || !w->isVisible())
+                        continue;
+                    if (const auto *box = qobject_cast<const QLineEdit *>(w))
+                        return box->text();
+                    if (const auto *label = qobject_cast<const QLabel *>(w))
+                        return label->text();
+                }
+                return QStringLiteral("(none named %1)").arg(name);
+            };
+            QStringList shown;
+            for (qsizetype i = 0; i < rows.size(); i += 4) {
+                const QString &name = rows[i];
+                shown << name << display("幅厚比 " + name) << display("制限値 " + name)
+                      << display("判定 " + name);
+            }
+            QCOMPARE(shown, rows);
+            // one verdict for each plate, none left from the size first shown
+            const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+            QCOMPARE(std::count_if(labels.begin(), labels.end(),
+                         [](const QLabel *l) { return l->accessibleName().startsWith("判定 "); }),
+                rows.size() / 4);
+            QCOMPARE(display("幅厚比の F と E"), basis);
+            dialog->close();
+        },
+        std::nullopt, 2, chosen);
+}
+
+QTEST_MAIN(SectionDialogs)
+#include "tst_sectiondialogs.moc"

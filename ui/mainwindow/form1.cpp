@@ -104,7 +104,8 @@ QList<QLabel *> Form1::displays() const
 {
     return {m_ui->Label4, m_ui->Label33, m_ui->Label40, m_ui->Label41, m_ui->LabelSelfWeightSource,
         m_ui->LabelCompressionLong, m_ui->LabelCompressionShort, m_ui->LabelAxialLoadLong,
-        m_ui->LabelAxialLoadShort, m_ui->LabelDesignation};
+        m_ui->LabelAxialLoadShort, m_ui->LabelDesignation, m_ui->LabelSlendernessLimit,
+        m_ui->LabelSlendernessVerdict};
 }
 
 void Form1::fitCaptions()

@@ -185,8 +185,8 @@ void Form1::Command2_Click()
     const auto kind = SectionKindFor(KeyIn(m_ui->Combo2, SectionChoices()));
     if (!kind)
         return;
-    const SectionDialogAnswer answer
-        = OpenSectionDialog(*kind, this, Module1::DigitCount, m_section);
+    const SectionDialogAnswer answer = OpenSectionDialog(
+        *kind, this, Module1::DigitCount, m_section, ChosenIn(m_ui->Combo3, Materials()));
     if (answer.section)
         showSection(*answer.section);
     else if (answer.cancelled)
@@ -251,7 +251,8 @@ BucklingResult Form1::bucklingResult() const
         = m_section ? GoverningThickness(MemberSectionOf(*m_section)) : std::nullopt;
     return ComputeBuckling({m_ui->Text2->text(), m_ui->Text3->text(), Module1::SectionIMin,
         Module1::SectionArea, Module1::EndCoefficient,
-        material ? ColumnMaterialOf(*material, thickness) : std::nullopt, Module1::DigitCount});
+        material ? ColumnMaterialOf(*material, thickness) : std::nullopt, Module1::DigitCount,
+        MemberRole::Column}); // the frame takes the member as a column
 }
 
 // A failure empties the displays: earlier figures would pass for this member's. Figures outside
@@ -271,6 +272,21 @@ void Form1::showBuckling(const BucklingResult &result)
     const bool warn = !result.validityNote.isEmpty();
     for (QLabel *display : {m_ui->Label40, m_ui->Label41})
         ShowAsWarning(display, warn);
+    // λ against 令第65条's limit; beyond it fc and Na stand greyed, never a value to use
+    const std::optional<double> &limit = result.figures.slendernessLimit;
+    const bool limited = limit && !result.slenderness.isEmpty();
+    // a formula of symbols and a number: nothing to translate
+    m_ui->LabelSlendernessLimit->setText(
+        limited ? QStringLiteral("λ ≤ %1").arg(NumberText::fromDouble(*limit)) : QString());
+    m_ui->LabelSlendernessVerdict->setText(!limited ? QString()
+            : result.slendernessRefused             ? Messages::SlendernessRefused()
+                                                    : Messages::VerdictPasses());
+    m_ui->LabelSlendernessVerdict->setToolTip(result.slendernessNote);
+    m_ui->LabelSlendernessVerdict->setAccessibleDescription(result.slendernessNote);
+    ShowAsWarning(m_ui->LabelSlendernessVerdict, result.slendernessRefused);
+    for (QLabel *allowance : {m_ui->LabelCompressionLong, m_ui->LabelCompressionShort,
+             m_ui->LabelAxialLoadLong, m_ui->LabelAxialLoadShort})
+        allowance->setEnabled(!result.slendernessRefused);
     showStatus();
     m_buckling = result.slenderness.isEmpty() ? std::nullopt : std::optional(result);
     showStatus();
@@ -283,7 +299,8 @@ void Form1::showStatus()
     if (m_record && BeyondSmallDeflection(m_record->output.deflectionValue, m_record->span))
         notes << Messages::LargeDeflection();
     if (m_buckling)
-        notes << m_buckling->validityNote << m_buckling->allowanceNote;
+        notes << m_buckling->slendernessNote << m_buckling->validityNote
+              << m_buckling->allowanceNote;
     if (m_stale)
         notes << Messages::ResultsStale();
     notes.removeAll(QString());

@@ -1,12 +1,16 @@
 #include "ui/sections/jissectionform.h"
 
 #include "assets/pictures.h"
+#include "core/checks/beamcheck.h"
+#include "core/checks/widththickness.h"
 #include "core/choices.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/shapes/jistables.h"
 #include "core/units.h"
 #include "ui/common/inputrules.h"
 #include "ui/common/preferences.h"
+#include "ui/common/warning.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -88,10 +92,11 @@ bool HasPrincipalAxesOfItsOwn(const Shapes::Family &family)
 
 } // namespace
 
-JisSectionForm::JisSectionForm(
-    QWidget *parent, qint16 digits, const std::optional<SectionResult> &current)
+JisSectionForm::JisSectionForm(QWidget *parent, qint16 digits,
+    const std::optional<SectionResult> &current, const Material *material)
     : SectionForm(parent)
     , m_digits(digits)
+    , m_material(material)
 {
     addPropertyRows();
     for (const Shapes::Size &size : Shapes::JisCatalogue().sizes) {
@@ -105,6 +110,8 @@ JisSectionForm::JisSectionForm(
         ui.ListFamily, &QListWidget::currentRowChanged, this, &JisSectionForm::ListFamily_Click);
     connect(ui.TextFilter, &QLineEdit::textChanged, this, &JisSectionForm::TextFilter_Change);
     connect(ui.ListSize, &QListWidget::currentRowChanged, this, &JisSectionForm::ListSize_Click);
+    // the one signal of every change of the axis, whichever option was clicked
+    connect(ui.Option2, &QRadioButton::toggled, this, &JisSectionForm::Option2_Change);
     ui.ListFamily->setCurrentRow(0);
     if (current)
         choose(*current);
@@ -133,6 +140,7 @@ void JisSectionForm::retranslate()
     for (std::size_t i = 0; i < m_families.size(); ++i)
         ui.ListFamily->item(int(i))->setText(ChoiceLabel(m_families[i]->name()));
     labelPropertyRows();
+    showPlates();
 }
 
 void JisSectionForm::addPropertyRows()
@@ -219,6 +227,70 @@ void JisSectionForm::ListSize_Click()
     ui.LabelStandard->setText(size ? size->family->standard() : QString());
     m_picture = size ? JisSectionPicture(*size, ui.Image1->contentsRect().size()) : QPicture();
     ui.Image1->update();
+    showPlates();
+}
+
+void JisSectionForm::Option2_Change()
+{
+    showPlates();
+}
+
+// Each plate's ratio against its limit for the size and axis chosen, and what they are worked
+// out for; nothing without a size.
+void JisSectionForm::showPlates()
+{
+    qDeleteAll(m_plateRows);
+    m_plateRows.clear();
+    const SectionOutcome outcome = compute();
+    const std::optional<SectionPlates> plates
+        = outcome.ok() ? PlatesOfSection(outcome.section, m_material) : std::nullopt;
+    if (!plates) {
+        ui.LabelPlatesBasis->clear();
+        return;
+    }
+    int line = 1; // under the headings
+    for (const PlateRatio &plate : plates->check.plates)
+        addPlateRow(line++, plate);
+    const Unit &stress = Preferences::instance().unitSet().of(Quantity::Stress);
+    const auto shown = [&](double value, const Unit &unit) {
+        return ShownIn(value, unit, m_digits).value_or(QString());
+    };
+    const QString F = shown(plates->check.F, stress), E = shown(plates->check.E, stress);
+    if (plates->assumedF) {
+        ui.LabelPlatesBasis->setText(Messages::PlatesAssumedBasis().arg(F, stress.symbol, E));
+        return;
+    }
+    const Unit &length = Preferences::instance().unitSet().of(Quantity::Length);
+    ui.LabelPlatesBasis->setText(
+        Messages::PlatesOfMaterialBasis().arg(F, stress.symbol, LabelOf(*m_material),
+            shown(plates->thickness, length) + QLatin1Char(' ') + length.symbol, E));
+}
+
+// A plate's row: its name and measure, its ratio, its limit's formula and value, its verdict.
+void JisSectionForm::addPlateRow(int line, const PlateRatio &plate)
+{
+    const QString name = ChoiceLabel(plate.plate.name) + QLatin1Char(' ') + plate.plate.measure;
+    const auto box = [&](double value, const QString &accessible) {
+        auto *b = new QLineEdit(RoundedText(value, m_digits), ui.FramePlates);
+        b->setReadOnly(true);
+        b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        b->setAccessibleName(accessible);
+        ApplyInputRules(b);
+        return b;
+    };
+    auto *caption = new QLabel(name, ui.FramePlates);
+    QLineEdit *ratio = box(plate.ratio, tr("幅厚比 %1").arg(name));
+    caption->setBuddy(ratio);
+    auto *formula = new QLabel(PlateLimitFormula(plate), ui.FramePlates);
+    QLineEdit *limit = box(plate.limit, tr("制限値 %1").arg(name));
+    formula->setBuddy(limit);
+    auto *verdict = new QLabel(plate.fits() ? tr("適合") : tr("超過"), ui.FramePlates);
+    verdict->setAccessibleName(tr("判定 %1").arg(name));
+    ShowAsWarning(verdict, !plate.fits());
+    const std::array<QWidget *, 5> row {caption, ratio, formula, limit, verdict};
+    for (int column = 0; column < int(row.size()); ++column)
+        ui.GridPlates->addWidget(row[std::size_t(column)], line, column);
+    m_plateRows.insert(m_plateRows.end(), row.begin(), row.end());
 }
 
 const Shapes::Size *JisSectionForm::chosenSize() const

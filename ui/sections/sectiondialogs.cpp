@@ -11,8 +11,8 @@
 
 namespace {
 
-std::unique_ptr<SectionDialogBase> CreateSectionDialog(
-    SectionKind kind, QWidget *parent, qint16 digits, const std::optional<SectionResult> &current)
+std::unique_ptr<SectionDialogBase> CreateSectionDialog(SectionKind kind, QWidget *parent,
+    qint16 digits, const std::optional<SectionResult> &current, const Material *material)
 {
     switch (kind) {
     case SectionKind::SolidRectangle:
@@ -26,17 +26,17 @@ std::unique_ptr<SectionDialogBase> CreateSectionDialog(
     case SectionKind::DirectInput:
         return std::make_unique<Form6>(parent);
     case SectionKind::JisSteel:
-        return std::make_unique<JisSectionForm>(parent, digits, current);
+        return std::make_unique<JisSectionForm>(parent, digits, current, material);
     }
     return nullptr;
 }
 
 } // namespace
 
-SectionDialogAnswer OpenSectionDialog(
-    SectionKind kind, QWidget *parent, qint16 digits, const std::optional<SectionResult> &current)
+SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent, qint16 digits,
+    const std::optional<SectionResult> &current, const Material *material)
 {
-    const auto dialog = CreateSectionDialog(kind, parent, digits, current);
+    const auto dialog = CreateSectionDialog(kind, parent, digits, current, material);
     if (!dialog)
         return {};
     dialog->exec();

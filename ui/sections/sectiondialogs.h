@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+struct Material;
 
 // How a section dialog was closed.
 struct SectionDialogAnswer {
@@ -16,6 +17,7 @@ struct SectionDialogAnswer {
 
 // Opens the section dialog for kind modally, created afresh, and returns once it has closed. A
 // dialog that shows values rounds them to digits decimals; the JIS dialog opens on the size and
-// axis of current when it is one.
+// axis of current when it is one, and works its width-thickness ratios out for the F of material,
+// the material in use (nullptr for none).
 SectionDialogAnswer OpenSectionDialog(SectionKind kind, QWidget *parent, qint16 digits,
-    const std::optional<SectionResult> &current = std::nullopt);
+    const std::optional<SectionResult> &current = std::nullopt, const Material *material = nullptr);
