@@ -1,5 +1,7 @@
 #include "core/buckling.h"
 
+#include "core/checks/allowable.h"
+#include "core/checks/widththickness.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 
@@ -106,8 +108,23 @@ BucklingResult ComputeBuckling(const BucklingInput &in)
         result.allowanceNote = Messages::ColumnStainless();
         return result;
     }
-    f.longTerm = AllowableCompression(in.material->strength, lambda, in.area, LoadTerm::Long);
-    f.shortTerm = AllowableCompression(in.material->strength, lambda, in.area, LoadTerm::Short);
+    // Plates beyond their width-thickness limits leave the force the effective section; λ stays
+    // the whole section's (鋼構造許容応力度設計規準 8).
+    double area = in.area;
+    if (in.size) {
+        const PlateCheck plates
+            = CheckPlates(*in.size, in.material->strength, SteelDesignModulus, true, in.axis);
+        if (!plates.message.isEmpty()) {
+            result.allowanceNote = plates.message;
+            return result;
+        }
+        if (plates.effective) {
+            f.effectiveArea = area = plates.effective->area;
+            result.allowanceNote = Messages::EffectiveSectionNote();
+        }
+    }
+    f.longTerm = AllowableCompression(in.material->strength, lambda, area, LoadTerm::Long);
+    f.shortTerm = AllowableCompression(in.material->strength, lambda, area, LoadTerm::Short);
     result.compressionLong = RoundedText(f.longTerm->fc, in.digits);
     result.compressionShort = RoundedText(f.shortTerm->fc, in.digits);
     // finite: Pk, of the same A and λ, was. In kN, as designers compare axial forces, so that the

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/checks/column.h"
+#include "core/sections.h"
+#include "core/shapes/family.h"
 
 #include <QString>
 
@@ -35,6 +37,10 @@ struct BucklingInput {
     qint16 digits = 0; // decimals of the shown results
     // A column or another compression member, for the slenderness limit of 建築基準法施行令第65条.
     MemberRole role = MemberRole::Other;
+    // The JIS size, whose plates beyond their width-thickness limits leave the force an effective
+    // section; nothing for the other sections.
+    const Shapes::Size *size = nullptr;
+    BendingAxis axis = BendingAxis::Strong;
 };
 
 // The numbers a successful "算出" worked with, unrounded, so that the calculation sheet can show
@@ -52,6 +58,8 @@ struct BucklingFigures {
     double stress = 0; // σk, N/mm²
     // fc and Na of a material with an F, long-term and short-term
     std::optional<ColumnAllowance> longTerm, shortTerm;
+    // The A that carries Na where plates exceed their limits (鋼構造許容応力度設計規準 8), mm²
+    std::optional<double> effectiveArea;
     // 200 or 250 (建築基準法施行令第65条) for steel, or with no material chosen; nothing for the
     // other materials, to which the article does not reach.
     std::optional<double> slendernessLimit;

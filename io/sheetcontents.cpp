@@ -1529,7 +1529,12 @@ private:
             Working(QStringLiteral("fc"), QStringLiteral("1.5 × fc"), numbers), shortTerm.fc,
             stress, shown));
         const Quantity force = Quantity::Force;
-        const QString axial = QStringLiteral("fc × A") + m_units.fromWorked(force);
+        // plates beyond their limits: the effective section's A carries the force
+        if (f.effectiveArea)
+            numbers.insert(QStringLiteral("Ae"), shown(*f.effectiveArea));
+        const QString axial
+            = (f.effectiveArea ? QStringLiteral("fc × Ae") : QStringLiteral("fc × A"))
+            + m_units.fromWorked(force);
         rows.append(m_units.row(SheetLabel(SheetText::AxialLong),
             Working(QStringLiteral("Na"), axial, numbers), longTerm.load, force, shown));
         numbers.insert(QStringLiteral("fc"), shown(shortTerm.fc));

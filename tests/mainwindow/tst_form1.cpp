@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -796,6 +797,36 @@ private slots:
             QCOMPARE(control<QLabel>(name)->isEnabled(), !refused);
         }
         QVERIFY(!verdict->accessibleName().isEmpty());
+    }
+
+    // A column of thin walls carries its force on the effective section, its λ the whole
+    // section's. □-300×300×4.5 of SS400 (F = 235): each wall b/t = 300/4.5 = 66.7 exceeds
+    // 1.6√(205000/235) = 1.6 × 29.535 = 47.26 (鋼構造許容応力度設計規準 8, in compression), so
+    // 300 − 47.26 × 4.5 = 87.34 mm of each of the four walls is left out: Ae = A − 4 × 87.34 × 4.5
+    // = A − 1572.2 mm², and Na = fc·Ae.
+    void thinWalledColumnOnItsEffectiveArea()
+    {
+        Drive::pick(control<QComboBox>("Combo2"), QStringLiteral("JIS形鋼"));
+        QCOMPARE(Modal::answer(
+                     [&] { Drive::click(control<QPushButton>("Command2")); }, {[](QWidget *dialog) {
+                         auto *families = Control<QListWidget>(dialog, "ListFamily");
+                         families->setCurrentItem(
+                             families->findItems(QStringLiteral("角形鋼管"), Qt::MatchExactly)
+                                 .constFirst());
+                         Drive::perform(dialog, {"TextFilter=300x300x4.5", "Command1"});
+                     }}),
+            QString());
+        QCOMPARE(control<QLabel>("LabelDesignation")->text(), QStringLiteral("□-300×300×4.5"));
+        Drive::type(control<QLineEdit>("Text2"), QStringLiteral("3000"));
+        Drive::pick(control<QComboBox>("Combo3"), QStringLiteral("一般構造用鋼SS400"));
+        Drive::pick(control<QComboBox>("Combo5"), QStringLiteral("回転+回転"));
+        Drive::click(control<QPushButton>("Command5"));
+        const double fc = control<QLabel>("LabelCompressionLong")->text().toDouble();
+        const double Na = control<QLabel>("LabelAxialLoadLong")->text().toDouble(); // kN
+        const double effective = Module1::SectionArea - 1572.2;
+        QVERIFY2(std::abs(Na - fc * effective / 1000) < 0.01 * Na,
+            qPrintable(QStringLiteral("Na %1 kN, fc %2, Ae %3").arg(Na).arg(fc).arg(effective)));
+        QVERIFY(control<QLabel>("StatusBar1Text")->text().contains(QStringLiteral("有効断面")));
     }
 
     // The JIS dialog works its width-thickness ratios out for the material chosen here.

@@ -247,12 +247,14 @@ BucklingResult Form1::bucklingResult() const
 {
     // Without a material chosen from the list the frame's fixed limit stands.
     const Material *material = ChosenIn(m_ui->Combo3, Materials());
-    const std::optional<double> thickness
-        = m_section ? GoverningThickness(MemberSectionOf(*m_section)) : std::nullopt;
+    const std::optional<MemberSection> member
+        = m_section ? std::optional(MemberSectionOf(*m_section)) : std::nullopt;
+    const std::optional<double> thickness = member ? GoverningThickness(*member) : std::nullopt;
     return ComputeBuckling({m_ui->Text2->text(), m_ui->Text3->text(), Module1::SectionIMin,
         Module1::SectionArea, Module1::EndCoefficient,
         material ? ColumnMaterialOf(*material, thickness) : std::nullopt, Module1::DigitCount,
-        MemberRole::Column}); // the frame takes the member as a column
+        MemberRole::Column, // the frame takes the member as a column
+        member ? member->size : nullptr, member ? member->axis : BendingAxis::Strong});
 }
 
 // A failure empties the displays: earlier figures would pass for this member's. Figures outside
