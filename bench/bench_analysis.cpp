@@ -2,6 +2,7 @@
 // edit in its load table, solved again and drawn: curves, values and the beam.
 // Run: QT_QPA_PLATFORM=offscreen bench_analysis   (target: under 16 ms, with 10 combinations too;
 // with 1000 loads too, and under 8 ms with 100)
+#include "bench/manyloads.h"
 #include "core/choices.h"
 #include "core/loadcase.h"
 #include "core/loading.h"
@@ -82,15 +83,7 @@ class BenchAnalysis : public QObject {
     // distributed, every load at a place of its own.
     CalculationRecord showLoads(int count)
     {
-        CaseLoads loading;
-        for (int i = 0; i < count; ++i) {
-            const double x = 6000.0 * (i + 0.5) / count;
-            if (i % 3 == 2)
-                loading.loads.push_back(
-                    {DistributedLoad {x, std::min(6000.0, x + 600), 0.5, 1.5}, "G"});
-            else
-                loading.loads.push_back({PointLoad {98.0 + i % 7, x}, "G"});
-        }
+        const CaseLoads loading = ManyLoads(count);
         CalculationRecord record = m_record;
         record.loading = loading;
         record.beam = LoadedBeam({6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}}, loading);

@@ -1,3 +1,4 @@
+#include "bench/manyloads.h"
 #include "core/analysis.h"
 #include "core/beam.h"
 #include "core/choices.h"
@@ -175,15 +176,7 @@ void BenchBeam::analysis()
     record.modulus = 205000;
     record.material = *FindByText(Materials(), QStringLiteral("一般構造用鋼SS400"));
     record.section = SolidRectangleSection(QStringLiteral("100"), QStringLiteral("200")).section;
-    CaseLoads loading;
-    for (int i = 0; i < count; ++i) {
-        const double x = 6000.0 * (i + 0.5) / count;
-        if (i % 3 == 2)
-            loading.loads.push_back(
-                {DistributedLoad {x, std::min(6000.0, x + 600), 0.5, 1.5}, "G"});
-        else
-            loading.loads.push_back({PointLoad {98.0 + i % 7, x}, i % 3 ? "P" : "G"});
-    }
+    const CaseLoads loading = ManyLoads(count, true);
     record.loading = loading;
     record.beam = LoadedBeam({6000, 205000, 2e7, {Pin(0), Pin(6000)}, {}}, loading);
     BeamAnalysis analysed;

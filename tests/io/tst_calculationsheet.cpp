@@ -277,15 +277,7 @@ BeamFile AxialBeam(const QString &designation, double axialForce)
         loading.axialLoads = {{axialForce, QStringLiteral("G")}};
     const Beam frame {4000, 205000, JisSteelSection(designation, BendingAxis::Strong).section.I,
         {Pin(0), Pin(4000)}, {}};
-    BeamFile file;
-    file.beam = LoadedBeam(frame, loading);
-    file.loading = loading;
-    file.section = designation;
-    file.material = QStringLiteral("一般構造用鋼SS400");
-    CheckSettings check;
-    check.flangeBraced = true;
-    file.check = check;
-    return file;
+    return BracedSteelBeam(frame, loading, designation);
 }
 } // namespace
 

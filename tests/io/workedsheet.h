@@ -68,6 +68,22 @@ inline CalculationSheet WorkedSheet()
     return sheet;
 }
 
+// A beam file of the JIS size of SS400 about its strong axis carrying loading on frame, its
+// compression flange held all along (fb = ft).
+inline BeamFile BracedSteelBeam(
+    const Beam &frame, const CaseLoads &loading, const QString &designation)
+{
+    BeamFile file;
+    file.beam = LoadedBeam(frame, loading);
+    file.loading = loading;
+    file.section = designation;
+    file.material = QStringLiteral("一般構造用鋼SS400");
+    CheckSettings check;
+    check.flangeBraced = true;
+    file.check = check;
+    return file;
+}
+
 // A floor beam by load case: two spans of 6000 mm on three pins, H-300×150×6.5×9 of SS400 about
 // its strong axis, its compression flange held all along (fb = ft). G: 5.94 N/mm of floor and
 // 0.36 N/mm of self weight, 6.3 N/mm; P: 事務室 of (い) over a tributary width of 3 m, 2900 × 3
@@ -87,13 +103,5 @@ inline BeamFile TwoSpanFloorBeam()
     loading.loads = {{DistributedLoad {0, 12000, 5.94, 5.94}, QStringLiteral("G"), false},
         {DistributedLoad {0, 12000, 0.36, 0.36}, QStringLiteral("G"), true},
         {office, QStringLiteral("P"), false}, {snow, QStringLiteral("S"), false}};
-    BeamFile file;
-    file.beam = LoadedBeam(frame, loading);
-    file.loading = loading;
-    file.section = designation;
-    file.material = QStringLiteral("一般構造用鋼SS400");
-    CheckSettings check;
-    check.flangeBraced = true;
-    file.check = check;
-    return file;
+    return BracedSteelBeam(frame, loading, designation);
 }
