@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/checklistcommand.h"
 #include "cli/commandlineio.h"
 #include "cli/selectcommand.h"
 
@@ -91,11 +92,7 @@ bool Printed(const BeamCheck &b)
 // The largest ratio of the rows of those keys, or null where there is none.
 QJsonValue LargestRatio(const MemberCheck &c, std::initializer_list<CheckKey> keys)
 {
-    std::optional<double> largest;
-    for (const CheckRow &row : c.rows) {
-        if (std::ranges::find(keys, row.key) != keys.end())
-            largest = std::max(largest.value_or(row.ratio), row.ratio);
-    }
+    const std::optional<double> largest = LargestRatioOf(c, keys);
     return largest ? QJsonValue(*largest) : QJsonValue(QJsonValue::Null);
 }
 
@@ -449,7 +446,7 @@ bool WantsCommandLine(int argc, char **argv)
         if (std::strncmp(argv[i], "--", 2) == 0)
             return true;
         for (const char *option : {"--section", "--sections", "--solve", "--at", "--combination",
-                 "--sheet", "--help", "-h", "--version", "-v", "--select"}) {
+                 "--sheet", "--help", "-h", "--version", "-v", "--select", "--check-list"}) {
             if (IsOption(argv[i], option))
                 return true;
         }
@@ -528,6 +525,7 @@ int CommandLine(int argc, char **argv)
     parser.addOption({SheetName, Messages::SheetOption(), Messages::FileValue()});
     parser.addPositionalArgument(Messages::SheetOutputValue(), Messages::SheetOption());
     AddSelectOptions(parser);
+    AddCheckListOptions(parser);
     // A wrong option is refused with exit 2, as every other refusal; process() would exit 1.
     if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -552,6 +550,8 @@ int CommandLine(int argc, char **argv)
 
     if (const std::optional<int> selected = RunSelect(parser))
         return *selected;
+    if (const std::optional<int> checked = RunCheckList(parser))
+        return *checked;
     if (parser.isSet(SheetName))
         return SheetFile(parser.value(SheetName), parser.positionalArguments());
     if (parser.isSet(SolveName))

@@ -1789,4 +1789,160 @@ QString PlatesAssumedBasis()
         "E = %3 %2（鋼構造許容応力度設計規準）、軸力はないものとする");
 }
 
+QString ListFault()
+{
+    return QCoreApplication::translate("Messages", "%1 行目、列「%2」: %3");
+}
+
+QString ListUnknownColumn()
+{
+    return QCoreApplication::translate("Messages", "梁リストの列ではありません（%1）");
+}
+
+QString ListDuplicateColumn()
+{
+    return QCoreApplication::translate("Messages", "同じ列がもう一つあります");
+}
+
+QString ListNoHeader()
+{
+    return QCoreApplication::translate("Messages", "梁リストに見出しの行がありません");
+}
+
+QString ListExtraCell()
+{
+    return QCoreApplication::translate("Messages", "見出しのない欄に値があります");
+}
+
+QString ListUnclosedQuote()
+{
+    return QCoreApplication::translate("Messages", "引用符が閉じていません");
+}
+
+QString ListUnreadableBytes()
+{
+    return QCoreApplication::translate("Messages", "%1として読めないバイトがあります");
+}
+
+QString ListRequired()
+{
+    return QCoreApplication::translate("Messages", "値がありません");
+}
+
+QString ListBadSpans()
+{
+    return QCoreApplication::translate(
+        "Messages", "「%1」はスパン（mm、「6000+6000」のように「+」で区切る）として読めません");
+}
+
+QString ListBadSupport()
+{
+    return QCoreApplication::translate(
+        "Messages", "「%1」は支持（単純・片持・両端固定・一端固定）ではありません");
+}
+
+QString ListCantileverSpans()
+{
+    return QCoreApplication::translate("Messages", "片持梁のスパンは一つです");
+}
+
+QString ListBadAxis()
+{
+    return QCoreApplication::translate("Messages", "「%1」は軸（強・弱）ではありません");
+}
+
+QString ListNotPositive()
+{
+    return QCoreApplication::translate("Messages", "「%1」は0より大きい数値ではありません");
+}
+
+QString ListNegative()
+{
+    return QCoreApplication::translate("Messages", "「%1」は0以上の数値ではありません");
+}
+
+QString ListUnknownUse()
+{
+    return QCoreApplication::translate(
+        "Messages", "「%1」は令第85条の表の用途ではありません（%2）");
+}
+
+QString ListNeedsWidth()
+{
+    return QCoreApplication::translate(
+        "Messages", "面荷重（固定荷重・用途・積載荷重・積雪深）には負担幅が要ります");
+}
+
+QString ListBadPointLoads()
+{
+    return QCoreApplication::translate("Messages",
+        "「%1」は集中荷重（「3000:20;9000:20」のように x mm:kN を「;」で区切る）として読めません");
+}
+
+QString ListPointOutside()
+{
+    return QCoreApplication::translate(
+        "Messages", "集中荷重の位置 %1 mm が梁の範囲（0～%2 mm）の外です");
+}
+
+QString ListBadYesNo()
+{
+    return QCoreApplication::translate("Messages", "「%1」は有・無ではありません");
+}
+
+QString ListBadRegion()
+{
+    return QCoreApplication::translate("Messages", "「%1」は区域（一般・多雪）ではありません");
+}
+
+QString ListUnknownFamily()
+{
+    return QCoreApplication::translate("Messages", "「%1」はJIS形鋼の表の名前ではありません（%2）");
+}
+
+QString ListUnsafeMark()
+{
+    return QCoreApplication::translate("Messages", "「%1」はファイル名に使えません");
+}
+
+QString ListDuplicateMark()
+{
+    return QCoreApplication::translate("Messages", "符号「%1」は %2 行目にもあります");
+}
+
+QString ListNoSection()
+{
+    return QCoreApplication::translate(
+        "Messages", "%1 行目「%2」: 断面が決まらないため梁ファイルを書きません");
+}
+
+QString CheckListOption()
+{
+    return QCoreApplication::translate(
+        "Messages", "梁リスト（CSV）の梁をすべて検定し、JSON で出力します。");
+}
+
+QString ListSummaryOption()
+{
+    return QCoreApplication::translate("Messages",
+        "検定比一覧を CSV（梁リストと同じ文字コード）に書き出します（--check-list と）。");
+}
+
+QString ListBeamsOption()
+{
+    return QCoreApplication::translate("Messages",
+        "梁ごとの梁ファイルを、符号を名前としてフォルダーに書き出します（--check-list と）。");
+}
+
+QString FolderValue()
+{
+    return QCoreApplication::translate("Messages", "フォルダー");
+}
+
+QString ListOptionWithoutCheckList()
+{
+    return QCoreApplication::translate(
+        "Messages", "--summary と --beams は --check-list と使います。");
+}
+
 } // namespace Messages

@@ -466,4 +466,44 @@ QString PlatesOfMaterialBasis();
 // The same with no carbon steel of an F chosen: %1 F, %2 the unit, %3 E.
 QString PlatesAssumedBasis();
 
+// The beam list and --check-list.
+// A cell of a beam list that cannot be read: %1 its line, %2 its column's header, %3 why.
+QString ListFault();
+// A header that names no column of a beam list; %1 the known names.
+QString ListUnknownColumn();
+QString ListDuplicateColumn();
+QString ListNoHeader();
+QString ListExtraCell();
+QString ListUnclosedQuote();
+// %1 the encoding.
+QString ListUnreadableBytes();
+QString ListRequired();
+// %1 the text.
+QString ListBadSpans();
+QString ListBadSupport();
+QString ListCantileverSpans();
+QString ListBadAxis();
+QString ListNotPositive();
+QString ListNegative();
+// %1 the text, %2 the uses of the table.
+QString ListUnknownUse();
+QString ListNeedsWidth();
+QString ListBadPointLoads();
+// %1 the position, %2 the length of the beam, mm.
+QString ListPointOutside();
+QString ListBadYesNo();
+QString ListBadRegion();
+// %1 the name, %2 the names of the tables.
+QString ListUnknownFamily();
+QString ListUnsafeMark();
+// %1 the mark, %2 the line it stands on first.
+QString ListDuplicateMark();
+// A beam of the list that is left without a file: %1 its line, %2 its mark.
+QString ListNoSection();
+QString CheckListOption();
+QString ListSummaryOption();
+QString ListBeamsOption();
+QString FolderValue();
+QString ListOptionWithoutCheckList();
+
 } // namespace Messages

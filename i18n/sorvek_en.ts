@@ -2762,6 +2762,122 @@ E = %3 %2（鋼構造許容応力度設計規準）、軸力はないものと�
         <translation>F = %1 %2 (no carbon steel chosen: SS400 and the like, t ≤ 40 mm, MOC Notice No. 2464 (2000))
 E = %3 %2 (AIJ allowable stress design standard); no axial force assumed</translation>
     </message>
+    <message>
+        <source>%1 行目、列「%2」: %3</source>
+        <translation>line %1, column &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>梁リストの列ではありません（%1）</source>
+        <translation>not a column of a beam list (%1)</translation>
+    </message>
+    <message>
+        <source>同じ列がもう一つあります</source>
+        <translation>the column is given twice</translation>
+    </message>
+    <message>
+        <source>梁リストに見出しの行がありません</source>
+        <translation>the beam list has no header row</translation>
+    </message>
+    <message>
+        <source>見出しのない欄に値があります</source>
+        <translation>a cell without a header holds a value</translation>
+    </message>
+    <message>
+        <source>引用符が閉じていません</source>
+        <translation>a quote is not closed</translation>
+    </message>
+    <message>
+        <source>%1として読めないバイトがあります</source>
+        <translation>bytes that cannot be read as %1</translation>
+    </message>
+    <message>
+        <source>値がありません</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>「%1」はスパン（mm、「6000+6000」のように「+」で区切る）として読めません</source>
+        <translation>&quot;%1&quot; cannot be read as spans (mm, separated by &quot;+&quot; as in &quot;6000+6000&quot;)</translation>
+    </message>
+    <message>
+        <source>「%1」は支持（単純・片持・両端固定・一端固定）ではありません</source>
+        <translation>&quot;%1&quot; is no support (単純, 片持, 両端固定, 一端固定)</translation>
+    </message>
+    <message>
+        <source>片持梁のスパンは一つです</source>
+        <translation>a cantilever has one span</translation>
+    </message>
+    <message>
+        <source>「%1」は軸（強・弱）ではありません</source>
+        <translation>&quot;%1&quot; is no axis (強 or 弱, strong or weak)</translation>
+    </message>
+    <message>
+        <source>「%1」は0より大きい数値ではありません</source>
+        <translation>&quot;%1&quot; is not a number greater than 0</translation>
+    </message>
+    <message>
+        <source>「%1」は0以上の数値ではありません</source>
+        <translation>&quot;%1&quot; is not a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>「%1」は令第85条の表の用途ではありません（%2）</source>
+        <translation>&quot;%1&quot; is no use of the table of 令第85条 (%2)</translation>
+    </message>
+    <message>
+        <source>面荷重（固定荷重・用途・積載荷重・積雪深）には負担幅が要ります</source>
+        <translation>an area load (dead, use, live, snow_cm) needs a tributary width</translation>
+    </message>
+    <message>
+        <source>「%1」は集中荷重（「3000:20;9000:20」のように x mm:kN を「;」で区切る）として読めません</source>
+        <translation>&quot;%1&quot; cannot be read as point loads (x mm:kN separated by &quot;;&quot;, as in &quot;3000:20;9000:20&quot;)</translation>
+    </message>
+    <message>
+        <source>集中荷重の位置 %1 mm が梁の範囲（0～%2 mm）の外です</source>
+        <translation>the point load at %1 mm lies outside the beam (0 to %2 mm)</translation>
+    </message>
+    <message>
+        <source>「%1」は有・無ではありません</source>
+        <translation>&quot;%1&quot; is neither 有 nor 無 (yes or no)</translation>
+    </message>
+    <message>
+        <source>「%1」は区域（一般・多雪）ではありません</source>
+        <translation>&quot;%1&quot; is no region (一般 or 多雪, general or heavySnow)</translation>
+    </message>
+    <message>
+        <source>「%1」はJIS形鋼の表の名前ではありません（%2）</source>
+        <translation>&quot;%1&quot; is not the name of a JIS table (%2)</translation>
+    </message>
+    <message>
+        <source>「%1」はファイル名に使えません</source>
+        <translation>&quot;%1&quot; cannot be a file name</translation>
+    </message>
+    <message>
+        <source>符号「%1」は %2 行目にもあります</source>
+        <translation>the mark &quot;%1&quot; is on line %2 too</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」: 断面が決まらないため梁ファイルを書きません</source>
+        <translation>line %1 &quot;%2&quot;: no section was found, so no beam file is written</translation>
+    </message>
+    <message>
+        <source>梁リスト（CSV）の梁をすべて検定し、JSON で出力します。</source>
+        <translation>Checks every beam of a beam list (CSV) and writes the results as JSON.</translation>
+    </message>
+    <message>
+        <source>検定比一覧を CSV（梁リストと同じ文字コード）に書き出します（--check-list と）。</source>
+        <translation>Writes the table of ratios as CSV, in the beam list&apos;s encoding (with --check-list).</translation>
+    </message>
+    <message>
+        <source>梁ごとの梁ファイルを、符号を名前としてフォルダーに書き出します（--check-list と）。</source>
+        <translation>Writes each beam as a beam file named by its mark into the folder (with --check-list).</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>--summary と --beams は --check-list と使います。</source>
+        <translation>--summary and --beams go with --check-list.</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>

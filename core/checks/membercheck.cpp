@@ -158,6 +158,16 @@ QString WorkingText(const CheckRow &row, const NumberWriter &number)
     return text;
 }
 
+std::optional<double> LargestRatioOf(const MemberCheck &check, std::initializer_list<CheckKey> keys)
+{
+    std::optional<double> largest;
+    for (const CheckRow &row : check.rows) {
+        if (std::ranges::find(keys, row.key) != keys.end())
+            largest = std::max(largest.value_or(row.ratio), row.ratio);
+    }
+    return largest;
+}
+
 bool MemberCheck::passes() const
 {
     return ok() && std::ranges::all_of(rows, &CheckRow::passes);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,10 @@ struct MemberCheck {
 };
 
 MemberCheck CheckMember(const MemberCheckInput &input);
+
+// The largest ratio of the rows of those keys; nothing where the check has none of them.
+std::optional<double> LargestRatioOf(
+    const MemberCheck &check, std::initializer_list<CheckKey> keys);
 
 // The member check of a solved beam, with what went into it.
 struct BeamCheck {

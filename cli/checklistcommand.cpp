@@ -1,0 +1,160 @@
+#include "cli/checklistcommand.h"
+
+#include "cli/commandlineio.h"
+#include "core/beamlist.h"
+#include "core/messages.h"
+#include "io/beamfile.h"
+#include "io/beamlist.h"
+#include "io/wholefile.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <variant>
+
+namespace {
+
+const QString CheckListName = QStringLiteral("check-list");
+const QString SummaryName = QStringLiteral("summary");
+const QString BeamsName = QStringLiteral("beams");
+
+// A refusal: the reason on standard error, exit 2.
+struct Refused {
+    QString reason;
+};
+
+QJsonValue Optional(const std::optional<double> &value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QByteArray ListJson(const std::vector<ListBeam> &beams, const std::vector<CheckedListBeam> &checked)
+{
+    QJsonArray list;
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const CheckedListBeam &c = checked[i];
+        QJsonObject item {{"mark", beams[i].mark},
+            {"section", c.section.isEmpty() ? QJsonValue(QJsonValue::Null) : c.section}};
+        // a verdict and ratios only for a beam that was checked; otherwise why it was not
+        const bool judged = c.reason.isEmpty();
+        item.insert("verdict_ok", judged ? QJsonValue(c.ok) : QJsonValue::Null);
+        item.insert("governing", judged ? QJsonValue(c.governing) : QJsonValue::Null);
+        item.insert("ratio", judged ? QJsonValue(c.ratio) : QJsonValue::Null);
+        item.insert("ratio_bending", judged ? Optional(c.bending) : QJsonValue::Null);
+        item.insert("ratio_shear", judged ? Optional(c.shear) : QJsonValue::Null);
+        item.insert("deflection_ratio", judged ? Optional(c.deflection) : QJsonValue::Null);
+        if (!judged)
+            item.insert("reason", c.reason);
+        list.append(item);
+    }
+    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+}
+
+// Every row made a beam, or the first row refused.
+std::vector<ListBeam> BeamsOf(const BeamListFile &file)
+{
+    std::vector<ListBeam> beams;
+    for (const ListRow &row : file.rows) {
+        std::variant<ListBeam, ListFault> beam = ListBeamOf(row);
+        if (const ListFault *fault = std::get_if<ListFault>(&beam))
+            throw Refused {ListFaultText(*fault)};
+        beams.push_back(std::get<ListBeam>(std::move(beam)));
+    }
+    return beams;
+}
+
+// Each mark names one file: a safe name, and no two alike.
+void CheckMarks(const std::vector<ListBeam> &beams, const BeamListFile &file)
+{
+    const QString header = file.rows.front().headers[std::size_t(ListColumn::Mark)];
+    QHash<QString, int> lines;
+    for (const ListBeam &b : beams) {
+        if (!IsSafeFileName(b.mark))
+            throw Refused {ListFaultText({b.line, header, Messages::ListUnsafeMark().arg(b.mark)})};
+        if (lines.contains(b.mark))
+            throw Refused {ListFaultText(
+                {b.line, header, Messages::ListDuplicateMark().arg(b.mark).arg(lines[b.mark])})};
+        lines.insert(b.mark, b.line);
+    }
+}
+
+void WriteBeams(const QString &folder, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked)
+{
+    if (!QDir().mkpath(folder))
+        throw Refused {Messages::SaveFailed().arg(folder, WriteFailureReason(0))};
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const CheckedListBeam &c = checked[i];
+        if (c.section.isEmpty()) {
+            Write(stderr,
+                Messages::ListNoSection().arg(beams[i].line).arg(beams[i].mark).toUtf8() + '\n');
+            continue;
+        }
+        BeamFile file = BeamFileOf(c.record.beam, c.record);
+        if (beams[i].settings.check != CheckSettings {})
+            file.check = beams[i].settings.check;
+        const QString path = QDir(folder).filePath(BeamFilePath(beams[i].mark));
+        if (const QString reason = SaveBeamFile(path, file); !reason.isEmpty())
+            throw Refused {Messages::SaveFailed().arg(QDir::toNativeSeparators(path), reason)};
+    }
+}
+
+int CheckList(const QCommandLineParser &parser)
+{
+    const QString path = parser.value(CheckListName);
+    const BeamListFile file = LoadBeamList(path);
+    if (!file.error.isEmpty())
+        throw Refused {Messages::LoadFailed().arg(QDir::toNativeSeparators(path), file.error)};
+    const std::vector<ListBeam> beams = BeamsOf(file);
+    if (parser.isSet(BeamsName) && !beams.empty())
+        CheckMarks(beams, file);
+    // each beam is checked alone; the answer keeps the list's order
+    const std::vector<CheckedListBeam> checked
+        = QtConcurrent::blockingMapped<std::vector<CheckedListBeam>>(beams, CheckListBeam);
+    if (parser.isSet(SummaryName)) {
+        const QString out = parser.value(SummaryName);
+        const EncodedSummary summary = EncodeListSummary(beams, checked, file.encoding);
+        const QString reason
+            = !summary.error.isEmpty() ? summary.error : ReplaceWholeFile(out, [&](QIODevice &d) {
+                  d.write(summary.bytes);
+                  return QString();
+              });
+        if (!reason.isEmpty())
+            throw Refused {Messages::SaveFailed().arg(QDir::toNativeSeparators(out), reason)};
+    }
+    if (parser.isSet(BeamsName))
+        WriteBeams(parser.value(BeamsName), beams, checked);
+    Write(stdout, ListJson(beams, checked));
+    return 0;
+}
+
+} // namespace
+
+void AddCheckListOptions(QCommandLineParser &parser)
+{
+    parser.addOption({CheckListName, Messages::CheckListOption(), Messages::FileValue()});
+    parser.addOption({SummaryName, Messages::ListSummaryOption(), Messages::FileValue()});
+    parser.addOption({BeamsName, Messages::ListBeamsOption(), Messages::FolderValue()});
+}
+
+std::optional<int> RunCheckList(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(CheckListName)) {
+        if (parser.isSet(SummaryName) || parser.isSet(BeamsName)) {
+            Write(stderr, Messages::ListOptionWithoutCheckList().toUtf8() + '\n');
+            return 2;
+        }
+        return std::nullopt;
+    }
+    try {
+        return CheckList(parser);
+    } catch (const Refused &refused) {
+        Write(stderr, refused.reason.toUtf8() + '\n');
+        return 2;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+class QCommandLineParser;
+
+// --check-list LIST.csv [--summary OUT.csv] [--beams DIR]: every beam of a beam list checked, as
+// a JSON array in the list's order; the 検定比一覧 and each beam's file when asked for.
+
+void AddCheckListOptions(QCommandLineParser &parser);
+
+// The exit code when the arguments ask for a list (or give its options without it): 0 once the
+// list was read, whatever the verdicts, 2 for a list, a mark or an output refused, the reason on
+// standard error only. Nothing: not asked.
+std::optional<int> RunCheckList(const QCommandLineParser &parser);

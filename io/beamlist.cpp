@@ -1,0 +1,162 @@
+#include "io/beamlist.h"
+
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "io/wholefile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The ratios to two decimals, as calculation sheets print them.
+constexpr int RatioDecimals = 2;
+
+QString Ratio(const std::optional<double> &ratio)
+{
+    return ratio ? QString::number(*ratio, 'f', RatioDecimals) : QString();
+}
+
+// δ/l as 1/n, n rounded to a whole number, as deflection limits are written.
+QString DeflectionText(const std::optional<double> &ratio)
+{
+    if (!ratio || *ratio <= 0)
+        return {};
+    return QStringLiteral("1/") + QString::number(std::lround(1 / *ratio));
+}
+
+} // namespace
+
+BeamListFile DecodeBeamList(const QByteArray &bytes)
+{
+    BeamListFile file;
+    file.encoding = EncodingOf(bytes);
+    CsvFieldDecoder decoder(file.encoding);
+    qsizetype pos = BomLength(file.encoding);
+    // the fields of each line, line by line
+    struct Line {
+        int number;
+        QStringList fields;
+    };
+    std::vector<Line> lines {{1, {}}};
+    QByteArray field;
+    bool endsLine = false;
+    for (;;) {
+        const FieldRead read = ReadCsvField(bytes, pos, field, &endsLine);
+        if (read == FieldRead::NoneLeft)
+            break;
+        const int line = lines.back().number;
+        if (read == FieldRead::Unclosed) {
+            file.error = ListFaultText({line, QString(), Messages::ListUnclosedQuote()});
+            return file;
+        }
+        const std::optional<QString> text = decoder.decode(field);
+        if (!text) {
+            file.error = ListFaultText({line, QString(),
+                Messages::ListUnreadableBytes().arg(file.encoding == TextEncoding::Cp932
+                        ? QStringLiteral("Shift_JIS")
+                        : QStringLiteral("UTF-8"))});
+            return file;
+        }
+        lines.back().fields << *text;
+        if (endsLine)
+            lines.push_back({line + 1, {}});
+    }
+    // a line of empty cells, the last line's end among them, holds no beam
+    std::erase_if(lines, [](const Line &l) {
+        return std::ranges::all_of(
+            l.fields, [](const QString &t) { return t.trimmed().isEmpty(); });
+    });
+    if (lines.empty()) {
+        file.error = Messages::ListNoHeader();
+        return file;
+    }
+    const QStringList &headers = lines.front().fields;
+    std::vector<std::optional<ListColumn>> columns;
+    std::array<QString, ListColumnCount> named;
+    for (const QString &header : headers) {
+        const std::optional<ListColumn> column = ListColumnNamed(header);
+        if (!column) {
+            QStringList known;
+            for (const ListColumnChoice &c : ListColumns())
+                known << c.japanese + u'/' + c.english;
+            file.error = ListFaultText({lines.front().number, header,
+                Messages::ListUnknownColumn().arg(known.join(Messages::PlacesSeparator()))});
+            return file;
+        }
+        QString &name = named[std::size_t(*column)];
+        if (!name.isEmpty()) {
+            file.error
+                = ListFaultText({lines.front().number, header, Messages::ListDuplicateColumn()});
+            return file;
+        }
+        name = header.trimmed();
+        columns.push_back(column);
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const QStringList &fields = lines[i].fields;
+        ListRow row;
+        row.line = lines[i].number;
+        row.headers = named;
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            if (c < qsizetype(columns.size()))
+                row.texts[std::size_t(*columns[std::size_t(c)])] = fields[c];
+            else if (!fields[c].trimmed().isEmpty()) {
+                file.error = ListFaultText({row.line, QString(), Messages::ListExtraCell()});
+                file.rows.clear();
+                return file;
+            }
+        }
+        file.rows.push_back(row);
+    }
+    return file;
+}
+
+BeamListFile LoadBeamList(const QString &path)
+{
+    const FileBytes bytes = ReadWholeFile(path, Messages::FileTooLarge());
+    if (!bytes.error.isEmpty()) {
+        BeamListFile file;
+        file.error = bytes.error;
+        return file;
+    }
+    return DecodeBeamList(bytes.bytes);
+}
+
+EncodedSummary EncodeListSummary(const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked, TextEncoding encoding)
+{
+    // the headings are the format, the same in every language
+    QString text = CsvLine({QStringLiteral("符号"), QStringLiteral("断面"), QStringLiteral("支持"),
+        QStringLiteral("スパン"), QStringLiteral("支配組合せ"), QStringLiteral("曲げ"),
+        QStringLiteral("せん断"), QStringLiteral("たわみ"), QStringLiteral("判定")});
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        const CheckedListBeam &c = checked[i];
+        // a verdict only for a beam that was checked; otherwise its reason
+        const bool judged = c.reason.isEmpty();
+        const QString verdict
+            = judged ? (c.ok ? QStringLiteral("OK") : QStringLiteral("NG")) : c.reason;
+        const QStringList fields {beams[i].mark, c.section, beams[i].support, beams[i].spans,
+            judged ? c.governing : QString(), judged ? Ratio(c.bending) : QString(),
+            judged ? Ratio(c.shear) : QString(), judged ? DeflectionText(c.deflection) : QString(),
+            verdict};
+        if (encoding == TextEncoding::Cp932) {
+            for (const QString &f : fields) {
+                const QString character = FirstUnsavableCharacter(InCodePageForms(f));
+                if (!character.isEmpty())
+                    return {{}, UnsavableMessage(beams[i].mark, character)};
+            }
+        }
+        text += CsvLine(fields);
+    }
+    return {Encoded(text, encoding), {}};
+}
+
+bool IsSafeFileName(const QString &name)
+{
+    if (name.isEmpty() || name == u'.' || name == QStringLiteral("..") || name.endsWith(u' ')
+        || name.endsWith(u'.'))
+        return false;
+    return std::ranges::none_of(name,
+        [](QChar c) { return c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c); });
+}
