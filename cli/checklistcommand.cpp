@@ -3,19 +3,14 @@
 #include "cli/commandlineio.h"
 #include "core/beamlist.h"
 #include "core/messages.h"
-#include "io/beamfile.h"
 #include "io/beamlist.h"
-#include "io/wholefile.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtConcurrent/QtConcurrentMap>
-
-#include <variant>
 
 namespace {
 
@@ -55,80 +50,38 @@ QByteArray ListJson(const std::vector<ListBeam> &beams, const std::vector<Checke
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
-// Every row made a beam, or the first row refused.
-std::vector<ListBeam> BeamsOf(const BeamListFile &file)
-{
-    std::vector<ListBeam> beams;
-    for (const ListRow &row : file.rows) {
-        std::variant<ListBeam, ListFault> beam = ListBeamOf(row);
-        if (const ListFault *fault = std::get_if<ListFault>(&beam))
-            throw Refused {ListFaultText(*fault)};
-        beams.push_back(std::get<ListBeam>(std::move(beam)));
-    }
-    return beams;
-}
-
-// Each mark names one file: a safe name, and no two alike.
-void CheckMarks(const std::vector<ListBeam> &beams, const BeamListFile &file)
-{
-    const QString header = file.rows.front().headers[std::size_t(ListColumn::Mark)];
-    QHash<QString, int> lines;
-    for (const ListBeam &b : beams) {
-        if (!IsSafeFileName(b.mark))
-            throw Refused {ListFaultText({b.line, header, Messages::ListUnsafeMark().arg(b.mark)})};
-        if (lines.contains(b.mark))
-            throw Refused {ListFaultText(
-                {b.line, header, Messages::ListDuplicateMark().arg(b.mark).arg(lines[b.mark])})};
-        lines.insert(b.mark, b.line);
-    }
-}
-
-void WriteBeams(const QString &folder, const std::vector<ListBeam> &beams,
-    const std::vector<CheckedListBeam> &checked)
-{
-    if (!QDir().mkpath(folder))
-        throw Refused {Messages::SaveFailed().arg(folder, WriteFailureReason(0))};
-    for (std::size_t i = 0; i < beams.size(); ++i) {
-        const CheckedListBeam &c = checked[i];
-        if (c.section.isEmpty()) {
-            Write(stderr,
-                Messages::ListNoSection().arg(beams[i].line).arg(beams[i].mark).toUtf8() + '\n');
-            continue;
-        }
-        BeamFile file = BeamFileOf(c.record.beam, c.record);
-        if (beams[i].settings.check != CheckSettings {})
-            file.check = beams[i].settings.check;
-        const QString path = QDir(folder).filePath(BeamFilePath(beams[i].mark));
-        if (const QString reason = SaveBeamFile(path, file); !reason.isEmpty())
-            throw Refused {Messages::SaveFailed().arg(QDir::toNativeSeparators(path), reason)};
-    }
-}
-
 int CheckList(const QCommandLineParser &parser)
 {
     const QString path = parser.value(CheckListName);
     const BeamListFile file = LoadBeamList(path);
     if (!file.error.isEmpty())
         throw Refused {Messages::LoadFailed().arg(QDir::toNativeSeparators(path), file.error)};
-    const std::vector<ListBeam> beams = BeamsOf(file);
-    if (parser.isSet(BeamsName) && !beams.empty())
-        CheckMarks(beams, file);
+    const ListBeams list = ListBeamsOf(file);
+    if (!list.error.isEmpty())
+        throw Refused {list.error};
+    const std::vector<ListBeam> &beams = list.beams;
+    if (parser.isSet(BeamsName) && !beams.empty()) {
+        const QString fault
+            = ListMarksFault(beams, file.rows.front().headers[std::size_t(ListColumn::Mark)]);
+        if (!fault.isEmpty())
+            throw Refused {fault};
+    }
     // each beam is checked alone; the answer keeps the list's order
     const std::vector<CheckedListBeam> checked
         = QtConcurrent::blockingMapped<std::vector<CheckedListBeam>>(beams, CheckListBeam);
     if (parser.isSet(SummaryName)) {
-        const QString out = parser.value(SummaryName);
-        const EncodedSummary summary = EncodeListSummary(beams, checked, file.encoding);
         const QString reason
-            = !summary.error.isEmpty() ? summary.error : ReplaceWholeFile(out, [&](QIODevice &d) {
-                  d.write(summary.bytes);
-                  return QString();
-              });
+            = SaveListSummary(parser.value(SummaryName), beams, checked, file.encoding);
         if (!reason.isEmpty())
-            throw Refused {Messages::SaveFailed().arg(QDir::toNativeSeparators(out), reason)};
+            throw Refused {reason};
     }
-    if (parser.isSet(BeamsName))
-        WriteBeams(parser.value(BeamsName), beams, checked);
+    if (parser.isSet(BeamsName)) {
+        const WrittenListBeams written = WriteListBeams(parser.value(BeamsName), beams, checked);
+        for (const QString &note : written.skipped)
+            Write(stderr, note.toUtf8() + '\n');
+        if (!written.error.isEmpty())
+            throw Refused {written.error};
+    }
     Write(stdout, ListJson(beams, checked));
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "core/numbertext.h"
 #include "io/wholefile.h"
 
+#include <QDir>
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -159,4 +162,74 @@ bool IsSafeFileName(const QString &name)
         return false;
     return std::ranges::none_of(name,
         [](QChar c) { return c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c); });
+}
+
+ListBeams ListBeamsOf(const BeamListFile &file)
+{
+    ListBeams list;
+    for (const ListRow &row : file.rows) {
+        std::variant<ListBeam, ListFault> beam = ListBeamOf(row);
+        if (const ListFault *fault = std::get_if<ListFault>(&beam))
+            return {{}, ListFaultText(*fault)};
+        list.beams.push_back(std::get<ListBeam>(std::move(beam)));
+    }
+    return list;
+}
+
+QString ListMarksFault(const std::vector<ListBeam> &beams, const QString &markHeader)
+{
+    QHash<QString, int> lines;
+    for (const ListBeam &b : beams) {
+        if (!IsSafeFileName(b.mark))
+            return ListFaultText({b.line, markHeader, Messages::ListUnsafeMark().arg(b.mark)});
+        if (lines.contains(b.mark))
+            return ListFaultText(
+                {b.line, markHeader, Messages::ListDuplicateMark().arg(b.mark).arg(lines[b.mark])});
+        lines.insert(b.mark, b.line);
+    }
+    return {};
+}
+
+QString SaveListSummary(const QString &path, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked, TextEncoding encoding)
+{
+    const EncodedSummary summary = EncodeListSummary(beams, checked, encoding);
+    const QString reason
+        = !summary.error.isEmpty() ? summary.error : ReplaceWholeFile(path, [&](QIODevice &d) {
+              d.write(summary.bytes);
+              return QString();
+          });
+    return reason.isEmpty() ? QString()
+                            : Messages::SaveFailed().arg(QDir::toNativeSeparators(path), reason);
+}
+
+BeamFile ListBeamFile(const ListBeam &beam, const CheckedListBeam &checked)
+{
+    BeamFile file = BeamFileOf(checked.record.beam, checked.record);
+    if (beam.settings.check != CheckSettings {})
+        file.check = beam.settings.check;
+    return file;
+}
+
+WrittenListBeams WriteListBeams(const QString &folder, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked)
+{
+    WrittenListBeams written;
+    if (!QDir().mkpath(folder)) {
+        written.error = Messages::SaveFailed().arg(folder, WriteFailureReason(0));
+        return written;
+    }
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        if (checked[i].section.isEmpty()) {
+            written.skipped << Messages::ListNoSection().arg(beams[i].line).arg(beams[i].mark);
+            continue;
+        }
+        const QString path = QDir(folder).filePath(BeamFilePath(beams[i].mark));
+        if (const QString reason = SaveBeamFile(path, ListBeamFile(beams[i], checked[i]));
+            !reason.isEmpty()) {
+            written.error = Messages::SaveFailed().arg(QDir::toNativeSeparators(path), reason);
+            return written;
+        }
+    }
+    return written;
 }

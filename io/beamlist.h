@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/beamlist.h"
+#include "io/beamfile.h"
 #include "io/csvtext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -33,3 +35,32 @@ EncodedSummary EncodeListSummary(const std::vector<ListBeam> &beams,
 // Whether a mark can name a file in any folder on any system: no separator, no character Windows
 // refuses, no control character, not "." or "..", no space or dot at its end.
 bool IsSafeFileName(const QString &name);
+
+// Every row made a beam, in the list's order; or nothing and the first row's fault.
+struct ListBeams {
+    std::vector<ListBeam> beams;
+    QString error;
+};
+ListBeams ListBeamsOf(const BeamListFile &file);
+
+// Why the marks cannot each name a file of their own (a name no system takes, or a mark given
+// twice), naming the line and the column; empty when they can. markHeader: the mark's column as
+// the list writes it.
+QString ListMarksFault(const std::vector<ListBeam> &beams, const QString &markHeader);
+
+// The 検定比一覧 (EncodeListSummary) written whole to path; the reason it was not, or empty.
+QString SaveListSummary(const QString &path, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked, TextEncoding encoding);
+
+// A checked beam as its beam file keeps it: the beam sized, with the list's check settings.
+BeamFile ListBeamFile(const ListBeam &beam, const CheckedListBeam &checked);
+
+// Each beam of a section written into folder (made when missing) as MARK.sorvek. error: the
+// message of the first file not written, which ends the writing; skipped: a note for each beam
+// left without a file, having no section.
+struct WrittenListBeams {
+    QString error;
+    QStringList skipped;
+};
+WrittenListBeams WriteListBeams(const QString &folder, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked);
