@@ -1945,4 +1945,9 @@ QString ListOptionWithoutCheckList()
         "Messages", "--summary と --beams は --check-list と使います。");
 }
 
+QString ListBeamWithoutSection()
+{
+    return QCoreApplication::translate("Messages", "%1 行目「%2」: 断面が決まらないため開けません");
+}
+
 } // namespace Messages

@@ -505,5 +505,7 @@ QString ListSummaryOption();
 QString ListBeamsOption();
 QString FolderValue();
 QString ListOptionWithoutCheckList();
+// A beam of the list that cannot be opened: %1 its line, %2 its mark.
+QString ListBeamWithoutSection();
 
 } // namespace Messages

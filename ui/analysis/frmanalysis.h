@@ -12,8 +12,10 @@
 #include <memory>
 #include <optional>
 
+class BatchWindow;
 class BeamDrawing;
 class BeamEditor;
+struct BeamFile;
 class CheckGroup;
 class CombinationResults;
 class CurveView;
@@ -65,6 +67,10 @@ public:
     void setResultsStale(bool stale);
     bool resultsStale() const { return m_stale; }
 
+    // A beam as if its file had been opened, once the beam shown may be set aside (maySetAside);
+    // the window shown, with no file of its own until it is saved.
+    void openBeamFile(const BeamFile &file);
+
     // The beam files opened or saved last, newest first, as the settings keep them.
     static QStringList recentFiles();
 
@@ -115,6 +121,8 @@ private:
     void showRecentFiles();
     void MenuRecentFile_Click(const QString &path);
     void openBeam(const QString &path);
+    void showBeamFile(const BeamFile &file, const QString &path);
+    void MenuBatchCheck_Click();
     static void rememberFile(const QString &path);
     // Where a file dialog first opens: the folder of the newest recent file, else the documents.
     static QString startFolder();
@@ -149,6 +157,7 @@ private:
     QString m_mainReason; // why there is none
     QString m_beamPath; // the beam file opened or saved last, empty for none
     QFileDialog *m_beamDialog = nullptr; // kept, as the figure's
+    BatchWindow *m_batch = nullptr; // made on first use
     // The beam shown: the main window's record, or a copy of it with the edited beam.
     std::optional<CalculationRecord> m_record;
     // The beam last put into the tables, and what their texts read as: while they still read

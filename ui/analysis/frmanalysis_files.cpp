@@ -9,6 +9,7 @@
 #include "io/beamfile.h"
 #include "ui/analysis/beameditor.h"
 #include "ui/analysis/titleblockdialog.h"
+#include "ui/batch/batchwindow.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/shortcuts.h"
 
@@ -46,6 +47,7 @@ QMenuBar *frmAnalysis::createFileMenu()
         {"MenuOpenBeam", {QKeySequence::Open}, &frmAnalysis::MenuOpenBeam_Click},
         {"MenuSaveBeam", {QKeySequence::Save}, &frmAnalysis::MenuSaveBeam_Click},
         {"MenuSaveBeamAs", {}, &frmAnalysis::MenuSaveBeamAs_Click},
+        {"MenuBatchCheck", {}, &frmAnalysis::MenuBatchCheck_Click},
         {"MenuTitleBlock", {}, &frmAnalysis::MenuTitleBlock_Click},
         {"MenuClose", KeysWith(QKeySequence::Close, {QKeySequence(Qt::CTRL | Qt::Key_W)}),
             &frmAnalysis::MenuClose_Click},
@@ -73,7 +75,8 @@ void frmAnalysis::relabelFileMenu()
     m_recentMenu->setTitle(tr("最近使ったファイル"));
     const std::pair<const char *, QString> texts[] {{"MenuOpenBeam", tr("梁を開く...")},
         {"MenuSaveBeam", tr("梁を保存")}, {"MenuSaveBeamAs", tr("梁を名前を付けて保存...")},
-        {"MenuTitleBlock", tr("計算書の表題...")}, {"MenuClose", Messages::CloseCommand()}};
+        {"MenuBatchCheck", tr("一括検定...")}, {"MenuTitleBlock", tr("計算書の表題...")},
+        {"MenuClose", Messages::CloseCommand()}};
     for (const auto &[name, text] : texts)
         findChild<QAction *>(QString::fromLatin1(name))->setText(text);
     if (m_beamDialog)
@@ -141,6 +144,19 @@ void frmAnalysis::MenuRecentFile_Click(const QString &path)
 void frmAnalysis::MenuClose_Click()
 {
     close();
+}
+
+// One window for the beam lists, kept with the list it shows; each menu choice asks for a list.
+void frmAnalysis::MenuBatchCheck_Click()
+{
+    if (!m_batch) {
+        m_batch = new BatchWindow(
+            this, [] { return startFolder(); }, [this](const BeamFile &f) { openBeamFile(f); });
+    }
+    m_batch->show();
+    m_batch->raise();
+    m_batch->activateWindow();
+    m_batch->chooseList();
 }
 
 // What the sheet's title block says; kept while the window lives.
@@ -211,14 +227,29 @@ void frmAnalysis::openBeam(const QString &path)
         ShowMessage(this, Messages::LoadFailed().arg(QDir::toNativeSeparators(path), loaded.error));
         return;
     }
-    const BeamFile &f = loaded.file;
+    showBeamFile(loaded.file, path);
+    rememberFile(path);
+}
+
+void frmAnalysis::openBeamFile(const BeamFile &file)
+{
+    if (!maySetAside())
+        return;
+    showBeamFile(file, QString());
+    show();
+    raise();
+    activateWindow();
+}
+
+// The beam of a file read whole; path: the file it came from, empty for one not saved yet.
+void frmAnalysis::showBeamFile(const BeamFile &f, const QString &path)
+{
     const CalculationRecord record = RecordOfBeamFile(f, m_main);
     {
         const QSignalBlocker blocker(m_linked);
         m_linked->setChecked(false);
     }
     m_beamPath = path;
-    rememberFile(path);
     m_record = record;
     // the settings as the file keeps them, the defaults where it keeps none; the title block as
     // the file keeps it, else as it was

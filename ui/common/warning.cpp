@@ -8,6 +8,11 @@ namespace {
 const QColor WarningText(0xc0, 0x00, 0x00);
 } // namespace
 
+QColor WarningColour()
+{
+    return WarningText;
+}
+
 void ShowAsWarning(QWidget *display, bool warn)
 {
     QPalette colours = display->palette();
