@@ -247,6 +247,36 @@ private slots:
         QCOMPARE(number(spanShown()), 6000.0);
     }
 
+    // No narrow H carries 1000 N/mm over 6000 mm: M = wL²/8 = 4.5e9 N·mm, and the largest of the
+    // table, H-612×202×13×23, has I ≈ 2·202·23·294.5² + 13·566³/12 = 1.00e9 mm⁴, Zx ≈ 3.28e6 mm³,
+    // σ ≈ 1370 N/mm² against 156.67. The row gives the reason in place of a verdict and ratios,
+    // cannot be opened, and writes no beam file.
+    void withoutVerdict()
+    {
+        QWidget *batch
+            = openList(written(QStringLiteral("符号,スパン,断面,材質,線荷重,横補剛\nG1,6000,自動:h-"
+                                              "narrow,建築構造用SN400B,1000,500\n")));
+        QVERIFY(batch);
+        waitChecked(batch, 1);
+        const QString verdict = column(batch, 8).constFirst();
+        QVERIFY(!verdict.isEmpty() && verdict != QStringLiteral("OK")
+            && verdict != QStringLiteral("NG"));
+        for (int c : {1, 4, 5, 6, 7})
+            QCOMPARE(column(batch, c).constFirst(), QString());
+        const QString message = Modal::message([&] { doubleClick(batch, QStringLiteral("G1")); });
+        QCOMPARE(message, QStringLiteral("2 行目「G1」: 断面が決まらないため開けません"));
+
+        const QString folder = file(QStringLiteral("beams"));
+        QVERIFY(QDir().mkpath(folder));
+        QString written;
+        QCOMPARE(Modal::answer([&] { Drive::perform(batch, {"CommandSaveBeams"}); },
+                     {Modal::choose(folder), Modal::read(written)}),
+            QString());
+        QCOMPARE(
+            written, QStringLiteral("2 行目「G1」: 断面が決まらないため梁ファイルを書きません"));
+        QVERIFY(QDir(folder).isEmpty());
+    }
+
     void refused_data()
     {
         QTest::addColumn<QString>("list");
