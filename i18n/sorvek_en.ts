@@ -13,6 +13,85 @@
     </message>
 </context>
 <context>
+    <name>BatchWindow</name>
+    <message>
+        <source>梁リスト (*.csv)</source>
+        <translation>Beam lists (*.csv)</translation>
+    </message>
+    <message>
+        <source>検定比一覧 (*.csv)</source>
+        <translation>Tables of ratios (*.csv)</translation>
+    </message>
+    <message>
+        <source>一括検定</source>
+        <translation>Beam list check</translation>
+    </message>
+    <message>
+        <source>梁リストを開く...</source>
+        <translation>Open beam list...</translation>
+    </message>
+    <message>
+        <source>梁リスト:</source>
+        <translation>Beam list:</translation>
+    </message>
+    <message>
+        <source>梁リスト</source>
+        <translation>Beam list</translation>
+    </message>
+    <message>
+        <source>検定の進み具合</source>
+        <translation>Progress of the check</translation>
+    </message>
+    <message>
+        <source>検定結果</source>
+        <translation>Check results</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>断面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>支持</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>スパン</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>支配組合せ</source>
+        <translation>Governing combination</translation>
+    </message>
+    <message>
+        <source>曲げ</source>
+        <translation>Bending</translation>
+    </message>
+    <message>
+        <source>せん断</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>たわみ (1/n)</source>
+        <translation>Deflection (1/n)</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>一覧を保存...</source>
+        <translation>Save table...</translation>
+    </message>
+    <message>
+        <source>梁ファイルを保存...</source>
+        <translation>Save beam files...</translation>
+    </message>
+</context>
+<context>
     <name>BeamDrawing</name>
     <message>
         <source>梁の図</source>
@@ -2878,6 +2957,10 @@ E = %3 %2 (AIJ allowable stress design standard); no axial force assumed</transl
         <source>--summary と --beams は --check-list と使います。</source>
         <translation>--summary and --beams go with --check-list.</translation>
     </message>
+    <message>
+        <source>%1 行目「%2」: 断面が決まらないため開けません</source>
+        <translation>line %1 &quot;%2&quot;: no section was found, so the beam cannot be opened</translation>
+    </message>
 </context>
 <context>
     <name>ResultFile</name>
@@ -4119,6 +4202,10 @@ E = %3 %2 (AIJ allowable stress design standard); no axial force assumed</transl
     <message>
         <source>「%1」が見つかりません。最近使ったファイルの一覧から削除しました。</source>
         <translation>&quot;%1&quot; was not found. It has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>一括検定...</source>
+        <translation>Check a beam list...</translation>
     </message>
 </context>
 </TS>

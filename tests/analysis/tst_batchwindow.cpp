@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -63,7 +64,8 @@ class TestBatchWindow : public MainWindowTest {
         auto *menu = analysis->findChild<QAction *>(QStringLiteral("MenuBatchCheck"));
         [&] {
             QVERIFY(menu);
-            QCOMPARE(menu->text(), QStringLiteral("一括検定..."));
+            // in the language in use
+            QCOMPARE(menu->text(), QCoreApplication::translate("frmAnalysis", "一括検定..."));
         }();
         QList<Modal::Answer> answers {Modal::choose(path)};
         QString shown;
@@ -312,6 +314,7 @@ private slots:
     void geometry()
     {
         QFETCH(Language, language);
+        const auto restore = qScopeGuard([] { UseLanguageNow(Language::Japanese); });
         UseLanguageNow(language);
         QWidget *batch = openList(written(ThreeBeams()));
         QVERIFY(batch);

@@ -119,7 +119,6 @@ BatchWindow::BatchWindow(QWidget *parent, std::function<QString()> startFolder,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
@@ -291,6 +290,8 @@ void BatchWindow::showResults()
             m_table->setItem(row, column, item);
         }
     }
+    // once, not as each cell arrives, which a long list would wait for; then the user's to widen
+    m_table->resizeColumnsToContents();
     m_table->setSortingEnabled(true);
 }
 
