@@ -6,8 +6,10 @@
 #include "io/beamfile.h"
 #include "io/beamlist.h"
 #include "io/wholefile.h"
+#include "ui/analysis/listsheets.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QJsonArray>
@@ -22,6 +24,7 @@ namespace {
 const QString CheckListName = QStringLiteral("check-list");
 const QString SummaryName = QStringLiteral("summary");
 const QString BeamsName = QStringLiteral("beams");
+const QString SheetsName = QStringLiteral("sheets");
 
 // A refusal: the reason on standard error, exit 2.
 struct Refused {
@@ -104,6 +107,18 @@ void WriteBeams(const QString &folder, const std::vector<ListBeam> &beams,
     }
 }
 
+void WriteSheets(const QString &out, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked)
+{
+    // no one is there to ask whether a read-only file may be replaced
+    const QString reason = out.isEmpty() ? Messages::NoFileName()
+        : IsReadOnlyFile(out)
+        ? Messages::ReadOnlyNotReplaced()
+        : WriteListSheets(out, beams, checked, QDateTime::currentDateTime(), StartUnits().units);
+    if (!reason.isEmpty())
+        throw Refused {Messages::SheetSaveFailed().arg(QDir::toNativeSeparators(out), reason)};
+}
+
 int CheckList(const QCommandLineParser &parser)
 {
     const QString path = parser.value(CheckListName);
@@ -129,6 +144,8 @@ int CheckList(const QCommandLineParser &parser)
     }
     if (parser.isSet(BeamsName))
         WriteBeams(parser.value(BeamsName), beams, checked);
+    if (parser.isSet(SheetsName))
+        WriteSheets(parser.value(SheetsName), beams, checked);
     Write(stdout, ListJson(beams, checked));
     return 0;
 }
@@ -140,6 +157,7 @@ void AddCheckListOptions(QCommandLineParser &parser)
     parser.addOption({CheckListName, Messages::CheckListOption(), Messages::FileValue()});
     parser.addOption({SummaryName, Messages::ListSummaryOption(), Messages::FileValue()});
     parser.addOption({BeamsName, Messages::ListBeamsOption(), Messages::FolderValue()});
+    parser.addOption({SheetsName, Messages::ListSheetsOption(), Messages::FileValue()});
 }
 
 std::optional<int> RunCheckList(const QCommandLineParser &parser)
@@ -147,6 +165,10 @@ std::optional<int> RunCheckList(const QCommandLineParser &parser)
     if (!parser.isSet(CheckListName)) {
         if (parser.isSet(SummaryName) || parser.isSet(BeamsName)) {
             Write(stderr, Messages::ListOptionWithoutCheckList().toUtf8() + '\n');
+            return 2;
+        }
+        if (parser.isSet(SheetsName)) {
+            Write(stderr, Messages::ListSheetsWithoutCheckList().toUtf8() + '\n');
             return 2;
         }
         return std::nullopt;

@@ -4,8 +4,9 @@
 
 class QCommandLineParser;
 
-// --check-list LIST.csv [--summary OUT.csv] [--beams DIR]: every beam of a beam list checked, as
-// a JSON array in the list's order; the 検定比一覧 and each beam's file when asked for.
+// --check-list LIST.csv [--summary OUT.csv] [--beams DIR] [--sheets OUT.pdf]: every beam of a
+// beam list checked, as a JSON array in the list's order; the 検定比一覧, each beam's file and
+// the list's sheets when asked for.
 
 void AddCheckListOptions(QCommandLineParser &parser);
 

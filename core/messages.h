@@ -506,4 +506,12 @@ QString ListBeamsOption();
 QString FolderValue();
 QString ListOptionWithoutCheckList();
 
+QString ListSheetsOption();
+QString ListSheetsWithoutCheckList();
+// The 検定比一覧 as a sheet prints it: its title, its section's heading and the note that a beam
+// without a verdict has no sheet.
+QString ListSheetTitle();
+QString ListSheetHeading();
+QString ListSheetUnjudged();
+
 } // namespace Messages
