@@ -128,9 +128,7 @@ int CheckList(const QCommandLineParser &parser)
     const std::vector<ListBeam> beams = BeamsOf(file);
     if (parser.isSet(BeamsName) && !beams.empty())
         CheckMarks(beams, file);
-    // each beam is checked alone; the answer keeps the list's order
-    const std::vector<CheckedListBeam> checked
-        = QtConcurrent::blockingMapped<std::vector<CheckedListBeam>>(beams, CheckListBeam);
+    const std::vector<CheckedListBeam> checked = CheckListBeams(beams);
     if (parser.isSet(SummaryName)) {
         const QString out = parser.value(SummaryName);
         const EncodedSummary summary = EncodeListSummary(beams, checked, file.encoding);
@@ -151,6 +149,11 @@ int CheckList(const QCommandLineParser &parser)
 }
 
 } // namespace
+
+std::vector<CheckedListBeam> CheckListBeams(const std::vector<ListBeam> &beams)
+{
+    return QtConcurrent::blockingMapped<std::vector<CheckedListBeam>>(beams, CheckListBeam);
+}
 
 void AddCheckListOptions(QCommandLineParser &parser)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/beamlist.h"
+
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -14,3 +17,6 @@ void AddCheckListOptions(QCommandLineParser &parser);
 // list was read, whatever the verdicts, 2 for a list, a mark or an output refused, the reason on
 // standard error only. Nothing: not asked.
 std::optional<int> RunCheckList(const QCommandLineParser &parser);
+
+// Every beam checked alone, in parallel on the global thread pool; the answer in the list's order.
+std::vector<CheckedListBeam> CheckListBeams(const std::vector<ListBeam> &beams);
