@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -129,6 +130,8 @@ struct Block {
     double spaceBefore = 0; // dropped at the top of a page
     double height = 0;
     bool keepWithNext = false;
+    // a table's row: the block of the table's headings, which a page that the row starts repeats
+    std::optional<std::size_t> headings;
     std::vector<Text> texts;
     std::vector<Rule> rules;
     std::vector<Figure> figures;
@@ -533,10 +536,13 @@ private:
             total += w;
         for (double &w : widths)
             w *= room / total;
+        const std::size_t headings = m_blocks.size();
         m_blocks.push_back(tableLine(table.headings, widths, bold));
         m_blocks.back().keepWithNext = true;
-        for (const QStringList &row : table.rows)
+        for (const QStringList &row : table.rows) {
             m_blocks.push_back(tableLine(row, widths, body));
+            m_blocks.back().headings = headings;
+        }
     }
 
     Block tableLine(
@@ -603,7 +609,8 @@ private:
     }
 
     // A block that does not fit below the last one above bottom starts a new page, taking along
-    // the blocks it is kept with, so a heading never ends a page.
+    // the blocks it is kept with, so a heading never ends a page; a table's row that starts one
+    // has its table's headings repeated above it.
     void paginate(double bottom)
     {
         m_pages.emplace_back();
@@ -615,6 +622,10 @@ private:
             if (!m_pages.back().empty() && y + needed > bottom) {
                 m_pages.emplace_back();
                 y = m_continuationHeader.height;
+                if (const std::optional<std::size_t> headings = m_blocks[i].headings) {
+                    m_pages.back().push_back({&m_blocks[*headings], y});
+                    y += m_blocks[*headings].height;
+                }
             }
             const double top = m_pages.back().empty() ? y : y + m_blocks[i].spaceBefore;
             m_pages.back().push_back({&m_blocks[i], top});

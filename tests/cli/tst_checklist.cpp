@@ -293,6 +293,35 @@ private slots:
         }
     }
 
+    // A table longer than a page has its headings atop every page it fills, each row once; 70
+    // beams under 1000 kN/m, which no narrow H takes, so no beam has a sheet.
+    void sheetsOfALongTable()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        constexpr int Beams = 70;
+        QString text = QStringLiteral("符号,支持,スパン,断面,材質,線荷重,横補剛\n");
+        for (int i = 1; i <= Beams; ++i)
+            text
+                += QStringLiteral("N%1,単純,6000,自動:h-narrow,建築構造用SN400B,1000,500\n").arg(i);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("list.pdf"));
+        QCOMPARE(
+            Sorvek({"--check-list", Written(folder, text.toUtf8()), "--sheets", pdf}).exitCode, 0);
+        const QList<QStringList> pages = Poppler::pageLines(pdf);
+        QVERIFY(pages.size() >= 2);
+        const QString headings = QStringLiteral("符号断面支持スパン支配組合せ曲げせん断たわみ判定");
+        QStringList rows;
+        for (const QStringList &page : pages) {
+            QCOMPARE(page.count(headings), 1);
+            QVERIFY(!Poppler::hasLineStarting(page, QStringLiteral("件名部材符号N")));
+            rows += page.filter(QRegularExpression(QStringLiteral("^N\\d+単純")));
+        }
+        QCOMPARE(rows.size(), Beams);
+        for (int i = 0; i < Beams; ++i)
+            QCOMPARE(rows[i],
+                QStringLiteral("N%1単純6000").arg(i + 1) + Messages::SelectionNonePasses());
+    }
+
     void sheetsRefused_data()
     {
         QTest::addColumn<bool>("list"); // --check-list given
