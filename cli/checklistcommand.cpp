@@ -4,8 +4,11 @@
 #include "core/beamlist.h"
 #include "core/messages.h"
 #include "io/beamlist.h"
+#include "io/wholefile.h"
+#include "ui/analysis/listsheets.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +20,7 @@ namespace {
 const QString CheckListName = QStringLiteral("check-list");
 const QString SummaryName = QStringLiteral("summary");
 const QString BeamsName = QStringLiteral("beams");
+const QString SheetsName = QStringLiteral("sheets");
 
 // A refusal: the reason on standard error, exit 2.
 struct Refused {
@@ -50,6 +54,18 @@ QByteArray ListJson(const std::vector<ListBeam> &beams, const std::vector<Checke
     return QJsonDocument(list).toJson(QJsonDocument::Indented);
 }
 
+void WriteSheets(const QString &out, const std::vector<ListBeam> &beams,
+    const std::vector<CheckedListBeam> &checked)
+{
+    // no one is there to ask whether a read-only file may be replaced
+    const QString reason = out.isEmpty() ? Messages::NoFileName()
+        : IsReadOnlyFile(out)
+        ? Messages::ReadOnlyNotReplaced()
+        : WriteListSheets(out, beams, checked, QDateTime::currentDateTime(), StartUnits().units);
+    if (!reason.isEmpty())
+        throw Refused {Messages::SheetSaveFailed().arg(QDir::toNativeSeparators(out), reason)};
+}
+
 int CheckList(const QCommandLineParser &parser)
 {
     const QString path = parser.value(CheckListName);
@@ -67,8 +83,7 @@ int CheckList(const QCommandLineParser &parser)
             throw Refused {fault};
     }
     // each beam is checked alone; the answer keeps the list's order
-    const std::vector<CheckedListBeam> checked
-        = QtConcurrent::blockingMapped<std::vector<CheckedListBeam>>(beams, CheckListBeam);
+    const std::vector<CheckedListBeam> checked = CheckListBeams(beams);
     if (parser.isSet(SummaryName)) {
         const QString reason
             = SaveListSummary(parser.value(SummaryName), beams, checked, file.encoding);
@@ -82,17 +97,25 @@ int CheckList(const QCommandLineParser &parser)
         if (!written.error.isEmpty())
             throw Refused {written.error};
     }
+    if (parser.isSet(SheetsName))
+        WriteSheets(parser.value(SheetsName), beams, checked);
     Write(stdout, ListJson(beams, checked));
     return 0;
 }
 
 } // namespace
 
+std::vector<CheckedListBeam> CheckListBeams(const std::vector<ListBeam> &beams)
+{
+    return QtConcurrent::blockingMapped<std::vector<CheckedListBeam>>(beams, CheckListBeam);
+}
+
 void AddCheckListOptions(QCommandLineParser &parser)
 {
     parser.addOption({CheckListName, Messages::CheckListOption(), Messages::FileValue()});
     parser.addOption({SummaryName, Messages::ListSummaryOption(), Messages::FileValue()});
     parser.addOption({BeamsName, Messages::ListBeamsOption(), Messages::FolderValue()});
+    parser.addOption({SheetsName, Messages::ListSheetsOption(), Messages::FileValue()});
 }
 
 std::optional<int> RunCheckList(const QCommandLineParser &parser)
@@ -100,6 +123,10 @@ std::optional<int> RunCheckList(const QCommandLineParser &parser)
     if (!parser.isSet(CheckListName)) {
         if (parser.isSet(SummaryName) || parser.isSet(BeamsName)) {
             Write(stderr, Messages::ListOptionWithoutCheckList().toUtf8() + '\n');
+            return 2;
+        }
+        if (parser.isSet(SheetsName)) {
+            Write(stderr, Messages::ListSheetsWithoutCheckList().toUtf8() + '\n');
             return 2;
         }
         return std::nullopt;

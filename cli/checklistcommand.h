@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/beamlist.h"
+
 #include <optional>
+#include <vector>
 
 class QCommandLineParser;
 
-// --check-list LIST.csv [--summary OUT.csv] [--beams DIR]: every beam of a beam list checked, as
-// a JSON array in the list's order; the 検定比一覧 and each beam's file when asked for.
+// --check-list LIST.csv [--summary OUT.csv] [--beams DIR] [--sheets OUT.pdf]: every beam of a
+// beam list checked, as a JSON array in the list's order; the 検定比一覧, each beam's file and
+// the list's sheets when asked for.
 
 void AddCheckListOptions(QCommandLineParser &parser);
 
@@ -13,3 +17,6 @@ void AddCheckListOptions(QCommandLineParser &parser);
 // list was read, whatever the verdicts, 2 for a list, a mark or an output refused, the reason on
 // standard error only. Nothing: not asked.
 std::optional<int> RunCheckList(const QCommandLineParser &parser);
+
+// Every beam checked alone, in parallel on the global thread pool; the answer in the list's order.
+std::vector<CheckedListBeam> CheckListBeams(const std::vector<ListBeam> &beams);

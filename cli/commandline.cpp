@@ -487,10 +487,11 @@ namespace {
 
 int CommandLine(int argc, char **argv)
 {
-    // The sheet's charts are widgets, painted on the offscreen platform: no display is needed
+    // The sheets' charts are widgets, painted on the offscreen platform: no display is needed
     // nor used. Every other command stays on QtCore.
-    const bool sheet = std::any_of(
-        argv + 1, argv + argc, [](const char *argument) { return IsOption(argument, "--sheet"); });
+    const bool sheet = std::any_of(argv + 1, argv + argc, [](const char *argument) {
+        return IsOption(argument, "--sheet") || IsOption(argument, "--sheets");
+    });
     // QStandardPaths wants a runtime folder of the user's own with mode 0700, which a shell with
     // no session lacks; QTemporaryDir makes one so, and removes it after the application.
     std::optional<QTemporaryDir> runtime;

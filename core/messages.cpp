@@ -1950,4 +1950,31 @@ QString ListBeamWithoutSection()
     return QCoreApplication::translate("Messages", "%1 行目「%2」: 断面が決まらないため開けません");
 }
 
+QString ListSheetsOption()
+{
+    return QCoreApplication::translate(
+        "Messages", "検定比一覧と梁ごとの計算書を一つの PDF に書き出します（--check-list と）。");
+}
+
+QString ListSheetsWithoutCheckList()
+{
+    return QCoreApplication::translate("Messages", "--sheets は --check-list と使います。");
+}
+
+QString ListSheetTitle()
+{
+    return QCoreApplication::translate("Messages", "検定比一覧");
+}
+
+QString ListSheetHeading()
+{
+    return QCoreApplication::translate("Messages", "1 梁ごとの検定比");
+}
+
+QString ListSheetUnjudged()
+{
+    return QCoreApplication::translate(
+        "Messages", "判定のない梁は、判定の欄にその理由を示し、計算書を付けません。");
+}
+
 } // namespace Messages

@@ -508,4 +508,12 @@ QString ListOptionWithoutCheckList();
 // A beam of the list that cannot be opened: %1 its line, %2 its mark.
 QString ListBeamWithoutSection();
 
+QString ListSheetsOption();
+QString ListSheetsWithoutCheckList();
+// The 検定比一覧 as a sheet prints it: its title, its section's heading and the note that a beam
+// without a verdict has no sheet.
+QString ListSheetTitle();
+QString ListSheetHeading();
+QString ListSheetUnjudged();
+
 } // namespace Messages

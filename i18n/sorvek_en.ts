@@ -1473,6 +1473,45 @@ ratio</translation>
     </message>
 </context>
 <context>
+    <name>ListSummary</name>
+    <message>
+        <source>符号</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>断面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>支持</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>スパン</source>
+        <translation>Spans</translation>
+    </message>
+    <message>
+        <source>支配組合せ</source>
+        <translation>Governing combination</translation>
+    </message>
+    <message>
+        <source>曲げ</source>
+        <translation>Bending</translation>
+    </message>
+    <message>
+        <source>せん断</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>たわみ</source>
+        <translation>Deflection</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
     <name>LoadTable</name>
     <message>
         <source>荷重</source>
@@ -2960,6 +2999,26 @@ E = %3 %2 (AIJ allowable stress design standard); no axial force assumed</transl
     <message>
         <source>%1 行目「%2」: 断面が決まらないため開けません</source>
         <translation>line %1 &quot;%2&quot;: no section was found, so the beam cannot be opened</translation>
+    </message>
+    <message>
+        <source>検定比一覧と梁ごとの計算書を一つの PDF に書き出します（--check-list と）。</source>
+        <translation>Writes the table of ratios and each beam&apos;s calculation sheet to one PDF (with --check-list).</translation>
+    </message>
+    <message>
+        <source>--sheets は --check-list と使います。</source>
+        <translation>--sheets is used with --check-list.</translation>
+    </message>
+    <message>
+        <source>検定比一覧</source>
+        <translation>Table of ratios</translation>
+    </message>
+    <message>
+        <source>1 梁ごとの検定比</source>
+        <translation>1 Ratios of each beam</translation>
+    </message>
+    <message>
+        <source>判定のない梁は、判定の欄にその理由を示し、計算書を付けません。</source>
+        <translation>A beam without a verdict shows its reason in the verdict column and has no calculation sheet.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "io/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -27,6 +28,14 @@ QString DeflectionText(const std::optional<double> &ratio)
         return {};
     return QStringLiteral("1/") + QString::number(std::lround(1 / *ratio));
 }
+
+// The headings are the CSV file's format, the same in every language; a sheet shows them
+// translated.
+const char *const SummaryHeadings[] {QT_TRANSLATE_NOOP("ListSummary", "符号"),
+    QT_TRANSLATE_NOOP("ListSummary", "断面"), QT_TRANSLATE_NOOP("ListSummary", "支持"),
+    QT_TRANSLATE_NOOP("ListSummary", "スパン"), QT_TRANSLATE_NOOP("ListSummary", "支配組合せ"),
+    QT_TRANSLATE_NOOP("ListSummary", "曲げ"), QT_TRANSLATE_NOOP("ListSummary", "せん断"),
+    QT_TRANSLATE_NOOP("ListSummary", "たわみ"), QT_TRANSLATE_NOOP("ListSummary", "判定")};
 
 } // namespace
 
@@ -126,23 +135,40 @@ BeamListFile LoadBeamList(const QString &path)
     return DecodeBeamList(bytes.bytes);
 }
 
+QStringList ListSummaryHeadings()
+{
+    QStringList headings;
+    for (const char *heading : SummaryHeadings)
+        headings << QString::fromUtf8(heading);
+    return headings;
+}
+
+QStringList ListSummaryHeadingsShown()
+{
+    QStringList headings;
+    for (const char *heading : SummaryHeadings)
+        headings << QCoreApplication::translate("ListSummary", heading);
+    return headings;
+}
+
+QStringList ListSummaryFields(const ListBeam &beam, const CheckedListBeam &checked)
+{
+    // a verdict only for a beam that was checked; otherwise its reason
+    const bool judged = checked.reason.isEmpty();
+    const QString verdict
+        = judged ? (checked.ok ? QStringLiteral("OK") : QStringLiteral("NG")) : checked.reason;
+    return {beam.mark, checked.section, beam.support, beam.spans,
+        judged ? checked.governing : QString(), judged ? Ratio(checked.bending) : QString(),
+        judged ? Ratio(checked.shear) : QString(),
+        judged ? DeflectionText(checked.deflection) : QString(), verdict};
+}
+
 EncodedSummary EncodeListSummary(const std::vector<ListBeam> &beams,
     const std::vector<CheckedListBeam> &checked, TextEncoding encoding)
 {
-    // the headings are the format, the same in every language
-    QString text = CsvLine({QStringLiteral("符号"), QStringLiteral("断面"), QStringLiteral("支持"),
-        QStringLiteral("スパン"), QStringLiteral("支配組合せ"), QStringLiteral("曲げ"),
-        QStringLiteral("せん断"), QStringLiteral("たわみ"), QStringLiteral("判定")});
+    QString text = CsvLine(ListSummaryHeadings());
     for (std::size_t i = 0; i < beams.size(); ++i) {
-        const CheckedListBeam &c = checked[i];
-        // a verdict only for a beam that was checked; otherwise its reason
-        const bool judged = c.reason.isEmpty();
-        const QString verdict
-            = judged ? (c.ok ? QStringLiteral("OK") : QStringLiteral("NG")) : c.reason;
-        const QStringList fields {beams[i].mark, c.section, beams[i].support, beams[i].spans,
-            judged ? c.governing : QString(), judged ? Ratio(c.bending) : QString(),
-            judged ? Ratio(c.shear) : QString(), judged ? DeflectionText(c.deflection) : QString(),
-            verdict};
+        const QStringList fields = ListSummaryFields(beams[i], checked[i]);
         if (encoding == TextEncoding::Cp932) {
             for (const QString &f : fields) {
                 const QString character = FirstUnsavableCharacter(InCodePageForms(f));

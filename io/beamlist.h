@@ -23,8 +23,17 @@ struct BeamListFile {
 BeamListFile DecodeBeamList(const QByteArray &bytes);
 BeamListFile LoadBeamList(const QString &path);
 
-// The 検定比一覧: 符号, 断面, 支持, スパン, 支配組合せ, 曲げ, せん断, たわみ (δ/l as 1/n), 判定,
-// one line a beam, in the encoding; a text code page 932 cannot hold gives the error.
+// The headings of the 検定比一覧: 符号, 断面, 支持, スパン, 支配組合せ, 曲げ, せん断, たわみ, 判定;
+// as the CSV file writes them (its format) or in the language in use, as a sheet prints them.
+QStringList ListSummaryHeadings();
+QStringList ListSummaryHeadingsShown();
+
+// A beam's line of the 検定比一覧 under those headings: its ratios to two decimals, δ/l as 1/n, and
+// "OK" or "NG", or for a beam without a verdict nothing but its reason in place of the verdict.
+QStringList ListSummaryFields(const ListBeam &beam, const CheckedListBeam &checked);
+
+// The 検定比一覧, one line a beam, in the encoding; a text code page 932 cannot hold gives the
+// error.
 struct EncodedSummary {
     QByteArray bytes;
     QString error;

@@ -17,7 +17,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -128,6 +130,8 @@ struct Block {
     double spaceBefore = 0; // dropped at the top of a page
     double height = 0;
     bool keepWithNext = false;
+    // a table's row: the block of the table's headings, which a page that the row starts repeats
+    std::optional<std::size_t> headings;
     std::vector<Text> texts;
     std::vector<Rule> rules;
     std::vector<Figure> figures;
@@ -155,7 +159,7 @@ public:
         m_footer = text(running(sheet.titleBlock, small, m_width / 3), small, {}, m_width / 3,
             Qt::AlignLeft, 1);
         m_footerHeight = std::max(m_footer.layout->boundingRect().height(),
-                             pageNumber(0).layout->boundingRect().height())
+                             pageNumber(1, 1).layout->boundingRect().height())
             + mm(3);
         const double body = device.height() - m_footerHeight;
         // more lines than the first page's body takes in the smallest type never fit on a page
@@ -168,6 +172,7 @@ public:
             m_blocks.push_back(headingBlock(section.heading));
             for (const SheetRow &row : section.rows)
                 m_blocks.push_back(rowBlock(row));
+            addTable(section.table);
             for (qsizetype i = 0; i < section.notes.size(); ++i)
                 m_blocks.push_back(noteBlock(section.notes.at(i), i == 0));
             for (qsizetype i = 0; i < section.figures.size(); i += FiguresPerLine) {
@@ -188,7 +193,8 @@ public:
     // can.
     const QString &refusal() const { return m_refusal; }
 
-    void paintPage(QPainter &painter, qsizetype index) const
+    // The page of this sheet at index, numbered as the document's page number of total.
+    void paintPage(QPainter &painter, qsizetype index, qsizetype number, qsizetype total) const
     {
         if (index > 0)
             paintBlock(painter, m_continuationHeader, 0);
@@ -197,8 +203,8 @@ public:
         painter.setPen(Qt::black);
         // 件名 and 部材符号 at the left, the page in the middle, each a third of the width; the
         // date stands once, in the title block
-        const Text number = pageNumber(index);
-        for (const Text *part : {&m_footer, &number})
+        const Text page = pageNumber(number, total);
+        for (const Text *part : {&m_footer, &page})
             part->layout->draw(&painter,
                 part->at + QPointF(0, m_device.height() - part->layout->boundingRect().height()));
     }
@@ -301,11 +307,11 @@ private:
         return text(content, font, {}, width, Qt::AlignLeft, 1).layout->text();
     }
 
-    Text pageNumber(qsizetype index) const
+    Text pageNumber(qsizetype number, qsizetype total) const
     {
         const double third = m_width / 3;
-        return text(QStringLiteral("%1 / %2").arg(index + 1).arg(m_pages.size()), font(SmallPoints),
-            {third, 0}, third, Qt::AlignHCenter, 1);
+        return text(QStringLiteral("%1 / %2").arg(number).arg(total), font(SmallPoints), {third, 0},
+            third, Qt::AlignHCenter, 1);
     }
 
     // Adds the text to the block and returns its bottom edge.
@@ -503,6 +509,62 @@ private:
         return block;
     }
 
+    // The table's lines, its headings in bold kept with its first row: each column as wide as its
+    // widest text, but no wider than a third of the room, so that one long text (a reason) still
+    // leaves the others their room; then all of them scaled to fill it.
+    void addTable(const SheetTable &table)
+    {
+        if (table.headings.isEmpty())
+            return;
+        const QFont body = font(SmallPoints);
+        const QFont bold = font(SmallPoints, true);
+        const double room = m_width - mm(IndentMm);
+        const double padding = mm(CellPaddingMm);
+        std::vector<double> widths(std::size_t(table.headings.size()), 0);
+        const auto measure = [&](const QStringList &cells, const QFont &f) {
+            const QFontMetricsF metrics(f, &m_device);
+            for (std::size_t c = 0; c < widths.size() && qsizetype(c) < cells.size(); ++c)
+                widths[c] = std::max(widths[c],
+                    std::min(
+                        room / 3, metrics.horizontalAdvance(cells[qsizetype(c)]) + 2 * padding));
+        };
+        measure(table.headings, bold);
+        for (const QStringList &row : table.rows)
+            measure(row, body);
+        double total = 0;
+        for (const double w : widths)
+            total += w;
+        for (double &w : widths)
+            w *= room / total;
+        const std::size_t headings = m_blocks.size();
+        m_blocks.push_back(tableLine(table.headings, widths, bold));
+        m_blocks.back().keepWithNext = true;
+        for (const QStringList &row : table.rows) {
+            m_blocks.push_back(tableLine(row, widths, body));
+            m_blocks.back().headings = headings;
+        }
+    }
+
+    Block tableLine(
+        const QStringList &cells, std::span<const double> widths, const QFont &cellFont) const
+    {
+        const double padding = mm(CellPaddingMm);
+        const double top = mm(RowPaddingMm);
+        Block block;
+        double x = mm(IndentMm);
+        double bottom = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QString cell = qsizetype(c) < cells.size() ? cells[qsizetype(c)] : QString();
+            bottom = std::max(bottom,
+                add(block, text(cell, cellFont, {x + padding, top}, widths[c] - 2 * padding)));
+            x += widths[c];
+        }
+        block.height = bottom + top;
+        block.rules.push_back(rule(block.height, RowRulePoints, RowRuleColour));
+        block.rules.back().line.setP1({mm(IndentMm), block.height});
+        return block;
+    }
+
     Block noteBlock(const QString &note, bool first) const
     {
         Block block;
@@ -547,7 +609,8 @@ private:
     }
 
     // A block that does not fit below the last one above bottom starts a new page, taking along
-    // the blocks it is kept with, so a heading never ends a page.
+    // the blocks it is kept with, so a heading never ends a page; a table's row that starts one
+    // has its table's headings repeated above it.
     void paginate(double bottom)
     {
         m_pages.emplace_back();
@@ -559,6 +622,10 @@ private:
             if (!m_pages.back().empty() && y + needed > bottom) {
                 m_pages.emplace_back();
                 y = m_continuationHeader.height;
+                if (const std::optional<std::size_t> headings = m_blocks[i].headings) {
+                    m_pages.back().push_back({&m_blocks[*headings], y});
+                    y += m_blocks[*headings].height;
+                }
             }
             const double top = m_pages.back().empty() ? y : y + m_blocks[i].spaceBefore;
             m_pages.back().push_back({&m_blocks[i], top});
@@ -670,28 +737,51 @@ qsizetype TitleBlockFieldLength(QString TitleBlock::*field)
 QString PaintCalculationSheet(
     QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet)
 {
+    return PaintCalculationSheets(device, layout, std::span(&sheet, 1));
+}
+
+QString PaintCalculationSheets(
+    QPagedPaintDevice &device, const QPageLayout &layout, std::span<const CalculationSheet> sheets)
+{
     // A printer that refuses these margins keeps its own; the layout reads the device's.
     device.setPageLayout(layout);
-    const Composer composer(device, sheet);
-    if (!composer.refusal().isEmpty())
-        return composer.refusal();
+    // every sheet laid out before the first page is painted, which shows the pages of them all;
+    // a deque, as the pages point into the blocks of their composer
+    std::deque<Composer> composers;
+    qsizetype total = 0;
+    for (const CalculationSheet &sheet : sheets) {
+        const Composer &composer = composers.emplace_back(device, sheet);
+        if (!composer.refusal().isEmpty())
+            return composer.refusal();
+        total += composer.pageCount();
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return Messages::SheetNotDrawn();
-    for (qsizetype page = 0; page < composer.pageCount(); ++page) {
-        if (page > 0 && !device.newPage())
-            return Messages::SheetNotDrawn();
-        composer.paintPage(painter, page);
+    qsizetype painted = 0;
+    for (const Composer &composer : composers) {
+        for (qsizetype page = 0; page < composer.pageCount(); ++page) {
+            if (painted > 0 && !device.newPage())
+                return Messages::SheetNotDrawn();
+            composer.paintPage(painter, page, ++painted, total);
+        }
     }
     return painter.end() ? QString() : Messages::SheetNotDrawn();
 }
 
 QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet)
 {
-    return ReplaceWholeFile(path, [&sheet](QIODevice &file) {
+    return WriteCalculationSheetsPdf(path, std::span(&sheet, 1));
+}
+
+QString WriteCalculationSheetsPdf(const QString &path, std::span<const CalculationSheet> sheets)
+{
+    return ReplaceWholeFile(path, [sheets](QIODevice &file) {
         QPdfWriter writer(&file);
-        writer.setTitle(sheet.title);
-        writer.setCreator(sheet.program + u' ' + sheet.version);
-        return PaintCalculationSheet(writer, CalculationSheetLayout(), sheet);
+        if (!sheets.empty()) {
+            writer.setTitle(sheets.front().title);
+            writer.setCreator(sheets.front().program + u' ' + sheets.front().version);
+        }
+        return PaintCalculationSheets(writer, CalculationSheetLayout(), sheets);
     });
 }

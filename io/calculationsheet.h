@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class QPagedPaintDevice;
 
 // The sheet's title in the language in use: "梁のたわみ計算書".
@@ -34,13 +36,21 @@ struct SheetFigure {
     QSizeF aspect;
 };
 
-// A numbered section ("1 条件"): its rows, then its notes (the verdict, whether Euler's formula
-// applies), then its figures, two to a line.
+// A table of texts, one line a row under a line of headings, its columns as wide as their texts
+// need in proportion to the room: the ratios of a beam list, one beam a row.
+struct SheetTable {
+    QStringList headings;
+    QList<QStringList> rows;
+};
+
+// A numbered section ("1 条件"): its rows, then its table, then its notes (the verdict, whether
+// Euler's formula applies), then its figures, two to a line.
 struct SheetSection {
     QString heading;
     QList<SheetRow> rows;
     QStringList notes;
     QList<SheetFigure> figures;
+    SheetTable table {}; // last, as few sections have one
 };
 
 struct CalculationSheet {
@@ -83,7 +93,13 @@ qsizetype TitleBlockFieldLength(QString TitleBlock::*field);
 // would not fit on a page (its body left smaller than a row, or a block taller than the body).
 QString PaintCalculationSheet(
     QPagedPaintDevice &device, const QPageLayout &layout, const CalculationSheet &sheet);
+// The sheets one after another, each from a new page with its own title block and header, the
+// pages counted over them all ("3 / 7"); nothing painted when one of them is refused.
+QString PaintCalculationSheets(
+    QPagedPaintDevice &device, const QPageLayout &layout, std::span<const CalculationSheet> sheets);
 
 // Writes the sheet as an A4 PDF through a temporary file beside path, so a failed write leaves
 // an earlier file as it was. Returns the reason of a failure, or an empty text.
 QString WriteCalculationSheetPdf(const QString &path, const CalculationSheet &sheet);
+// The sheets in one PDF as PaintCalculationSheets paints them, written as the one sheet is.
+QString WriteCalculationSheetsPdf(const QString &path, std::span<const CalculationSheet> sheets);

@@ -1699,16 +1699,22 @@ std::vector<bool> WorkedOutLoads(const CalculationRecord &record)
     return workedOut;
 }
 
-CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
-    const SheetCurves &curves, const QPicture &beamDrawing,
-    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile,
-    const UnitSet &units)
+CalculationSheet SheetMade(const QDateTime &made)
 {
     CalculationSheet sheet;
     sheet.program = QString::fromLatin1(SorvekVersion::Program);
     sheet.version = QString::fromLatin1(SorvekVersion::Text);
     // as the title block's dialog writes a date
     sheet.dateTime = made.date().toString(Qt::ISODate);
+    return sheet;
+}
+
+CalculationSheet SheetContents(const CalculationRecord &record, const BeamAnalysis &analysis,
+    const SheetCurves &curves, const QPicture &beamDrawing,
+    const std::optional<BucklingResult> &buckling, const QDateTime &made, const QString &resultFile,
+    const UnitSet &units)
+{
+    CalculationSheet sheet = SheetMade(made);
     sheet.resultFile = resultFile.isEmpty() ? QString() : QFileInfo(resultFile).fileName();
     const SheetBuilder builder(record, analysis, units);
     if (builder.combinations()) {

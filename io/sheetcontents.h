@@ -27,6 +27,9 @@ struct SheetCurves {
 // area), or its one combination takes G other than once.
 bool SheetOfCombinations(const BeamAnalysis &analysis);
 
+// An empty sheet with the program, its version and the day it was made.
+CalculationSheet SheetMade(const QDateTime &made);
+
 // The sheet of a successful "実行": the inputs as typed, the beam's supports and loads, its
 // drawing (beamDrawing, drawn as the analysis window draws it; none while it cannot be solved)
 // and its reactions, the stresses and checks as the beam analysis gives them with curves, the

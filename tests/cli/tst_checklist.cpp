@@ -1,5 +1,6 @@
 #include "core/messages.h"
 #include "io/beamfile.h"
+#include "tests/common/poppler.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,24 @@ const Expected FiveExpected[] {
     {"B5", "単純", 0.597, 7.915e-4, 3},
 };
 
+// A sheet's lines without what differs between a beam's sheet alone and in a list's document:
+// the footer of the mark and the page count, and the mark at the end of the title block's line
+// and of the header.
+QStringList Comparable(const QStringList &lines, const QString &mark)
+{
+    const QRegularExpression footer(
+        QStringLiteral("^%1\\d+/\\d+$").arg(QRegularExpression::escape(mark)));
+    QStringList kept;
+    for (QString line : lines) {
+        if (line.contains(footer))
+            continue;
+        if (line.endsWith(mark))
+            line.chop(mark.size());
+        kept.append(line);
+    }
+    return kept;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Encoding)
@@ -207,6 +226,132 @@ private slots:
         QCOMPARE(row["section"].toString(), QStringLiteral("H-298×149×5.5×8"));
         QVERIFY(Near(row["ratio_bending"].toDouble(), 0.699));
         QCOMPARE(row["verdict_ok"].toBool(), true);
+    }
+
+    // One PDF: the 検定比一覧 on its first page, the ratios of B1 and B2 as worked out above with
+    // the shear of each, V = 30 kN (wL/2 of 6000 mm, wL of 3000 mm), τ = V/((h − 2t₂)·t₁) =
+    // 30000/(282·6.5) = 16.37 N/mm², fs = F/(1.5√3) = 90.45, 0.18, and the 1/n of δ/l: 1/525 and
+    // 1/438. B3 carries 1000 kN/m, which no narrow H takes: its reason stands in the table and
+    // it has no sheet. Then the sheets of B1 and B2, each the one `sorvek --sheet` writes of the
+    // beam's own file but with the mark as its 部材符号, the pages counted over the whole.
+    void sheets()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        QTemporaryDir folder;
+        const QString list = Written(folder,
+            QStringLiteral("符号,支持,スパン,断面,材質,線荷重,横補剛,自重\n"
+                           "B1,単純,6000,H-300×150×6.5×9,建築構造用SN400B,10,500,無\n"
+                           "B2,片持,3000,H-300×150×6.5×9,建築構造用SN400B,10,500,無\n"
+                           "B3,単純,6000,自動:h-narrow,建築構造用SN400B,1000,500,無\n")
+                .toUtf8());
+        const QString pdf = folder.filePath(QStringLiteral("list.pdf"));
+        const QString beams = folder.filePath(QStringLiteral("beams"));
+        const Run run = Sorvek({"--check-list", list, "--sheets", pdf, "--beams", beams});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(run.out).array().size(), 3);
+
+        const QList<QStringList> pages = Poppler::pageLines(pdf);
+        QVERIFY(pages.size() >= 3);
+        const QStringList &table = pages.first();
+        QVERIFY(table.contains(QStringLiteral("検定比一覧")));
+        for (const QString &row :
+            {QStringLiteral("符号断面支持スパン支配組合せ曲げせん断たわみ判定"),
+                QStringLiteral("B1H-300×150×6.5×9単純6000長期0.600.181/525OK"),
+                QStringLiteral("B2H-300×150×6.5×9片持3000長期0.600.181/438OK"),
+                QStringLiteral("B3単純6000") + Messages::SelectionNonePasses(),
+                Poppler::squeezed(Messages::ListSheetUnjudged())})
+            QVERIFY2(table.contains(row), qPrintable(table.join(u'\n')));
+
+        // every page numbered over the whole document, the footer's mark before the number
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const QRegularExpression number(
+                QStringLiteral("^(B\\d)?%1/%2$").arg(i + 1).arg(pages.size()));
+            QVERIFY2(!pages[i].filter(number).isEmpty(), qPrintable(pages[i].join(u'\n')));
+        }
+
+        // each sheet's first page is the one with its title block, 部材符号 and the mark
+        QList<qsizetype> firsts;
+        for (qsizetype i = 1; i < pages.size(); ++i) {
+            if (Poppler::hasLineStarting(pages[i], QStringLiteral("件名")))
+                firsts.append(i);
+        }
+        QCOMPARE(firsts.size(), 2);
+        QCOMPARE(firsts.first(), 1);
+        for (qsizetype s = 0; s < 2; ++s) {
+            const QString mark = QStringLiteral("B%1").arg(s + 1);
+            QVERIFY2(
+                Poppler::hasLineStarting(pages[firsts[s]], QStringLiteral("件名部材符号") + mark),
+                qPrintable(pages[firsts[s]].join(u'\n')));
+            const QString alone = folder.filePath(mark + QStringLiteral(".pdf"));
+            QCOMPARE(
+                Sorvek({"--sheet", QDir(beams).filePath(mark + ".sorvek"), alone}).exitCode, 0);
+            const QList<QStringList> own = Poppler::pageLines(alone);
+            const qsizetype end = s == 0 ? firsts[1] : pages.size();
+            QCOMPARE(end - firsts[s], own.size());
+            for (qsizetype p = 0; p < own.size(); ++p)
+                QCOMPARE(Comparable(pages[firsts[s] + p], mark), Comparable(own[p], QString()));
+        }
+    }
+
+    // A table longer than a page has its headings atop every page it fills, each row once; 70
+    // beams under 1000 kN/m, which no narrow H takes, so no beam has a sheet.
+    void sheetsOfALongTable()
+    {
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        constexpr int Beams = 70;
+        QString text = QStringLiteral("符号,支持,スパン,断面,材質,線荷重,横補剛\n");
+        for (int i = 1; i <= Beams; ++i)
+            text
+                += QStringLiteral("N%1,単純,6000,自動:h-narrow,建築構造用SN400B,1000,500\n").arg(i);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("list.pdf"));
+        QCOMPARE(
+            Sorvek({"--check-list", Written(folder, text.toUtf8()), "--sheets", pdf}).exitCode, 0);
+        const QList<QStringList> pages = Poppler::pageLines(pdf);
+        QVERIFY(pages.size() >= 2);
+        const QString headings = QStringLiteral("符号断面支持スパン支配組合せ曲げせん断たわみ判定");
+        QStringList rows;
+        for (const QStringList &page : pages) {
+            QCOMPARE(page.count(headings), 1);
+            QVERIFY(!Poppler::hasLineStarting(page, QStringLiteral("件名部材符号N")));
+            rows += page.filter(QRegularExpression(QStringLiteral("^N\\d+単純")));
+        }
+        QCOMPARE(rows.size(), Beams);
+        for (int i = 0; i < Beams; ++i)
+            QCOMPARE(rows[i],
+                QStringLiteral("N%1単純6000").arg(i + 1) + Messages::SelectionNonePasses());
+    }
+
+    void sheetsRefused_data()
+    {
+        QTest::addColumn<bool>("list"); // --check-list given
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("without a list")
+            << false << QStringLiteral("list.pdf") << Messages::ListSheetsWithoutCheckList();
+        QTest::newRow("in no folder")
+            << true << QStringLiteral("none/list.pdf") << QStringLiteral("none/list.pdf");
+    }
+
+    // Sheets that cannot be written: exit 2, the reason on standard error, no PDF.
+    void sheetsRefused()
+    {
+        QFETCH(bool, list);
+        QFETCH(QString, pdf);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QStringList arguments {"--sheets", folder.filePath(pdf)};
+        if (list)
+            arguments << "--check-list"
+                      << Written(folder,
+                             QStringLiteral("符号,スパン,断面,材質,線荷重\n"
+                                            "B1,6000,H-300×150×6.5×9,建築構造用SN400B,10\n")
+                                 .toUtf8());
+        const Run run = Sorvek(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(run.err).contains(reason), run.err.constData());
+        QVERIFY(!QFile::exists(folder.filePath(pdf)));
     }
 
     void refused_data()
