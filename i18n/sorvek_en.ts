@@ -90,6 +90,14 @@
         <source>梁ファイルを保存...</source>
         <translation>Save beam files...</translation>
     </message>
+    <message>
+        <source>PDFファイル (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>計算書を保存...</source>
+        <translation>Save sheets...</translation>
+    </message>
 </context>
 <context>
     <name>BeamDrawing</name>

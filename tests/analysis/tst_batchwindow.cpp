@@ -4,6 +4,7 @@
 #include "tests/common/geometry.h"
 #include "tests/common/mainwindowtest.h"
 #include "tests/common/modal.h"
+#include "tests/common/poppler.h"
 #include "ui/common/warning.h"
 
 #include <QAction>
@@ -191,6 +192,21 @@ private slots:
         QCOMPARE(b10.file.section, QStringLiteral("H-300×150×6.5×9"));
         QCOMPARE(int(b10.file.beam.supports.size()), 1);
         QVERIFY(b10.file.check && b10.file.check->lb == 500.0);
+
+        // the sheets: ".pdf" added, the 検定比一覧 first with every mark, then a sheet a beam
+        QVERIFY2(Poppler::available(), Poppler::Missing);
+        const QString sheets = file(QStringLiteral("sheets"));
+        QCOMPARE(Modal::answer([&] { Drive::perform(batch, {"CommandSaveSheets"}); },
+                     {Modal::choose(sheets)}),
+            QString());
+        const QList<QStringList> pages = Poppler::pageLines(sheets + QStringLiteral(".pdf"));
+        QVERIFY(pages.size() >= 4);
+        const QString first = pages.constFirst().join(u'\n');
+        QVERIFY2(first.contains(QStringLiteral("検定比一覧")), qPrintable(first));
+        for (const char *mark : {"B1", "B2", "B10"})
+            QVERIFY2(first.contains(QString::fromLatin1(mark)), mark);
+        const QString total = QStringLiteral("/%1").arg(pages.size());
+        QVERIFY2(pages.constLast().join(QString()).contains(total), qPrintable(total));
     }
 
     void sorting_data()

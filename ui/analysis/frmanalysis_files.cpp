@@ -8,12 +8,14 @@
 #include "core/programsettings.h"
 #include "io/beamfile.h"
 #include "ui/analysis/beameditor.h"
+#include "ui/analysis/listsheets.h"
 #include "ui/analysis/titleblockdialog.h"
 #include "ui/batch/batchwindow.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/shortcuts.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -151,7 +153,11 @@ void frmAnalysis::MenuBatchCheck_Click()
 {
     if (!m_batch) {
         m_batch = new BatchWindow(
-            this, [] { return startFolder(); }, [this](const BeamFile &f) { openBeamFile(f); });
+            this, [] { return startFolder(); }, [this](const BeamFile &f) { openBeamFile(f); },
+            [this](const QString &path, const std::vector<ListBeam> &beams,
+                const std::vector<CheckedListBeam> &checked) {
+                return WriteListSheets(path, beams, checked, QDateTime::currentDateTime(), m_units);
+            });
     }
     m_batch->show();
     m_batch->raise();

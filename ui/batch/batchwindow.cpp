@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/module1.h"
 #include "io/resultfile.h"
+#include "io/sheetcontents.h"
 #include "ui/common/messagebox.h"
 #include "ui/common/warning.h"
 
@@ -86,13 +87,19 @@ QString SummaryFilter()
     return BatchWindow::tr("検定比一覧 (*.csv)");
 }
 
+QString SheetsFilter()
+{
+    return BatchWindow::tr("PDFファイル (*.pdf)");
+}
+
 } // namespace
 
 BatchWindow::BatchWindow(QWidget *parent, std::function<QString()> startFolder,
-    std::function<void(const BeamFile &)> open)
+    std::function<void(const BeamFile &)> open, SheetsWriter writeSheets)
     : QWidget(parent, Qt::Window)
     , m_startFolder(std::move(startFolder))
     , m_open(std::move(open))
+    , m_writeSheets(std::move(writeSheets))
 {
     setObjectName(QStringLiteral("BatchWindow"));
     auto *layout = new QVBoxLayout(this);
@@ -124,13 +131,15 @@ BatchWindow::BatchWindow(QWidget *parent, std::function<QString()> startFolder,
     m_table->setSortingEnabled(true);
     layout->addWidget(m_table, 1);
 
-    // the sheets of the list will take the third place in this row
     auto *buttons = new QHBoxLayout;
     m_saveSummary = new QPushButton(this);
     m_saveSummary->setObjectName(QStringLiteral("CommandSaveSummary"));
     m_saveBeams = new QPushButton(this);
     m_saveBeams->setObjectName(QStringLiteral("CommandSaveBeams"));
+    m_saveSheets = new QPushButton(this);
+    m_saveSheets->setObjectName(QStringLiteral("CommandSaveSheets"));
     buttons->addWidget(m_saveSummary);
+    buttons->addWidget(m_saveSheets);
     buttons->addWidget(m_saveBeams);
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -147,8 +156,10 @@ BatchWindow::BatchWindow(QWidget *parent, std::function<QString()> startFolder,
         [this](int row, int) { TableResults_DoubleClick(row); });
     connect(m_saveSummary, &QPushButton::clicked, this, &BatchWindow::CommandSaveSummary_Click);
     connect(m_saveBeams, &QPushButton::clicked, this, &BatchWindow::CommandSaveBeams_Click);
+    connect(m_saveSheets, &QPushButton::clicked, this, &BatchWindow::CommandSaveSheets_Click);
     m_saveSummary->setEnabled(false);
     m_saveBeams->setEnabled(false);
+    m_saveSheets->setEnabled(false);
     relabel();
     resize(1100, 640);
 }
@@ -180,10 +191,13 @@ void BatchWindow::relabel()
         tr("支配組合せ"), tr("曲げ"), tr("せん断"), tr("たわみ (1/n)"), tr("判定")});
     m_saveSummary->setText(tr("一覧を保存..."));
     m_saveBeams->setText(tr("梁ファイルを保存..."));
+    m_saveSheets->setText(tr("計算書を保存..."));
     if (m_listDialog)
         m_listDialog->setNameFilter(ListFilter());
     if (m_summaryDialog)
         m_summaryDialog->setNameFilter(SummaryFilter());
+    if (m_sheetsDialog)
+        m_sheetsDialog->setNameFilter(SheetsFilter());
     showResults(); // the verdicts in the language in use
 }
 
@@ -253,6 +267,7 @@ void BatchWindow::showResults()
     const bool checked = !m_beams.empty() && m_checked.size() == m_beams.size();
     m_saveSummary->setEnabled(checked);
     m_saveBeams->setEnabled(checked);
+    m_saveSheets->setEnabled(checked);
     m_table->setSortingEnabled(false);
     m_table->setRowCount(checked ? int(m_beams.size()) : 0);
     if (!checked)
@@ -342,4 +357,18 @@ void BatchWindow::CommandSaveBeams_Click()
         notes << written.error;
     if (!notes.isEmpty())
         ShowMessage(this, notes.join(u'\n'));
+}
+
+void BatchWindow::CommandSaveSheets_Click()
+{
+    QFileDialog *d = dialog(m_sheetsDialog, "SheetsDialog", SheetsFilter());
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
+        return;
+    const QString path = CalculationSheetPdfPath(d->selectedFiles().constFirst());
+    if (!MayWrite(this, path, Messages::SheetSaveFailed()))
+        return;
+    if (const QString reason = m_writeSheets(path, m_beams, m_checked); !reason.isEmpty())
+        ShowMessage(this, Messages::SheetSaveFailed().arg(QDir::toNativeSeparators(path), reason));
 }
